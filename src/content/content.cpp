@@ -1,0 +1,8 @@
+#include "content/content.h"
+
+namespace qb {
+
+void registerContent() {}
+void resetProcessState() {}
+
+}  // namespace qb

@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The advertising service as the game sees it. Events are delivered on the main thread, during a
+// frame update, never inside the call that caused them.
+class Interstitial {
+public:
+    virtual ~Interstitial() = default;
+    std::function<void()> onLoaded, onFailedToLoad, onClosed;
+    virtual void load() = 0;
+    virtual bool isLoaded() const = 0;
+    virtual void show() = 0;
+    virtual void destroy() = 0;
+};
+
+class RewardedVideo {
+public:
+    virtual ~RewardedVideo() = default;
+    std::function<void()> onLoaded, onFailedToLoad, onRewarded, onClosed;
+    virtual void load(const std::string& unitId) = 0;
+    virtual bool isLoaded() const = 0;
+    virtual void show() = 0;
+};
+
+// The second video network, with its default placement.
+class VideoNetwork {
+public:
+    virtual ~VideoNetwork() = default;
+    virtual void initialize(const std::string& gameId, bool testMode) = 0;
+    virtual bool isReady() const = 0;
+    virtual void show() = 0;
+};
+
+class AdProvider {
+public:
+    virtual ~AdProvider() = default;
+    virtual void initialize(const std::string& appId) = 0;
+    virtual std::unique_ptr<Interstitial> createInterstitial(const std::string& unitId) = 0;
+    // The one shared rewarded-video service.
+    virtual RewardedVideo& rewardedVideo() = 0;
+    virtual VideoNetwork& videoNetwork() = 0;
+    // Delivers pending events; the loop calls it once per frame.
+    virtual void pump() = 0;
+};
+
+class Ads {
+public:
+    static AdProvider& provider();
+    static void install(std::unique_ptr<AdProvider> provider);
+    // Back to the stub provider that never has an ad.
+    static void reset();
+};
+
+// Never has an ad: loads fail (reported on the next pump), shows do nothing.
+std::unique_ptr<AdProvider> makeStubAdProvider();
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+
+#include "platform/audio/clip.h"
+
+namespace engine {
+
+// Where sound goes: the SDL mixer in the real game, a silent clock-driven stand-in headless.
+// Voices are numbered; a finished voice reports not playing.
+class AudioOut {
+public:
+    virtual ~AudioOut() = default;
+    virtual int play(const AudioClip& clip, bool loop, float volume) = 0;  // voice id, -1 if none
+    virtual void stop(int voice) = 0;
+    virtual bool isPlaying(int voice) const = 0;
+    virtual void pauseAll(bool paused) = 0;
+
+    static AudioOut& current();
+    static void install(std::unique_ptr<AudioOut> out);
+    // Back to the silent stand-in.
+    static void reset();
+};
+
+// Silent output: a voice plays for its clip's length of Time::realTime (for ever when looping).
+class SilentAudioOut : public AudioOut {
+public:
+    int play(const AudioClip& clip, bool loop, float volume) override;
+    void stop(int voice) override;
+    bool isPlaying(int voice) const override;
+    void pauseAll(bool) override {}
+    int playCount() const { return plays_; }
+
+private:
+    struct Voice {
+        double endsAt = 0;
+        bool loop = false;
+        bool live = false;
+    };
+    std::vector<Voice> voices_;
+    int plays_ = 0;
+};
+
+}  // namespace engine

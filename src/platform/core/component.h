@@ -1,0 +1,46 @@
+#pragma once
+
+namespace engine {
+
+class Node;
+class TriggerArea;
+void awakeTree(Node& root);
+
+// Behaviour attached to a node. Hooks run on the main thread in this order: awake() once when the
+// node tree it belongs to is created (after the whole template is built, so it sees the template's
+// settings); start() once at the first frame or fixed step in which the node is active; then
+// fixedUpdate() on each fixed step and frameUpdate() on each frame while active; onDestroy() when
+// the node is removed at the end of a step.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Node& node() const { return *owner_; }
+
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    // Scaled frame time: zero while the time scale is 0.
+    virtual void frameUpdate(float /*dt*/) {}
+    // Trigger callbacks: `other` is the area on the other side. The reference lives only for the
+    // duration of the call.
+    virtual void onTriggerEnter(TriggerArea& /*other*/) {}
+    virtual void onTriggerStay(TriggerArea& /*other*/) {}
+    virtual void onTriggerExit(TriggerArea& /*other*/) {}
+    virtual void onDestroy() {}
+
+    bool started() const { return started_; }
+
+private:
+    friend class Node;
+    friend class Scene;
+    friend void awakeTree(Node& root);
+    Node* owner_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine

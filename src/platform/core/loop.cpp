@@ -1,0 +1,47 @@
+#include "platform/core/loop.h"
+
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+
+namespace engine {
+
+namespace {
+constexpr double kEpsilon = 1e-7;
+}
+
+int Loop::frame(double realSeconds) {
+    Time::realTime += realSeconds;
+    ++Time::frameCount;
+    Scene* scene = SceneManager::current();
+    int steps = 0;
+    if (scene) {
+        const double scale = Time::timeScale > 0 ? Time::timeScale : 0.0;
+        accumulator_ += realSeconds * scale;
+        const double fixed = Time::fixedDeltaTime;
+        while (accumulator_ + kEpsilon >= fixed && SceneManager::current() == scene) {
+            if (steps == kMaxStepsPerFrame) {
+                Log::line("loop behind: dropped " + std::to_string(accumulator_) + " s");
+                accumulator_ = 0;
+                break;
+            }
+            accumulator_ -= fixed;
+            ++Time::fixedStepCount;
+            scene->fixedStep(Time::fixedDeltaTime);
+            ++steps;
+            if (Time::timeScale <= 0) accumulator_ = 0;
+        }
+        if (accumulator_ < 0) accumulator_ = 0;
+        scene->frameUpdate(static_cast<float>(realSeconds * scale));
+    }
+    if (SceneManager::applyPendingLoad()) accumulator_ = 0;
+    return steps;
+}
+
+float Loop::interpolation() const {
+    return static_cast<float>(accumulator_ / Time::fixedDeltaTime);
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "platform/core/node.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+Vec3 applyLocal(const Node& n, Vec3 p) {
+    const float r = n.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    const float x = p.x * n.scale.x, y = p.y * n.scale.y;
+    return {n.position.x + x * c - y * s, n.position.y + x * s + y * c,
+            n.position.z + p.z * n.scale.z};
+}
+
+Vec3 undoLocal(const Node& n, Vec3 p) {
+    const float r = -n.rotation * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    const float dx = p.x - n.position.x, dy = p.y - n.position.y;
+    const float x = dx * c - dy * s, y = dx * s + dy * c;
+    auto safeDiv = [](float v, float d) { return d != 0 ? v / d : 0.0f; };
+    return {safeDiv(x, n.scale.x), safeDiv(y, n.scale.y), safeDiv(p.z - n.position.z, n.scale.z)};
+}
+}  // namespace
+
+Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<NodeLife>()) {
+    life_->node = this;
+}
+
+Node::~Node() {
+    life_->node = nullptr;
+    children_.clear();
+    components_.clear();
+}
+
+bool Node::activeInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->active_) return false;
+    return true;
+}
+
+Vec3 Node::localToWorld(Vec3 local) const {
+    Vec3 p = local;
+    for (const Node* n = this; n; n = n->parent_) p = applyLocal(*n, p);
+    return p;
+}
+
+Vec3 Node::worldToLocal(Vec3 world) const {
+    std::vector<const Node*> chain;
+    for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
+    Vec3 p = world;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = undoLocal(**it, p);
+    return p;
+}
+
+Vec3 Node::worldPosition() const { return parent_ ? parent_->localToWorld(position) : position; }
+
+void Node::setWorldPosition(Vec3 world) {
+    position = parent_ ? parent_->worldToLocal(world) : world;
+}
+
+Vec2 Node::worldScale() const {
+    Vec2 s{1, 1};
+    for (const Node* n = this; n; n = n->parent_) s = {s.x * n->scale.x, s.y * n->scale.y};
+    return s;
+}
+
+float Node::worldRotation() const {
+    float r = 0;
+    for (const Node* n = this; n; n = n->parent_) r += n->rotation;
+    return r;
+}
+
+Node& Node::addChild(std::unique_ptr<Node> child, bool keepWorld) {
+    const Vec3 world = child->position;
+    Node& ref = *child;
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    if (keepWorld) ref.setWorldPosition(world);
+    return ref;
+}
+
+Node& Node::addChild(std::string name) { return addChild(std::make_unique<Node>(std::move(name))); }
+
+std::unique_ptr<Node> Node::detach(Node& child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const auto& c) { return c.get() == &child; });
+    if (it == children_.end()) return nullptr;
+    auto owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+Node* Node::child(std::string_view name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+Node* Node::findDeep(std::string_view name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    for (auto& c : children_)
+        if (auto* found = c->findDeep(name)) return found;
+    return nullptr;
+}
+
+void Node::attachComponent(std::unique_ptr<Component> c) {
+    c->owner_ = this;
+    components_.push_back(std::move(c));
+}
+
+void Node::destroy() { destroyed_ = true; }
+
+bool Node::destroyedInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (n->destroyed_) return true;
+    return false;
+}
+
+Scene* Node::scene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n->scene_;
+}
+
+std::string Node::path() const {
+    std::string p = name_;
+    for (const Node* n = parent_; n && n->parent_; n = n->parent_) p = n->name_ + "/" + p;
+    return p;
+}
+
+void awakeTree(Node& root) {
+    for (auto& c : root.components()) {
+        if (c->awoken_) continue;
+        c->awoken_ = true;
+        c->awake();
+    }
+    // awake() may add children; iterate by index.
+    for (std::size_t i = 0; i < root.children().size(); ++i) awakeTree(*root.children()[i]);
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Scene;
+
+// Shared by a node and every handle to it; cleared when the node goes away.
+struct NodeLife {
+    Node* node = nullptr;
+};
+
+// A weak reference to a node: reports null once the node has been destroyed.
+class NodeRef {
+public:
+    NodeRef() = default;
+    explicit NodeRef(std::shared_ptr<NodeLife> life) : life_(std::move(life)) {}
+    Node* get() const { return life_ ? life_->node : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    Node* operator->() const { return get(); }
+
+private:
+    std::shared_ptr<NodeLife> life_;
+};
+
+class Node {
+public:
+    explicit Node(std::string name);
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    std::string tag;
+
+    bool activeSelf() const { return active_; }
+    void setActive(bool active) { active_ = active; }
+    // Active with all its parents.
+    bool activeInHierarchy() const;
+
+    // Local transform: position, rotation about z in degrees, scale.
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+
+    Vec3 worldPosition() const;
+    void setWorldPosition(Vec3 world);
+    Vec2 worldScale() const;
+    float worldRotation() const;
+    Vec3 localToWorld(Vec3 local) const;
+    Vec3 worldToLocal(Vec3 world) const;
+
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    // Attaches `child` (which must have no parent) as the last child. With keepWorld the world
+    // position is kept by rewriting the local one; otherwise the local transform stays.
+    Node& addChild(std::unique_ptr<Node> child, bool keepWorld = false);
+    // A new empty child.
+    Node& addChild(std::string name);
+    std::unique_ptr<Node> detach(Node& child);
+
+    // Direct child by name, then any descendant by name (depth first), or null.
+    Node* child(std::string_view name) const;
+    Node* findDeep(std::string_view name) const;
+
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attachComponent(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getInChildren() const {
+        if (auto* t = get<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->getInChildren<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getInParents() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (auto* t = n->get<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Removal is deferred to the end of the current step; the node and its subtree stay valid
+    // (and are skipped by later passes) until then.
+    void destroy();
+    bool destroyed() const { return destroyed_; }
+    bool destroyedInHierarchy() const;
+
+    NodeRef ref() const { return NodeRef(life_); }
+    // The scene whose root this node hangs under, or null for a detached tree.
+    Scene* scene() const;
+    // Slash-separated path of names from the root, for messages.
+    std::string path() const;
+
+private:
+    friend class Scene;
+    void attachComponent(std::unique_ptr<Component> c);
+
+    std::string name_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on the root of a scene only
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<NodeLife> life_;
+};
+
+// Calls awake() on every component of the tree that has not woken yet, parents first.
+void awakeTree(Node& root);
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "platform/core/scene.h"
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<Node>(name_)) {
+    root_->scene_ = this;
+}
+
+Scene::~Scene() {
+    // Destroy the tree before the systems so that components can still reach them.
+    root_.reset();
+    systems_.clear();
+}
+
+void Scene::runPendingStarts() {
+    for (auto* c : activeComponents<Component>()) {
+        if (c->started_ || c->node().destroyedInHierarchy()) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Scene::fixedStep(float dt) {
+    runPendingStarts();
+    for (auto* c : activeComponents<Component>()) {
+        if (!c->started_ || c->node().destroyedInHierarchy() || !c->node().activeInHierarchy())
+            continue;
+        c->fixedUpdate();
+    }
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(*this, dt);
+    flushDestroyed();
+}
+
+void Scene::frameUpdate(float scaledDt) {
+    runPendingStarts();
+    for (auto* c : activeComponents<Component>()) {
+        if (c->node().destroyedInHierarchy() || !c->node().activeInHierarchy()) continue;
+        c->frameUpdate(scaledDt);
+    }
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->frameUpdate(*this, scaledDt);
+    flushDestroyed();
+}
+
+namespace {
+void notifyDestroy(Node& n) {
+    for (auto& c : n.components()) c->onDestroy();
+    for (auto& ch : n.children()) notifyDestroy(*ch);
+}
+}  // namespace
+
+void Scene::removeDestroyed(Node& n) {
+    auto& kids = n.children_;
+    for (std::size_t i = 0; i < kids.size();) {
+        if (kids[i]->destroyed()) {
+            auto owned = std::move(kids[i]);
+            kids.erase(kids.begin() + static_cast<std::ptrdiff_t>(i));
+            notifyDestroy(*owned);
+            owned.reset();
+        } else {
+            removeDestroyed(*kids[i]);
+            ++i;
+        }
+    }
+}
+
+void Scene::flushDestroyed() {
+    // onDestroy() may destroy more nodes; repeat until the tree is clean.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool any = false;
+        std::function<void(Node&)> scan = [&](Node& n) {
+            for (auto& c : n.children()) {
+                if (c->destroyed()) any = true;
+                else scan(*c);
+            }
+        };
+        scan(*root_);
+        if (!any) return;
+        removeDestroyed(*root_);
+    }
+}
+
+std::map<std::string, SceneManager::Builder>& SceneManager::builders() {
+    static std::map<std::string, Builder> b;
+    return b;
+}
+std::unique_ptr<Scene>& SceneManager::live() {
+    static std::unique_ptr<Scene> s;
+    return s;
+}
+std::string& SceneManager::pending() {
+    static std::string p;
+    return p;
+}
+
+void SceneManager::add(std::string name, Builder builder) { builders()[std::move(name)] = std::move(builder); }
+bool SceneManager::has(const std::string& name) { return builders().count(name) > 0; }
+void SceneManager::load(std::string name) { pending() = std::move(name); }
+Scene* SceneManager::current() { return live().get(); }
+
+bool SceneManager::applyPendingLoad() {
+    if (pending().empty()) return false;
+    const std::string name = std::move(pending());
+    pending().clear();
+    loadNow(name);
+    return true;
+}
+
+Scene& SceneManager::loadNow(const std::string& name) {
+    auto it = builders().find(name);
+    live().reset();
+    live() = std::make_unique<Scene>(name);
+    if (it == builders().end()) {
+        Log::line("scene \"" + name + "\" is not in the catalogue; an empty scene stands in");
+        return *live();
+    }
+    it->second(*live());
+    awakeTree(live()->root());
+    return *live();
+}
+
+void SceneManager::unload() {
+    live().reset();
+    pending().clear();
+}
+
+void SceneManager::clearCatalogue() { builders().clear(); }
+
+}  // namespace engine

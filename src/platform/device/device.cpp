@@ -1,0 +1,38 @@
+#include "platform/device/device.h"
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+struct State {
+    std::function<bool()> vibrator;
+    int vibrations = 0;
+    Platform platform = Platform::Linux;
+    SystemLanguage language = SystemLanguage::Unknown;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+void Device::vibrate() {
+    ++state().vibrations;
+    if (!state().vibrator || !state().vibrator()) Log::line("vibrate (no rumble device)");
+}
+
+void Device::setVibrator(std::function<bool()> v) { state().vibrator = std::move(v); }
+int Device::vibrationCount() { return state().vibrations; }
+Platform Device::platform() { return state().platform; }
+void Device::setPlatform(Platform p) { state().platform = p; }
+SystemLanguage Device::systemLanguage() { return state().language; }
+void Device::setSystemLanguage(SystemLanguage l) { state().language = l; }
+
+void Device::reset() {
+    auto vibrator = std::move(state().vibrator);
+    state() = State{};
+    state().vibrator = std::move(vibrator);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+// The on-screen virtual joystick. It is shown while the player holds it (a touch or mouse press
+// in its area, a held key or button) and dragged while the thumb is off the centre beyond the
+// dead zone. Axis values run -1..1; the per-axis speed values are value x speed x fixed delta
+// time, what the hero adds to its position on each fixed step. The node's active flag is the
+// joystick's activation: an inactive joystick is hidden and ignores input.
+class Joystick : public Component {
+public:
+    float speedX = 1, speedY = 1;
+    float radius = 110;      // canvas units the thumb can travel
+    float deadZone = 0.08f;  // fraction of the radius
+
+    bool shown() const;
+    bool dragged() const;
+    float axisX() const;
+    float axisY() const;
+    float speedValueX() const;
+    float speedValueY() const;
+    Vec2 origin() const { return origin_; }  // canvas units, where the press began
+    Vec2 thumb() const { return thumb_; }
+
+    // Pointer input in canvas units.
+    void pointerDown(Vec2 canvasPoint);
+    void pointerMove(Vec2 canvasPoint);
+    void pointerUp();
+    // Direct input (keyboard, gamepad, scripts): held with axis values; (0, 0) = held still.
+    void setDirect(bool held, float x, float y);
+
+    void onDestroy() override;
+    // The active joystick of the live scene, or null.
+    static Joystick* current();
+
+private:
+    bool pointerHeld_ = false, directHeld_ = false;
+    Vec2 origin_, thumb_, direct_;
+};
+
+}  // namespace engine

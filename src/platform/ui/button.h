@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Scene;
+
+// A tappable rectangle of width x height canvas units centred on its node. It answers taps only
+// while its node is active in the hierarchy and `clickable` is true. A pressed button draws
+// slightly smaller (`pressed`).
+class Button : public Component {
+public:
+    std::function<void()> onClick;
+    bool clickable = true;
+    Vec2 size{120, 60};
+    bool pressed = false;
+
+    bool contains(Vec2 canvasPoint) const;
+    bool canAnswer() const;
+};
+
+// Taps in canvas units against the scene's buttons: the topmost answering button under the point
+// wins (later in drawing order = on top).
+class UiInput {
+public:
+    static Button* buttonAt(Scene& scene, Vec2 screenPixel);
+    // Presses the button as a finger would; false (nothing happens) when it cannot answer.
+    static bool tap(Button& button);
+};
+
+}  // namespace engine

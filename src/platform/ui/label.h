@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// Text in a canvas, drawn with the CJK font. `text` may hold <color=#RRGGBB> tags. Lines wrap at
+// `width` canvas units when it is above 0.
+class Label : public Component {
+public:
+    std::string text;
+    float fontSize = 28;
+    Color color;
+    TextAlign align = TextAlign::Center;
+    float width = 0;
+    bool outline = false;
+    Color outlineColor{0, 0, 0, 255};
+};
+
+// Text in the world (floating numbers): `fontSize` is the glyph height in world units.
+class WorldText : public Component {
+public:
+    std::string text;
+    float fontSize = 0.5f;
+    Color color;
+    bool outline = true;
+    Color outlineColor{0, 0, 0, 255};
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace engine {
+class Node;
+class SoundSource;
+}  // namespace engine
+
+namespace qb {
+
+// The title scene's controller; its class-level fields are the player's profile, alive for the
+// whole process and written through to the preference store key by key.
+class Main : public engine::Component {
+public:
+    static constexpr int SKILL_NUM = 9;
+
+    // Profile (loaded at every start of the title scene).
+    static inline int devide_index = 0;
+    static inline int first_info = 0;
+    static inline int first_game = 0;
+    static inline int total_nei = 0;
+    static inline int is_sound = 0;
+    static inline int is_zhendong = 0;
+    static inline int role_hp = 0;
+    static inline int role_max_hp = 0;
+    static inline int role_gong_atk = 0;
+    static inline int total_book_num = 0;
+    static inline std::array<int, SKILL_NUM> skill_advance_lv{};
+    static inline std::array<int, 3> role_skill_lv{};
+    static inline std::array<int, 4> role_help_open{};
+    static inline int help_open_video_count = 0;
+    static inline int help_open_video_count2 = 0;
+    static inline int language_index = 0;
+    static inline std::string ads_app_id, ads_inser_unit, ads_video_unit, video_net_id;
+
+    // Scene references.
+    engine::Node* m_canvas = nullptr;
+    engine::SoundSource* as_bg = nullptr;
+
+    void awake() override;  // the title scene's start-up
+    void btnStart();
+    void btnSet();
+    static void makeTS(engine::Node& to_layer, const std::string& t_str);
+
+    // Reads every profile key from the preference store, in the order of the key table.
+    static void loadProfile();
+    // Every class-level field back to its value before any load (tests).
+    static void resetStatics();
+};
+
+}  // namespace qb
