@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace engine {
+class AnimationPlayer;
+class Joystick;
+class Node;
+class RigidBody2D;
+}  // namespace engine
+
+namespace qb {
+
+// The hero: joystick to movement, charge and attack; hits, hit stun, shield and healing.
+class Role : public engine::Component {
+public:
+    engine::Joystick* joysk = nullptr;
+    engine::AnimationPlayer* sp_efx = nullptr;
+    engine::RigidBody2D* rigid_body = nullptr;
+    engine::AnimationPlayer* efx_nei = nullptr;
+    engine::AnimationPlayer* efx_add_hp = nullptr;
+    engine::Node* efx_wudi = nullptr;
+    engine::Node* fire_layer = nullptr;
+    int act_index = -1;
+    bool atk_ing = false;
+    bool be_hiting = false;
+    float hiting_time = 0;
+
+    void start() override;
+    void fixedUpdate() override;
+    void initRole();
+    void dealATK();
+    void beAttack(float atk_angle);
+    void addRoleHp();
+    void turnLeft(bool is_left);
+    void OnAnimationEvent(const std::string& type, const std::string& animation);
+
+private:
+    bool in_dead = false;
+    float dead_time = 0;
+};
+
+}  // namespace qb
