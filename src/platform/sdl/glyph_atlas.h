@@ -1,0 +1,76 @@
+#pragma once
+#include <SDL_render.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/font_lookup.h"
+
+namespace engine::sdl {
+
+// Glyphs rasterised once per size bucket into atlas textures of one renderer, then drawn as
+// textured quads. A glyph, once drawn, is never rasterised again for the life of the atlas, so
+// changing numbers and CJK text cost lookups, not font rendering.
+class GlyphAtlas {
+  public:
+    static constexpr int kPageSize = 1024;
+    static constexpr int kMaxPages = 8;
+
+    struct Glyph {
+        SDL_Texture* page = nullptr;  // null: nothing to draw (a space, or the atlas is full)
+        SDL_Rect src{};               // pixels in the page
+        // Top-left of the ink from the pen, measured from the top of the line; bucket pixels.
+        float left = 0, top = 0;
+        float advance = 0;
+    };
+    struct Metrics {
+        float size = 0;  // the bucket's pixel size
+        float ascent = 0;
+        float lineSkip = 0;
+    };
+
+    GlyphAtlas(SDL_Renderer* renderer, FontFile font);
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // False when there is no font: text is then not drawn.
+    bool available() const { return !font_.path.empty(); }
+    // The bucket that text `pixels` high is drawn from: the nearest size at or above it on a
+    // ladder fine enough that the quads scale by a few percent at most.
+    static int bucketFor(float pixels);
+    // Null when the font cannot be opened at that size.
+    const Metrics* metrics(int bucket);
+    // The glyph of `codepoint` at `bucket` (with its outline when `outlined`); rasterised on its
+    // first use only. Null when the font cannot be opened at that size.
+    const Glyph* glyph(char32_t codepoint, int bucket, bool outlined);
+    // Outline width in pixels of an outlined glyph at `bucket`.
+    static int outlineWidth(int bucket);
+    int rasterisedCount() const { return rasterised_; }
+
+  private:
+    struct Face {
+        TTF_Font* plain = nullptr;
+        TTF_Font* outlined = nullptr;
+        Metrics metrics;
+    };
+    Face* face(int bucket);
+    Glyph rasterise(Face& face, char32_t codepoint, int bucket, bool outlined);
+    bool reserve(int w, int h, SDL_Texture*& page, SDL_Rect& at);
+    SDL_Texture* newPage();
+
+    SDL_Renderer* renderer_;
+    FontFile font_;
+    std::map<int, Face> faces_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<SDL_Texture*> pages_;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    int rasterised_ = 0;
+    bool fullLogged_ = false;
+    bool ttfStarted_ = false;
+};
+
+}  // namespace engine::sdl

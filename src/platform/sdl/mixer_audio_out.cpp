@@ -1,0 +1,103 @@
+#include "platform/sdl/mixer_audio_out.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/core/log.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<MixerAudioOut> MixerAudioOut::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::line(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::line(std::string("sound: cannot open the audio device (") + Mix_GetError() +
+                  "); playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int rate = 0, channels = 0;
+    std::uint16_t format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<MixerAudioOut>(new MixerAudioOut(rate, format, channels));
+}
+
+MixerAudioOut::MixerAudioOut(int rate, std::uint16_t format, int channels)
+    : rate_(rate), format_(format), channels_(channels), channelVoice_(kChannels, 0) {}
+
+MixerAudioOut::~MixerAudioOut() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioOut::chunkFor(const AudioClip& clip) {
+    Converted& c = chunks_[&clip];
+    if (c.chunk && c.source == clip.samples.data() && c.sourceCount == clip.samples.size())
+        return c.chunk;
+    if (c.chunk) Mix_FreeChunk(c.chunk);
+    c = {};
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.rate, format_,
+                          static_cast<std::uint8_t>(channels_), rate_) < 0) {
+        Log::line(std::string("sound: cannot convert a clip: ") + SDL_GetError());
+        return nullptr;
+    }
+    cvt.len = static_cast<int>(clip.samples.size() * sizeof(std::int16_t));
+    c.bytes.resize(static_cast<std::size_t>(cvt.len) * std::max(cvt.len_mult, 1));
+    std::memcpy(c.bytes.data(), clip.samples.data(), static_cast<std::size_t>(cvt.len));
+    cvt.buf = c.bytes.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        Log::line(std::string("sound: cannot convert a clip: ") + SDL_GetError());
+        return nullptr;
+    }
+    c.bytes.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), static_cast<std::uint32_t>(c.bytes.size()));
+    c.source = clip.samples.data();
+    c.sourceCount = clip.samples.size();
+    return c.chunk;
+}
+
+int MixerAudioOut::play(const AudioClip& clip, bool loop, float volume) {
+    if (clip.samples.empty()) return -1;
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return -1;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return -1;  // every channel is busy
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    channelVoice_[channel] = nextVoice_;
+    return nextVoice_++;
+}
+
+int MixerAudioOut::channelOf(int voice) const {
+    if (voice <= 0) return -1;
+    auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
+    return it == channelVoice_.end() ? -1 : static_cast<int>(it - channelVoice_.begin());
+}
+
+void MixerAudioOut::stop(int voice) {
+    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool MixerAudioOut::isPlaying(int voice) const {
+    const int channel = channelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerAudioOut::pauseAll(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+}  // namespace engine::sdl

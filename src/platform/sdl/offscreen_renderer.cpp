@@ -1,0 +1,62 @@
+#include "platform/sdl/offscreen_renderer.h"
+
+#include <SDL_image.h>
+
+#include "platform/core/log.h"
+#include "platform/device/screen.h"
+#include "platform/sdl/scene_renderer.h"
+
+namespace engine::sdl {
+
+OffscreenRenderer::OffscreenRenderer() = default;
+OffscreenRenderer::OffscreenRenderer(FontFile font) : font_(std::move(font)) {}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    release();
+}
+
+void OffscreenRenderer::release() {
+    scene_.reset();  // its glyph pages belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+}
+
+bool OffscreenRenderer::prepare() {
+    const int w = Screen::width, h = Screen::height;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+        Log::line("screenshot: the screen size " + std::to_string(w) + " x " + std::to_string(h) +
+                  " cannot be drawn");
+        return false;
+    }
+    if (surface_ && surface_->w == w && surface_->h == h) return true;
+    release();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::line(std::string("screenshot: no software renderer: ") + SDL_GetError());
+        release();
+        return false;
+    }
+    if (!font_) font_ = gameFont();
+    scene_ = std::make_unique<SceneRenderer>(renderer_, *font_);
+    return true;
+}
+
+SDL_Surface* OffscreenRenderer::render() {
+    if (!prepare()) return nullptr;
+    scene_->draw();
+    SDL_RenderPresent(renderer_);
+    return surface_;
+}
+
+std::string OffscreenRenderer::savePng(const std::string& path) {
+    SDL_Surface* frame = render();
+    if (!frame) return "the frame could not be drawn";
+    if (IMG_SavePNG(frame, path.c_str()) != 0)
+        return "cannot write " + path + ": " + IMG_GetError();
+    return {};
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,307 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+
+#include "platform/anim/animation_player.h"
+#include "platform/core/camera.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene.h"
+#include "platform/input/joystick.h"
+#include "platform/sdl/fill_clip.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr float kPressedScale = 0.94f;
+constexpr std::int64_t kTextKeepFrames = 120;
+
+Affine localOf(const Node& n) {
+    return Affine::trs(n.position.xy(), n.rotation, {n.scale.x, n.scale.y});
+}
+
+Shape unitRect() {
+    Shape s;
+    s.kind = Shape::Kind::Rect;
+    s.size = {1, 1};
+    s.radius = 0;
+    return s;
+}
+
+Shape disc(Vec2 centre, float radius, Color inner, Color outer) {
+    Shape s;
+    s.kind = Shape::Kind::Circle;
+    s.center = centre;
+    s.radius = radius;
+    s.color = inner;
+    s.color2 = outer;
+    s.gradient = true;
+    return s;
+}
+
+Affine canvasToPixels(const Canvas& c) {
+    return Affine::fromBasis(c.canvasToScreen({0, 0}), c.canvasToScreen({1, 0}),
+                             c.canvasToScreen({0, 1}));
+}
+
+bool live(const Node& n) {
+    return n.activeSelf() && !n.destroyed();
+}
+}  // namespace
+
+struct SceneRenderer::TextStyle {
+    const std::string& text;
+    float fontSize;
+    Color color;
+    TextAlign align;
+    float width;
+    bool outline;
+    Color outlineColor;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const FontFile& font)
+    : renderer_(renderer), atlas_(renderer, font) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::draw() {
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+    if (Scene* scene = SceneManager::current()) draw(*scene);
+}
+
+void SceneRenderer::draw(Scene& scene) {
+    ++frame_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    world_.clear();
+    canvases_.clear();
+    camera_ = nullptr;
+    visitOrder_ = 0;
+    collectWorld(scene.root(), {}, 0, 1);
+    drawWorld();
+    std::sort(canvases_.begin(), canvases_.end(), [](const CanvasItem& a, const CanvasItem& b) {
+        const int sa = a.canvas->sortOrder, sb = b.canvas->sortOrder;
+        return sa != sb ? sa < sb : a.order < b.order;
+    });
+    for (const CanvasItem& c : canvases_) drawCanvas(c);
+    flush();
+    if (frame_ % kTextKeepFrames == 0) forgetUnusedText();
+}
+
+// One walk finds the camera, the canvases and every world node that may draw, with its world
+// transform and depth.
+void SceneRenderer::collectWorld(Node& n, const Affine& parent, float zBase, float zScale) {
+    if (!live(n)) return;
+    const Affine world = parent * localOf(n);
+    const float z = zBase + zScale * n.position.z;
+    const int order = visitOrder_++;
+    if (auto* canvas = n.get<Canvas>()) {
+        canvases_.push_back({&n, canvas, order});
+        return;
+    }
+    if (!camera_) camera_ = n.get<Camera>();
+    if (!n.components().empty()) world_.push_back({&n, world, z, order});
+    for (auto& child : n.children()) collectWorld(*child, world, z, zScale * n.scale.z);
+}
+
+void SceneRenderer::drawWorld() {
+    if (!camera_) return;
+    const Camera& cam = *camera_;
+    const Affine view = Affine::fromBasis(
+        cam.worldToScreen({0, 0, 0}), cam.worldToScreen({1, 0, 0}), cam.worldToScreen({0, 1, 0}));
+    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.z != b.z ? a.z > b.z : a.order < b.order;
+    });
+    for (const WorldItem& item : world_) drawNode(*item.node, view * item.world, false);
+}
+
+void SceneRenderer::drawCanvas(const CanvasItem& item) {
+    // The canvas root is the canvas origin itself: its own placement does not move the UI.
+    drawCanvasNode(*item.node, canvasToPixels(*item.canvas), *item.canvas);
+}
+
+void SceneRenderer::drawCanvasNode(Node& n, const Affine& toPixels, const Canvas& canvas) {
+    Affine here = toPixels;
+    if (auto* button = n.get<Button>(); button && button->pressed)
+        here = here * Affine::scaling({kPressedScale, kPressedScale});
+    drawNode(n, here, true);
+    if (auto* joystick = n.get<Joystick>()) drawJoystick(*joystick, canvas);
+    for (auto& child : n.children())
+        if (live(*child)) drawCanvasNode(*child, here * localOf(*child), canvas);
+}
+
+void SceneRenderer::drawNode(Node& n, const Affine& toPixels, bool inCanvas) {
+    for (auto& c : n.components()) {
+        if (auto* image = dynamic_cast<const Image*>(c.get())) {
+            drawImage(*image, toPixels);
+        } else if (auto* player = dynamic_cast<const AnimationPlayer*>(c.get())) {
+            drawSkeleton(*player, toPixels);
+        } else if (auto* w = dynamic_cast<const WorldText*>(c.get())) {
+            drawText(
+                w,
+                {w->text, w->fontSize, w->color, TextAlign::Center, 0, w->outline, w->outlineColor},
+                toPixels);
+        } else if (auto* l = dynamic_cast<const Label*>(c.get()); l && inCanvas) {
+            drawText(
+                l,
+                {l->text, l->fontSize, l->color, l->align, l->width, l->outline, l->outlineColor},
+                toPixels);
+        }
+    }
+}
+
+void SceneRenderer::drawImage(const Image& image, const Affine& toPixels) {
+    if (image.fill <= 0 || image.color.a == 0) return;
+    const Sprite* sprite = nullptr;
+    if (!image.sprite.empty()) {
+        sprite = Resources::sprite(image.sprite);
+        if (!sprite) {
+            if (missingSprites_.insert(image.sprite).second)
+                Log::line("draw: no sprite named \"" + image.sprite + "\"");
+            return;
+        }
+    }
+    useTexture(nullptr);
+    const Affine rect = toPixels * Affine::scaling(image.size);
+    const float detail = rect.maxAxisScale();
+    // A partial fill is cut in the sprite's own unit box, then placed.
+    const bool clipped = image.fill < 1;
+    Mesh& target = clipped ? scratch_ : batch_;
+    const Affine place = clipped ? Affine{} : rect;
+    scratch_.clear();
+    if (sprite) {
+        for (const Shape& s : sprite->shapes) shapes_.add(s, place, detail, image.color, target);
+    } else {
+        shapes_.add(unitRect(), place, detail, image.color, target);
+    }
+    if (clipped) appendClipped(scratch_, fillRegion(image.fillMethod, image.fill), rect, batch_);
+}
+
+void SceneRenderer::drawSkeleton(const AnimationPlayer& player, const Affine& toPixels) {
+    const SkeletonData* data = player.data();
+    if (!data) return;
+    player.pose(pose_);
+    const Affine base = player.mirrored ? toPixels * Affine::scaling({-1, 1}) : toPixels;
+    // Parts draw in ascending z, in file order among equals: an insertion sort keeps that
+    // order and needs no buffer.
+    const int count = static_cast<int>(data->parts.size());
+    partOrder_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        int j = i;
+        for (; j > 0 && data->parts[partOrder_[j - 1]].z > data->parts[i].z; --j)
+            partOrder_[j] = partOrder_[j - 1];
+        partOrder_[j] = i;
+    }
+    useTexture(nullptr);
+    for (int i : partOrder_) {
+        const PartData& part = data->parts[i];
+        if (part.bone < 0 || part.bone >= static_cast<int>(pose_.bones.size())) continue;
+        const float alpha =
+            i < static_cast<int>(pose_.partAlpha.size()) ? pose_.partAlpha[i] : 1.0f;
+        if (alpha <= 0) continue;
+        const SkeletonPose::Bone& bone = pose_.bones[part.bone];
+        const Affine boneMap =
+            Affine::fromBasis(bone.apply({0, 0}), bone.apply({1, 0}), bone.apply({0, 1}));
+        const auto a = static_cast<std::uint8_t>(std::lround(std::min(alpha, 1.0f) * 255));
+        shapes_.add(part.shape, base * boneMap, {255, 255, 255, a}, batch_);
+    }
+}
+
+const TextLayout* SceneRenderer::layoutFor(const void* owner, const TextStyle& style, int bucket) {
+    CachedText& c = texts_[owner];
+    c.lastUsed = frame_;
+    const int align = static_cast<int>(style.align);
+    if (c.layout.bucket == bucket && c.text == style.text && c.fontSize == style.fontSize &&
+        c.width == style.width && c.align == align && c.outline == style.outline &&
+        c.color == style.color)
+        return &c.layout;
+    c.text = style.text;
+    c.fontSize = style.fontSize;
+    c.width = style.width;
+    c.align = align;
+    c.outline = style.outline;
+    c.color = style.color;
+    const float wrap = style.width > 0 ? style.width * bucket / style.fontSize : 0;
+    layouter_.layout(atlas_, style.text, style.color, bucket, wrap, style.align, style.outline,
+                     c.layout);
+    return &c.layout;
+}
+
+void SceneRenderer::drawText(const void* owner, const TextStyle& style, const Affine& toPixels) {
+    if (!atlas_.available() || style.text.empty() || style.fontSize <= 0) return;
+    const float pixels = style.fontSize * toPixels.scaleY();
+    if (pixels < 2) return;
+    const int bucket = GlyphAtlas::bucketFor(pixels);
+    const TextLayout& layout = *layoutFor(owner, style, bucket);
+    // Bucket pixels (y down from the block's top) to the node's space, the block centred on it.
+    const float k = style.fontSize / static_cast<float>(bucket);
+    const Affine map = toPixels * Affine{k, 0, 0, -k, 0, layout.height * k / 2};
+    auto quad = [&](const GlyphAtlas::Glyph* g, float x, float y, Color color) {
+        if (!g || !g->page) return;
+        useTexture(g->page);
+        const float x0 = x + g->left, y0 = y + g->top;
+        const float x1 = x0 + static_cast<float>(g->src.w), y1 = y0 + static_cast<float>(g->src.h);
+        constexpr float page = GlyphAtlas::kPageSize;
+        const float u0 = static_cast<float>(g->src.x) / page,
+                    v0 = static_cast<float>(g->src.y) / page;
+        const float u1 = static_cast<float>(g->src.x + g->src.w) / page;
+        const float v1 = static_cast<float>(g->src.y + g->src.h) / page;
+        const int first = batch_.add(map.apply({x0, y0}), color, {u0, v0});
+        batch_.add(map.apply({x1, y0}), color, {u1, v0});
+        batch_.add(map.apply({x1, y1}), color, {u1, v1});
+        batch_.add(map.apply({x0, y1}), color, {u0, v1});
+        batch_.triangle(first, first + 1, first + 2);
+        batch_.triangle(first, first + 2, first + 3);
+    };
+    if (style.outline) {
+        for (const TextLayout::Placed& p : layout.glyphs) {
+            const Color ring = style.outlineColor.withAlpha(
+                static_cast<std::uint8_t>(style.outlineColor.a * p.color.a / 255));
+            quad(p.outline, p.x, p.y, ring);
+        }
+    }
+    for (const TextLayout::Placed& p : layout.glyphs) quad(p.fill, p.x, p.y, p.color);
+}
+
+void SceneRenderer::drawJoystick(const Joystick& joystick, const Canvas& canvas) {
+    if (!joystick.shown()) return;
+    const Affine map = canvasToPixels(canvas);
+    const float r = joystick.radius;
+    Shape ring;
+    ring.kind = Shape::Kind::Ring;
+    ring.center = joystick.origin();
+    ring.radius = r;
+    ring.thickness = r * 0.08f;
+    ring.color = {255, 255, 255, 110};
+    useTexture(nullptr);
+    shapes_.add(disc(joystick.origin(), r, {255, 255, 255, 18}, {255, 255, 255, 46}), map,
+                {255, 255, 255, 255}, batch_);
+    shapes_.add(ring, map, {255, 255, 255, 255}, batch_);
+    shapes_.add(disc(joystick.thumb(), r * 0.42f, {255, 255, 255, 150}, {255, 255, 255, 70}), map,
+                {255, 255, 255, 255}, batch_);
+}
+
+void SceneRenderer::forgetUnusedText() {
+    std::erase_if(texts_, [&](const auto& entry) {
+        return entry.second.lastUsed < frame_ - kTextKeepFrames;
+    });
+}
+
+void SceneRenderer::useTexture(SDL_Texture* texture) {
+    if (texture != batchTexture_) flush();
+    batchTexture_ = texture;
+}
+
+void SceneRenderer::flush() {
+    if (!batch_.empty())
+        SDL_RenderGeometry(renderer_, batchTexture_, batch_.vertices.data(), batch_.vertexCount(),
+                           batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+    batch_.clear();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,102 @@
+#pragma once
+#include <SDL_render.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/anim/skeleton.h"
+#include "platform/core/color.h"
+#include "platform/sdl/affine.h"
+#include "platform/sdl/glyph_atlas.h"
+#include "platform/sdl/mesh.h"
+#include "platform/sdl/shape_tessellator.h"
+#include "platform/sdl/text_layout.h"
+
+namespace engine {
+class AnimationPlayer;
+class Camera;
+class Canvas;
+class Image;
+class Joystick;
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// Draws a scene with one SDL renderer at the engine::Screen size: first the world through the
+// first active camera (farther nodes first: larger world z, then tree order), then every canvas
+// by sort order, each in tree order. All shapes and glyphs go through SDL_RenderGeometry in
+// batches that break only where the texture changes; the buffers are kept between frames.
+class SceneRenderer {
+  public:
+    SceneRenderer(SDL_Renderer* renderer, const FontFile& font);
+    ~SceneRenderer();
+
+    // Clears to `background` and draws the live scene, if any.
+    void draw();
+    void draw(Scene& scene);
+
+    Color background{18, 16, 22, 255};
+    GlyphAtlas& glyphs() { return atlas_; }
+
+  private:
+    struct WorldItem {
+        Node* node;
+        Affine world;  // node space -> world
+        float z;
+        int order;
+    };
+    struct CanvasItem {
+        Node* node;
+        Canvas* canvas;
+        int order;
+    };
+    struct CachedText {
+        std::string text;
+        float fontSize = 0, width = 0;
+        int align = 0;
+        bool outline = false;
+        Color color;
+        TextLayout layout;
+        std::int64_t lastUsed = 0;
+    };
+    struct TextStyle;
+
+    void collectWorld(Node& n, const Affine& parent, float zBase, float zScale);
+    void drawWorld();
+    void drawCanvas(const CanvasItem& item);
+    void drawCanvasNode(Node& n, const Affine& toPixels, const Canvas& canvas);
+    void drawNode(Node& n, const Affine& toPixels, bool inCanvas);
+    void drawImage(const Image& image, const Affine& toPixels);
+    void drawSkeleton(const AnimationPlayer& player, const Affine& toPixels);
+    void drawText(const void* owner, const TextStyle& style, const Affine& toPixels);
+    void drawJoystick(const Joystick& joystick, const Canvas& canvas);
+    const TextLayout* layoutFor(const void* owner, const TextStyle& style, int bucket);
+    void forgetUnusedText();
+
+    void useTexture(SDL_Texture* texture);
+    void flush();
+
+    SDL_Renderer* renderer_;
+    GlyphAtlas atlas_;
+    ShapeTessellator shapes_;
+    TextLayouter layouter_;
+    Mesh batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    Mesh scratch_;
+    SkeletonPose pose_;
+    std::vector<int> partOrder_;
+    std::vector<WorldItem> world_;
+    std::vector<CanvasItem> canvases_;
+    const Camera* camera_ = nullptr;
+    int visitOrder_ = 0;
+    std::unordered_map<const void*, CachedText> texts_;
+    std::int64_t frame_ = 0;
+    std::set<std::string> missingSprites_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/shape.h"
+#include "platform/sdl/affine.h"
+#include "platform/sdl/mesh.h"
+
+namespace engine::sdl {
+
+// Turns shapes into triangles. Curves get as many segments as their size in pixels needs, so a
+// small orb stays cheap and a large ring stays round. Keeps its scratch buffers between calls.
+class ShapeTessellator {
+  public:
+    // Appends `shape` to `out`: points mapped by `map`, colours multiplied by `tint`. `pixelScale`
+    // is how many pixels one unit of the shape's space covers (it sets the curve detail).
+    void add(const Shape& shape, const Affine& map, float pixelScale, Color tint, Mesh& out);
+    void add(const Shape& shape, const Affine& map, Color tint, Mesh& out) {
+        add(shape, map, map.maxAxisScale(), tint, out);
+    }
+
+  private:
+    struct Paint;
+    void fan(Vec2 hub, const Paint& paint, const Affine& map, Mesh& out, bool closed = true) const;
+    void ring(const Shape& s, const Paint& paint, const Affine& map, int segments, Mesh& out);
+    void line(const Shape& s, const Paint& paint, const Affine& map, Mesh& out);
+
+    std::vector<Vec2> outline_;
+    std::vector<Vec2> offsets_;
+};
+
+}  // namespace engine::sdl

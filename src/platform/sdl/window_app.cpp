@@ -1,0 +1,310 @@
+#include "platform/sdl/window_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+#include "platform/ads/ad_service.h"
+#include "platform/audio/audio_out.h"
+#include "platform/core/log.h"
+#include "platform/core/loop.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
+#include "platform/device/screen.h"
+#include "platform/sdl/gamepads.h"
+#include "platform/sdl/mixer_audio_out.h"
+#include "platform/sdl/pointer_router.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/system_info.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int kWindowWidth = 540, kWindowHeight = 960;
+constexpr double kLongestFrame = 0.25;  // a stall longer than this is not caught up
+
+// Set by the event filter, which may run on another thread than the loop.
+std::atomic<bool> gSuspended{false};
+
+int watchLifecycle(void*, SDL_Event* e) {
+    switch (e->type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            gSuspended = true;
+            return 0;
+        case SDL_APP_WILLENTERFOREGROUND:
+            return 0;
+        case SDL_APP_DIDENTERFOREGROUND:
+            gSuspended = false;
+            return 0;
+        case SDL_WINDOWEVENT:
+            if (e->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e->window.event == SDL_WINDOWEVENT_MINIMIZED)
+                gSuspended = true;
+            if (e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                e->window.event == SDL_WINDOWEVENT_RESTORED)
+                gSuspended = false;
+            return 1;
+        default:
+            return 1;
+    }
+}
+
+class WindowApp {
+  public:
+    bool open();
+    int run(const std::string& firstScene);
+    ~WindowApp();
+
+  private:
+    void handle(const SDL_Event& e);
+    void handleKey(const SDL_KeyboardEvent& k);
+    void frame(double seconds);
+    void suspendedWait();
+    void syncScreen();
+    void toggleFullscreen();
+    void pace(Uint64 frameStart) const;
+    Vec2 windowToPixels(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> drawing_;
+    Gamepads pads_;
+    PointerRouter pointer_;
+    DirectSteer steer_;
+    Loop loop_;
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+    bool vsync_ = false;
+    bool audioPaused_ = false;
+    bool quit_ = false;
+};
+
+bool WindowApp::open() {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
+    window_ =
+        SDL_CreateWindow("真氣爆發", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                         kWindowHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        Log::line(std::string("window: cannot open: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        Log::line(std::string("window: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    drawing_ = std::make_unique<SceneRenderer>(renderer_, gameFont());
+    if (auto mixer = MixerAudioOut::open()) AudioOut::install(std::move(mixer));
+    Device::setVibrator([this] { return pads_.rumble(); });
+    describeSystem();
+    SDL_SetEventFilter(watchLifecycle, nullptr);
+    syncScreen();
+    return true;
+}
+
+WindowApp::~WindowApp() {
+    SDL_SetEventFilter(nullptr, nullptr);
+    SceneManager::unload();
+    Device::setVibrator({});
+    AudioOut::reset();
+    drawing_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+int WindowApp::run(const std::string& firstScene) {
+    SceneManager::loadNow(firstScene);
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!quit_) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (gSuspended) {
+            suspendedWait();
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const double seconds =
+            static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = start;
+        frame(std::min(seconds, kLongestFrame));
+        pace(start);
+    }
+    return 0;
+}
+
+// A backgrounded game holds still, silent, until it comes back; its time scale is untouched.
+void WindowApp::suspendedWait() {
+    if (!audioPaused_) AudioOut::current().pauseAll(true);
+    audioPaused_ = true;
+    pointer_.cancel();
+    steer_.releaseAll();
+    steer_.apply();
+    SDL_WaitEventTimeout(nullptr, 100);
+}
+
+void WindowApp::frame(double seconds) {
+    if (audioPaused_) AudioOut::current().pauseAll(false);
+    audioPaused_ = false;
+    syncScreen();
+    steer_.setPad(pads_.leftStick(), pads_.chargeHeld());
+    steer_.apply();
+    loop_.frame(seconds);
+    Ads::provider().pump();
+    drawing_->draw();
+    SDL_RenderPresent(renderer_);
+}
+
+void WindowApp::pace(Uint64 frameStart) const {
+    if (Time::targetFrameRate <= 0) return;
+    const double period = 1.0 / Time::targetFrameRate;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    // With vsync the present already waited; sleep only what a faster display leaves over.
+    const double slack = vsync_ ? 0.002 : 0.0;
+    if (spent + slack < period) SDL_Delay(static_cast<Uint32>((period - spent - slack) * 1000));
+}
+
+void WindowApp::syncScreen() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        Screen::width = w;
+        Screen::height = h;
+    }
+}
+
+Vec2 WindowApp::windowToPixels(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return {static_cast<float>(x) * Screen::width / std::max(ww, 1),
+            static_cast<float>(y) * Screen::height / std::max(wh, 1)};
+}
+
+void WindowApp::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(e.key);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                pointer_.press(windowToPixels(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && pointer_.held() && !fingerDown_)
+                pointer_.move(windowToPixels(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                !fingerDown_)
+                pointer_.release(windowToPixels(e.button.x, e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (!pointer_.held()) {
+                finger_ = e.tfinger.fingerId;
+                fingerDown_ = true;
+                pointer_.press({e.tfinger.x * Screen::width, e.tfinger.y * Screen::height});
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_)
+                pointer_.move({e.tfinger.x * Screen::width, e.tfinger.y * Screen::height});
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                pointer_.release({e.tfinger.x * Screen::width, e.tfinger.y * Screen::height});
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            pads_.handle(e);
+            break;
+        case SDL_WINDOWEVENT:
+            // A held-still window still repaints what it showed when uncovered.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && gSuspended) {
+                drawing_->draw();
+                SDL_RenderPresent(renderer_);
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The glyph pages went with the device: start a fresh atlas.
+            drawing_ = std::make_unique<SceneRenderer>(renderer_, gameFont());
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowApp::handleKey(const SDL_KeyboardEvent& k) {
+    const bool down = k.type == SDL_KEYDOWN;
+    const SDL_Scancode code = k.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (down && !k.repeat && (code == SDL_SCANCODE_F11 || (enter && (k.keysym.mod & KMOD_ALT))))
+        return toggleFullscreen();
+    using Key = DirectSteer::Key;
+    switch (code) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W:
+            return steer_.setKey(Key::Up, down);
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S:
+            return steer_.setKey(Key::Down, down);
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A:
+            return steer_.setKey(Key::Left, down);
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D:
+            return steer_.setKey(Key::Right, down);
+        case SDL_SCANCODE_SPACE:
+            return steer_.setKey(Key::Charge, down);
+        default:
+            return;
+    }
+}
+
+void WindowApp::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+}  // namespace
+
+bool startVideo() {
+    // Touches arrive once, as touches: no mouse events made up from them, nor the reverse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headlessDriver =
+        !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+    if (headlessDriver || SDL_GetNumVideoDisplays() < 1) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+int runWindow(const std::string& firstScene) {
+    int status = 1;
+    {
+        WindowApp app;
+        if (app.open()) status = app.run(firstScene);
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace engine::sdl

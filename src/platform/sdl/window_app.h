@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace engine::sdl {
+
+// Starts SDL's video on a real display. False, with video stopped again, when there is none (no
+// video device, or only SDL's dummy or offscreen drivers).
+bool startVideo();
+
+// Opens the portrait window (540 x 960, resizable, high-DPI), loads `firstScene` and runs frames
+// until the window is closed: input, then `Loop::frame` and the ad pump, then the drawing, paced
+// at Time::targetFrameRate. Needs startVideo(). Returns the process exit status.
+int runWindow(const std::string& firstScene);
+
+}  // namespace engine::sdl
