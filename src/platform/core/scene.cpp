@@ -14,8 +14,19 @@ Scene::~Scene() {
     systems_.clear();
 }
 
+void Scene::collectLive(Node& n) {
+    if (!n.activeSelf() || n.destroyed()) return;
+    for (auto& c : n.components()) scratch_.push_back(c.get());
+    for (auto& ch : n.children()) collectLive(*ch);
+}
+
 void Scene::runPendingStarts() {
-    for (auto* c : activeComponents<Component>()) {
+    scratch_.clear();
+    collectLive(*root_);
+    // start() may spawn or destroy nodes: spawned ones start on the next pass, destroyed ones
+    // stay in memory until the flush, so the collected pointers remain valid.
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
         if (c->started_ || c->node().destroyedInHierarchy()) continue;
         c->started_ = true;
         c->start();
@@ -24,7 +35,10 @@ void Scene::runPendingStarts() {
 
 void Scene::fixedStep(float dt) {
     runPendingStarts();
-    for (auto* c : activeComponents<Component>()) {
+    scratch_.clear();
+    collectLive(*root_);
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
         if (!c->started_ || c->node().destroyedInHierarchy() || !c->node().activeInHierarchy())
             continue;
         c->fixedUpdate();
@@ -35,7 +49,10 @@ void Scene::fixedStep(float dt) {
 
 void Scene::frameUpdate(float scaledDt) {
     runPendingStarts();
-    for (auto* c : activeComponents<Component>()) {
+    scratch_.clear();
+    collectLive(*root_);
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
         if (c->node().destroyedInHierarchy() || !c->node().activeInHierarchy()) continue;
         c->frameUpdate(scaledDt);
     }
