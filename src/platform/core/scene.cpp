@@ -8,8 +8,14 @@ Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<
     root_->scene_ = this;
 }
 
+namespace {
+void notifyDestroy(Node& n);
+}
+
 Scene::~Scene() {
-    // Destroy the tree before the systems so that components can still reach them.
+    // Unloading removes every node: onDestroy() runs as for any removal, then the tree goes
+    // before the systems so that components can still reach them.
+    notifyDestroy(*root_);
     root_.reset();
     systems_.clear();
 }
