@@ -15,7 +15,8 @@ bool Button::contains(Vec2 canvasPoint) const {
     const auto placement = Canvas::placementOf(node());
     const float halfW = size.x * std::abs(placement.scale.x) * 0.5f;
     const float halfH = size.y * std::abs(placement.scale.y) * 0.5f;
-    return std::abs(canvasPoint.x - placement.position.x) <= halfW &&
+    // A button scaled to nothing (say, at the start of a pop-in) cannot be hit.
+    return halfW > 0 && halfH > 0 && std::abs(canvasPoint.x - placement.position.x) <= halfW &&
            std::abs(canvasPoint.y - placement.position.y) <= halfH;
 }
 

@@ -343,22 +343,26 @@ TEST_F(DriverFixture, AdsCommandsDriveTheScriptedProviderAndFramesPumpIt) {
     ScenarioDriver driver(hooks());
     RewardedVideo& video = Ads::provider().rewardedVideo();
     std::string events;
+    video.onLoaded = [&] { events += "loaded;"; };
+    video.onFailedToLoad = [&] { events += "failed;"; };
     video.onRewarded = [&] { events += "rewarded;"; };
     video.onClosed = [&] { events += "closed;"; };
-    ASSERT_EQ(run("ads video ready\n", &driver).status, 0);
-    EXPECT_TRUE(video.isLoaded());
-    video.show();
-    EXPECT_EQ(events, "");
-    run("step 1\n", &driver);
-    EXPECT_EQ(events, "rewarded;closed;");
-
+    auto loadShowAndStep = [&](const std::string& script) {
+        ASSERT_EQ(run(script, &driver).status, 0);
+        video.load("unit");
+        run("step 1\n", &driver);
+        video.show();
+        EXPECT_EQ(events.find("rewarded"), std::string::npos);  // never inside the call
+        run("step 1\n", &driver);
+    };
+    loadShowAndStep("ads video ready\n");
+    EXPECT_EQ(events, "loaded;rewarded;closed;");
     events.clear();
-    ASSERT_EQ(run("ads next skip\nads video ready\n", &driver).status, 0);
-    video.show();
-    run("step 1\n", &driver);
-    EXPECT_EQ(events, "closed;");
-    ASSERT_EQ(run("ads video none\n", &driver).status, 0);
-    EXPECT_FALSE(video.isLoaded());
+    loadShowAndStep("ads next skip\n");
+    EXPECT_EQ(events, "loaded;closed;");
+    events.clear();
+    loadShowAndStep("ads video none\n");
+    EXPECT_EQ(events, "failed;");
 }
 
 TEST_F(DriverFixture, ScreenshotGoesThroughTheHook) {

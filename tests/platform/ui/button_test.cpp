@@ -57,6 +57,8 @@ TEST_F(ButtonFixture, ContainsUsesSizeTimesTheAccumulatedScale) {
     EXPECT_TRUE(b.contains({105, 70}));
     EXPECT_FALSE(b.contains({106, 20}));
     EXPECT_FALSE(b.contains({80, -31}));
+    panel.scale.y = 0;
+    EXPECT_FALSE(b.contains({80, 0}));
 }
 
 TEST_F(ButtonFixture, ButtonOutsideAnyCanvasContainsNothing) {
