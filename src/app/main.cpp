@@ -3,6 +3,7 @@
 #include <SDL_stdinc.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -37,6 +38,19 @@ std::string defaultPrefsPath() {
     std::string path = std::string(folder) + "prefs.sqlite3";
     SDL_free(folder);
     return path;
+}
+
+// CLI11 alone would wrap "-4" round into an unsigned seed and saturate one that is too large.
+CLI::Validator wholeNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, fault] = std::from_chars(text.data(), end, value);
+            const bool whole = !text.empty() && fault == std::errc{} && stop == end;
+            return whole ? "" : "a whole number from 0 to 2^64 - 1 is needed, not " + text;
+        },
+        "N");
 }
 
 void installPrefs(const Options& o) {
@@ -105,7 +119,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "run with no window, driven by a scenario script");
     cli.add_option("--script", o.script, "the scenario script to run headless, or - for stdin");
     cli.add_option("--prefs", o.prefs, "the save file (headless default: kept in memory)");
-    cli.add_option("--seed", o.seed, "seed of the random source (default: the clock)");
+    cli.add_option("--seed", o.seed, "seed of the random source (default: the clock)")
+        ->check(wholeNumber());
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

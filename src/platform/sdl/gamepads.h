@@ -12,7 +12,7 @@ namespace engine::sdl {
 // The game controllers plugged in, opened and closed as they come and go. The first one steers;
 // any of them can rumble.
 class Gamepads {
-  public:
+public:
     Gamepads() = default;
     ~Gamepads();
     Gamepads(const Gamepads&) = delete;
@@ -27,7 +27,7 @@ class Gamepads {
     // One short rumble; false when no pad can rumble.
     bool rumble();
 
-  private:
+private:
     struct Pad {
         SDL_GameController* controller;
         SDL_Haptic* haptic;  // for pads without the rumble call

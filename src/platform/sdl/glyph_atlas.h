@@ -15,7 +15,7 @@ namespace engine::sdl {
 // textured quads. A glyph, once drawn, is never rasterised again for the life of the atlas, so
 // changing numbers and CJK text cost lookups, not font rendering.
 class GlyphAtlas {
-  public:
+public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPages = 8;
 
@@ -51,7 +51,7 @@ class GlyphAtlas {
     static int outlineWidth(int bucket);
     int rasterisedCount() const { return rasterised_; }
 
-  private:
+private:
     struct Face {
         TTF_Font* plain = nullptr;
         TTF_Font* outlined = nullptr;

@@ -14,7 +14,7 @@ namespace engine::sdl {
 // and kept as a chunk; a voice is a mixer channel, known by an id that stops matching once the
 // channel has moved on to another sound.
 class MixerAudioOut : public AudioOut {
-  public:
+public:
     static constexpr int kChannels = 32;
 
     // Opens the audio device; null, with a log line, when there is none.
@@ -26,7 +26,7 @@ class MixerAudioOut : public AudioOut {
     bool isPlaying(int voice) const override;
     void pauseAll(bool paused) override;
 
-  private:
+private:
     struct Converted {
         const std::int16_t* source = nullptr;  // to notice a clip replaced at the same address
         std::size_t sourceCount = 0;

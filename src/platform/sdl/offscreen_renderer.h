@@ -16,7 +16,7 @@ class SceneRenderer;
 // Needs no display and no SDL video start-up. The surface, renderer and glyph atlas are kept
 // while the screen size stays the same.
 class OffscreenRenderer {
-  public:
+public:
     // The game's font, looked up on the first drawing (a run without screenshots never asks).
     OffscreenRenderer();
     explicit OffscreenRenderer(FontFile font);
@@ -31,7 +31,7 @@ class OffscreenRenderer {
     // Null until the first render().
     SceneRenderer* scene() { return scene_.get(); }
 
-  private:
+private:
     bool prepare();
     void release();
 

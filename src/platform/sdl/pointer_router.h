@@ -9,7 +9,7 @@ namespace engine::sdl {
 // the same button; any other press shows the active joystick there, drags steer it and the
 // release hides it. Positions are screen pixels, top-left origin.
 class PointerRouter {
-  public:
+public:
     void press(Vec2 pixel);
     void move(Vec2 pixel);
     void release(Vec2 pixel);
@@ -17,7 +17,7 @@ class PointerRouter {
     void cancel();
     bool held() const { return held_; }
 
-  private:
+private:
     NodeRef button_;
     NodeRef joystick_;
     bool held_ = false;
@@ -26,7 +26,7 @@ class PointerRouter {
 // Held keys and the gamepad, fed to the active joystick's direct input each frame: arrows or
 // WASD (or the left stick) steer, Space (or A) alone holds it still to charge.
 class DirectSteer {
-  public:
+public:
     enum class Key { Up, Down, Left, Right, Charge };
     static constexpr float kStickDeadZone = 0.2f;
 
@@ -36,7 +36,7 @@ class DirectSteer {
     // Tells the joystick what is held now; a release is told once.
     void apply();
 
-  private:
+private:
     bool keys_[5] = {};
     Vec2 stick_;
     bool padCharge_ = false;

@@ -282,7 +282,11 @@ void SceneRenderer::drawJoystick(const Joystick& joystick, const Canvas& canvas)
     shapes_.add(disc(joystick.origin(), r, {255, 255, 255, 18}, {255, 255, 255, 46}), map,
                 {255, 255, 255, 255}, batch_);
     shapes_.add(ring, map, {255, 255, 255, 255}, batch_);
-    shapes_.add(disc(joystick.thumb(), r * 0.42f, {255, 255, 255, 150}, {255, 255, 255, 70}), map,
+    // Keys and pads steer without moving the thumb: show their direction all the same.
+    Vec2 thumb = joystick.thumb();
+    if (thumb == joystick.origin())
+        thumb = joystick.origin() + Vec2{joystick.axisX(), joystick.axisY()} * r;
+    shapes_.add(disc(thumb, r * 0.42f, {255, 255, 255, 150}, {255, 255, 255, 70}), map,
                 {255, 255, 255, 255}, batch_);
 }
 

@@ -32,7 +32,7 @@ namespace engine::sdl {
 // by sort order, each in tree order. All shapes and glyphs go through SDL_RenderGeometry in
 // batches that break only where the texture changes; the buffers are kept between frames.
 class SceneRenderer {
-  public:
+public:
     SceneRenderer(SDL_Renderer* renderer, const FontFile& font);
     ~SceneRenderer();
 
@@ -43,7 +43,7 @@ class SceneRenderer {
     Color background{18, 16, 22, 255};
     GlyphAtlas& glyphs() { return atlas_; }
 
-  private:
+private:
     struct WorldItem {
         Node* node;
         Affine world;  // node space -> world

@@ -10,7 +10,7 @@ namespace engine::sdl {
 // Turns shapes into triangles. Curves get as many segments as their size in pixels needs, so a
 // small orb stays cheap and a large ring stays round. Keeps its scratch buffers between calls.
 class ShapeTessellator {
-  public:
+public:
     // Appends `shape` to `out`: points mapped by `map`, colours multiplied by `tint`. `pixelScale`
     // is how many pixels one unit of the shape's space covers (it sets the curve detail).
     void add(const Shape& shape, const Affine& map, float pixelScale, Color tint, Mesh& out);
@@ -18,7 +18,7 @@ class ShapeTessellator {
         add(shape, map, map.maxAxisScale(), tint, out);
     }
 
-  private:
+private:
     struct Paint;
     void fan(Vec2 hub, const Paint& paint, const Affine& map, Mesh& out, bool closed = true) const;
     void ring(const Shape& s, const Paint& paint, const Affine& map, int segments, Mesh& out);

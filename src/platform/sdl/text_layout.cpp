@@ -1,6 +1,7 @@
 #include "platform/sdl/text_layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/ui/rich_text.h"
 
@@ -12,6 +13,12 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Ideographs, kana, CJK punctuation and full-width forms: a line may break around any of them.
 bool breaksAround(char32_t cp) {
     return cp >= 0x2E80 && cp <= 0xFFEF;
+}
+
+// Closing punctuation never starts a line.
+bool closesText(char32_t cp) {
+    constexpr std::u32string_view closing = U"，。、！？：；）」』》〉】…,.!?:;)";
+    return closing.find(cp) != std::u32string_view::npos;
 }
 }  // namespace
 
@@ -96,6 +103,9 @@ void TextLayouter::breakLines(float wrapWidth) {
             i = start;
             continue;
         }
+        if (i > start && !closesText(it.cp) &&
+            (breaksAround(it.cp) || breaksAround(items_[i - 1].cp)))
+            chance = i;
         const float advance = it.fill ? it.fill->advance : 0;
         if (wrapWidth > 0 && i > start && it.cp != ' ' && x + advance > wrapWidth) {
             const int cut = chance > start ? chance : i;
@@ -105,7 +115,6 @@ void TextLayouter::breakLines(float wrapWidth) {
             i = start;
             continue;
         }
-        if (i > start && (breaksAround(it.cp) || breaksAround(items_[i - 1].cp))) chance = i;
         if (it.cp == ' ') chance = i + 1;
         x += advance;
         ++i;

@@ -27,11 +27,11 @@ struct TextLayout {
 // the anchor; without it, left-aligned text starts at the anchor, right-aligned text ends there
 // and centred text is centred on it. Explicit newlines always break.
 class TextLayouter {
-  public:
+public:
     void layout(GlyphAtlas& atlas, std::string_view text, Color base, int bucket, float wrapWidth,
                 TextAlign align, bool outlined, TextLayout& out);
 
-  private:
+private:
     struct Item {
         char32_t cp;
         Color color;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -55,12 +56,12 @@ int watchLifecycle(void*, SDL_Event* e) {
 }
 
 class WindowApp {
-  public:
+public:
     bool open();
     int run(const std::string& firstScene);
     ~WindowApp();
 
-  private:
+private:
     void handle(const SDL_Event& e);
     void handleKey(const SDL_KeyboardEvent& k);
     void frame(double seconds);
@@ -279,6 +280,19 @@ void WindowApp::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+// On a Linux desktop a display is announced in the environment; without one, SDL's attempts
+// would only print the libraries' own complaints. A driver chosen by hand is always tried.
+bool displayAnnounced() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
 }  // namespace
 
 bool startVideo() {
@@ -286,6 +300,7 @@ bool startVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (!displayAnnounced()) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headlessDriver =

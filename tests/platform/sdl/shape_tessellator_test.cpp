@@ -1,0 +1,164 @@
+#include "platform/sdl/shape_tessellator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "platform/sdl/fill_clip.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Covered area; a doubled or missing triangle shows up here, so does a fan closed once too often.
+float area(const Mesh& m) {
+    float sum = 0;
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const auto& a = m.vertices[m.indices[t]].position;
+        const auto& b = m.vertices[m.indices[t + 1]].position;
+        const auto& c = m.vertices[m.indices[t + 2]].position;
+        sum += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return sum;
+}
+
+Shape make(Shape::Kind kind) {
+    Shape s;
+    s.kind = kind;
+    return s;
+}
+
+struct AreaCase {
+    const char* name;
+    Shape shape;
+    float expected;
+};
+
+AreaCase circle() {
+    Shape s = make(Shape::Kind::Circle);
+    s.radius = 2;
+    return {"Circle", s, kPi * 4};
+}
+AreaCase ellipse() {
+    Shape s = make(Shape::Kind::Ellipse);
+    s.size = {4, 2};
+    s.rotation = 30;
+    return {"Ellipse", s, kPi * 2};
+}
+AreaCase squareRect() {
+    Shape s = make(Shape::Kind::Rect);
+    s.size = {3, 2};
+    s.radius = 0;
+    return {"SquareRect", s, 6};
+}
+AreaCase roundRect() {
+    Shape s = make(Shape::Kind::Rect);
+    s.size = {3, 2};
+    s.radius = 0.5f;
+    return {"RoundRect", s, 6 - (4 - kPi) * 0.25f};
+}
+AreaCase capsule() {
+    Shape s = make(Shape::Kind::Capsule);
+    s.size = {4, 1};
+    return {"Capsule", s, 3 * 1 + kPi * 0.25f};
+}
+AreaCase ring() {
+    Shape s = make(Shape::Kind::Ring);
+    s.radius = 2;
+    s.thickness = 0.5f;
+    return {"Ring", s, kPi * (4 - 1.5f * 1.5f)};
+}
+AreaCase polygon() {
+    Shape s = make(Shape::Kind::Polygon);
+    s.points = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+    return {"Polygon", s, 2};
+}
+AreaCase line() {
+    Shape s = make(Shape::Kind::Line);
+    s.points = {{0, 0}, {3, 0}, {3, 2}};
+    s.thickness = 0.2f;
+    return {"LineWithCorner", s, (3 + 2) * 0.2f};
+}
+
+class ShapeArea : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(ShapeArea, CoversTheShapeOnce) {
+    ShapeTessellator t;
+    Mesh mesh;
+    // 50 pixels a unit, as a figure on a phone screen.
+    t.add(GetParam().shape, Affine::scaling({50, 50}), {}, mesh);
+    EXPECT_NEAR(area(mesh) / 2500, GetParam().expected, GetParam().expected * 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShapeArea,
+                         ::testing::Values(circle(), ellipse(), squareRect(), roundRect(),
+                                           capsule(), ring(), polygon(), line()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShapeColours, GradientsRunFromTheCentreOutOrFromTopToBottom) {
+    ShapeTessellator t;
+    Mesh mesh;
+    Shape round = make(Shape::Kind::Circle);
+    round.color = {255, 0, 0, 255};
+    round.color2 = {0, 0, 255, 255};
+    round.gradient = true;
+    t.add(round, {}, {}, mesh);
+    EXPECT_EQ(mesh.vertices[0].color.r, 255);  // the hub
+    EXPECT_EQ(mesh.vertices[1].color.b, 255);  // the rim
+    mesh.clear();
+    Shape bar = round;
+    bar.kind = Shape::Kind::Rect;
+    bar.radius = 0;
+    t.add(bar, {}, {255, 255, 255, 128}, mesh);
+    for (const SDL_Vertex& v : mesh.vertices) {
+        const float top = v.position.y + 0.5f;  // 0 at the bottom, 1 at the top
+        EXPECT_NEAR(v.color.r, 255 * top, 1);
+        EXPECT_NEAR(v.color.b, 255 * (1 - top), 1);
+        EXPECT_EQ(v.color.a, 128);  // the tint multiplies
+    }
+}
+
+TEST(ShapeColours, FullyTransparentShapesAddNothing) {
+    ShapeTessellator t;
+    Mesh mesh;
+    Shape s = make(Shape::Kind::Circle);
+    s.color = {255, 255, 255, 0};
+    t.add(s, {}, {}, mesh);
+    t.add(make(Shape::Kind::Circle), {}, {255, 255, 255, 0}, mesh);
+    EXPECT_TRUE(mesh.empty());
+}
+
+struct FillCase {
+    Image::FillMethod method;
+    float fill;
+};
+
+class FillArea : public ::testing::TestWithParam<FillCase> {};
+
+// Across a square, eighths of a turn sweep eighths of the area, so every method's shown area
+// equals its fill at these values.
+TEST_P(FillArea, ShowsTheFilledShareOfTheBox) {
+    ShapeTessellator t;
+    Mesh box, shown;
+    Shape square = make(Shape::Kind::Rect);
+    square.radius = 0;
+    t.add(square, {}, 100, {}, box);
+    appendClipped(box, fillRegion(GetParam().method, GetParam().fill), Affine::scaling({10, 10}),
+                  shown);
+    EXPECT_NEAR(area(shown) / 100, GetParam().fill, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, FillArea,
+                         ::testing::Values(FillCase{Image::FillMethod::Horizontal, 0.3f},
+                                           FillCase{Image::FillMethod::Vertical, 0.8f},
+                                           FillCase{Image::FillMethod::Radial, 0.125f},
+                                           FillCase{Image::FillMethod::Radial, 0.5f},
+                                           FillCase{Image::FillMethod::Radial, 0.625f},
+                                           FillCase{Image::FillMethod::Radial, 0.875f},
+                                           FillCase{Image::FillMethod::Radial, 1.0f}));
+
+}  // namespace
+}  // namespace engine::sdl
