@@ -35,8 +35,7 @@ bool inkBounds(const SDL_Surface& s, SDL_Rect& box) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontFile font)
-    : renderer_(renderer), font_(std::move(font)) {
+GlyphAtlas::GlyphAtlas(FontFile font) : font_(std::move(font)) {
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) {
         Log::line(std::string("font: SDL_ttf cannot start: ") + TTF_GetError());
@@ -45,7 +44,7 @@ GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, FontFile font)
 }
 
 GlyphAtlas::~GlyphAtlas() {
-    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+    for (auto& page : pages_) SDL_FreeSurface(page->pixels);
     for (auto& [bucket, f] : faces_) {
         if (f.plain) TTF_CloseFont(f.plain);
         if (f.outlined) TTF_CloseFont(f.outlined);
@@ -54,11 +53,9 @@ GlyphAtlas::~GlyphAtlas() {
 }
 
 int GlyphAtlas::bucketFor(float pixels) {
-    const int px = static_cast<int>(std::ceil(std::clamp(pixels, 4.0f, 512.0f) - 0.01f));
-    if (px <= 40) return px;
-    if (px <= 80) return (px + 1) / 2 * 2;
-    if (px <= 160) return (px + 3) / 4 * 4;
-    return (px + 7) / 8 * 8;
+    const float p = std::clamp(pixels, 4.0f, 512.0f);
+    const int step = p < 40.5f ? 1 : p < 81 ? 2 : p < 162 ? 4 : 8;
+    return static_cast<int>(std::lround(p / static_cast<float>(step))) * step;
 }
 
 int GlyphAtlas::outlineWidth(int bucket) {
@@ -119,9 +116,10 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(Face& f, char32_t cp, int bucket, bool o
     if (inkBounds(*argb, ink) &&
         reserve(ink.w + 2 * kPadding, ink.h + 2 * kPadding, g.page, slot)) {
         g.src = {slot.x + kPadding, slot.y + kPadding, ink.w, ink.h};
-        const auto* from =
-            static_cast<const std::uint8_t*>(argb->pixels) + ink.y * argb->pitch + ink.x * 4;
-        SDL_UpdateTexture(g.page, &g.src, from, argb->pitch);
+        SDL_Rect from = ink, to = g.src;
+        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);  // copy the glyph's alpha as it is
+        SDL_BlitSurface(argb, &from, g.page->pixels, &to);
+        SDL_UnionRect(&g.page->dirty, &g.src, &g.page->dirty);
         // The glyph surface starts at the pen (or left of it for glyphs that overhang), at the
         // top of the line; an outlined one starts the outline's width further up and left.
         const int shift = outlined ? outlineWidth(bucket) : 0;
@@ -132,25 +130,25 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(Face& f, char32_t cp, int bucket, bool o
     return g;
 }
 
-SDL_Texture* GlyphAtlas::newPage() {
-    SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-    if (!page) {
+GlyphPage* GlyphAtlas::newPage() {
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) {
         Log::line(std::string("font: cannot make a glyph page: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
-    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
-    pages_.push_back(page);
+    SDL_FillRect(pixels, nullptr, 0);
+    auto page = std::make_unique<GlyphPage>();
+    page->id = static_cast<int>(pages_.size());
+    page->pixels = pixels;
+    pages_.push_back(std::move(page));
     shelfX_ = shelfY_ = shelfHeight_ = 0;
-    return page;
+    return pages_.back().get();
 }
 
 // Shelf packing: glyphs fill a row left to right; a new row starts below the tallest of the
 // last one, a new page when the rows run out.
-bool GlyphAtlas::reserve(int w, int h, SDL_Texture*& page, SDL_Rect& at) {
+bool GlyphAtlas::reserve(int w, int h, GlyphPage*& page, SDL_Rect& at) {
     if (w > kPageSize || h > kPageSize) return false;
     if (!pages_.empty() && shelfX_ + w > kPageSize) {
         shelfY_ += shelfHeight_;
@@ -164,7 +162,7 @@ bool GlyphAtlas::reserve(int w, int h, SDL_Texture*& page, SDL_Rect& at) {
         }
         if (!newPage()) return false;
     }
-    page = pages_.back();
+    page = pages_.back().get();
     at = {shelfX_, shelfY_, w, h};
     shelfX_ += w;
     shelfHeight_ = std::max(shelfHeight_, h);

@@ -1,9 +1,10 @@
 #pragma once
-#include <SDL_render.h>
+#include <SDL_surface.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -11,17 +12,25 @@
 
 namespace engine::sdl {
 
-// Glyphs rasterised once per size bucket into atlas textures of one renderer, then drawn as
-// textured quads. A glyph, once drawn, is never rasterised again for the life of the atlas, so
-// changing numbers and CJK text cost lookups, not font rendering.
+// One page of the glyph atlas: white glyphs with alpha (ARGB8888) that the draw targets sample
+// or mirror into a texture. `dirty` covers what changed since a target last took it.
+struct GlyphPage {
+    int id = 0;
+    SDL_Surface* pixels = nullptr;
+    SDL_Rect dirty{};
+};
+
+// Glyphs rasterised once per size bucket into atlas pages, then drawn as textured quads. A glyph,
+// once drawn, is never rasterised again for the life of the atlas, so changing numbers and CJK
+// text cost lookups, not font rendering.
 class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPages = 8;
 
     struct Glyph {
-        SDL_Texture* page = nullptr;  // null: nothing to draw (a space, or the atlas is full)
-        SDL_Rect src{};               // pixels in the page
+        GlyphPage* page = nullptr;  // null: nothing to draw (a space, or the atlas is full)
+        SDL_Rect src{};             // pixels in the page
         // Top-left of the ink from the pen, measured from the top of the line; bucket pixels.
         float left = 0, top = 0;
         float advance = 0;
@@ -32,15 +41,15 @@ public:
         float lineSkip = 0;
     };
 
-    GlyphAtlas(SDL_Renderer* renderer, FontFile font);
+    explicit GlyphAtlas(FontFile font);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // False when there is no font: text is then not drawn.
     bool available() const { return !font_.path.empty(); }
-    // The bucket that text `pixels` high is drawn from: the nearest size at or above it on a
-    // ladder fine enough that the quads scale by a few percent at most.
+    // The bucket that text `pixels` high is drawn from: the nearest size on a ladder of whole
+    // pixels fine enough (steps of 1 up to 40, then 2, 4, 8) that it is never 2.5 % off.
     static int bucketFor(float pixels);
     // Null when the font cannot be opened at that size.
     const Metrics* metrics(int bucket);
@@ -59,14 +68,13 @@ private:
     };
     Face* face(int bucket);
     Glyph rasterise(Face& face, char32_t codepoint, int bucket, bool outlined);
-    bool reserve(int w, int h, SDL_Texture*& page, SDL_Rect& at);
-    SDL_Texture* newPage();
+    bool reserve(int w, int h, GlyphPage*& page, SDL_Rect& at);
+    GlyphPage* newPage();
 
-    SDL_Renderer* renderer_;
     FontFile font_;
     std::map<int, Face> faces_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
-    std::vector<SDL_Texture*> pages_;
+    std::vector<std::unique_ptr<GlyphPage>> pages_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     int rasterised_ = 0;
     bool fullLogged_ = false;

@@ -12,12 +12,23 @@ namespace engine::sdl {
 // Triangles ready for SDL_RenderGeometry. Cleared each frame but never shrunk, so a steady scene
 // draws without allocating.
 struct Mesh {
+    // Consecutive triangles that together fill one convex polygon whose colours vary linearly
+    // (one colour, or a straight gradient): a software rasterizer may fill it row by row as a
+    // whole. Its corners, in order around it, are `corners` entries of `outline`.
+    struct ConvexRun {
+        int firstIndex = 0, triangles = 0;
+        int firstCorner = 0, corners = 0;
+    };
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<ConvexRun> convexRuns;
+    std::vector<int> outline;
 
     void clear() {
         vertices.clear();
         indices.clear();
+        convexRuns.clear();
+        outline.clear();
     }
     bool empty() const { return indices.empty(); }
     int vertexCount() const { return static_cast<int>(vertices.size()); }

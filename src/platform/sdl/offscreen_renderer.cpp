@@ -4,19 +4,23 @@
 
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
+#include "platform/sdl/renderer_target.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/surface_rasterizer.h"
 
 namespace engine::sdl {
 
-OffscreenRenderer::OffscreenRenderer() = default;
-OffscreenRenderer::OffscreenRenderer(FontFile font) : font_(std::move(font)) {}
+OffscreenRenderer::OffscreenRenderer(Backend backend) : backend_(backend) {}
+OffscreenRenderer::OffscreenRenderer(FontFile font, Backend backend)
+    : font_(std::move(font)), backend_(backend) {}
 
 OffscreenRenderer::~OffscreenRenderer() {
     release();
 }
 
 void OffscreenRenderer::release() {
-    scene_.reset();  // its glyph pages belong to the renderer
+    scene_.reset();
+    target_.reset();  // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
@@ -33,21 +37,26 @@ bool OffscreenRenderer::prepare() {
     if (surface_ && surface_->w == w && surface_->h == h) return true;
     release();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
-        Log::line(std::string("screenshot: no software renderer: ") + SDL_GetError());
+    if (surface_ && backend_ == Backend::SdlSoftware) {
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (renderer_) target_ = std::make_unique<RendererTarget>(renderer_);
+    } else if (surface_) {
+        target_ = std::make_unique<SurfaceRasterizer>(surface_);
+    }
+    if (!target_) {
+        Log::line(std::string("screenshot: cannot draw offscreen: ") + SDL_GetError());
         release();
         return false;
     }
     if (!font_) font_ = gameFont();
-    scene_ = std::make_unique<SceneRenderer>(renderer_, *font_);
+    scene_ = std::make_unique<SceneRenderer>(*target_, *font_);
     return true;
 }
 
 SDL_Surface* OffscreenRenderer::render() {
     if (!prepare()) return nullptr;
     scene_->draw();
-    SDL_RenderPresent(renderer_);
+    if (renderer_) SDL_RenderPresent(renderer_);
     return surface_;
 }
 

@@ -10,16 +10,22 @@
 
 namespace engine::sdl {
 
+class DrawTarget;
 class SceneRenderer;
 
-// Draws the live scene with SDL's software renderer into a surface of the engine::Screen size.
-// Needs no display and no SDL video start-up. The surface, renderer and glyph atlas are kept
-// while the screen size stays the same.
+// Draws the live scene in software into a surface of the engine::Screen size. Needs no display
+// and no SDL video start-up. The surface, target and glyph atlas are kept while the screen size
+// stays the same.
 class OffscreenRenderer {
 public:
+    enum class Backend {
+        Rasterizer,   // our own span filler: the quick one, used for screenshots
+        SdlSoftware,  // SDL's software renderer through SDL_RenderGeometry, to compare with
+    };
+
     // The game's font, looked up on the first drawing (a run without screenshots never asks).
-    OffscreenRenderer();
-    explicit OffscreenRenderer(FontFile font);
+    explicit OffscreenRenderer(Backend backend = Backend::Rasterizer);
+    OffscreenRenderer(FontFile font, Backend backend = Backend::Rasterizer);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -36,8 +42,10 @@ private:
     void release();
 
     std::optional<FontFile> font_;
+    Backend backend_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DrawTarget> target_;
     std::unique_ptr<SceneRenderer> scene_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/anim/animation_player.h"
 #include "platform/core/camera.h"
@@ -64,20 +65,18 @@ struct SceneRenderer::TextStyle {
     Color outlineColor;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const FontFile& font)
-    : renderer_(renderer), atlas_(renderer, font) {}
+SceneRenderer::SceneRenderer(DrawTarget& target, const FontFile& font)
+    : target_(target), atlas_(font) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw() {
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer_);
+    target_.clear(background);
     if (Scene* scene = SceneManager::current()) draw(*scene);
 }
 
 void SceneRenderer::draw(Scene& scene) {
     ++frame_;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     world_.clear();
     canvases_.clear();
     camera_ = nullptr;
@@ -166,7 +165,7 @@ void SceneRenderer::drawImage(const Image& image, const Affine& toPixels) {
             return;
         }
     }
-    useTexture(nullptr);
+    usePage(nullptr);
     const Affine rect = toPixels * Affine::scaling(image.size);
     const float detail = rect.maxAxisScale();
     // A partial fill is cut in the sprite's own unit box, then placed.
@@ -197,7 +196,7 @@ void SceneRenderer::drawSkeleton(const AnimationPlayer& player, const Affine& to
             partOrder_[j] = partOrder_[j - 1];
         partOrder_[j] = i;
     }
-    useTexture(nullptr);
+    usePage(nullptr);
     for (int i : partOrder_) {
         const PartData& part = data->parts[i];
         if (part.bone < 0 || part.bone >= static_cast<int>(pose_.bones.size())) continue;
@@ -240,11 +239,15 @@ void SceneRenderer::drawText(const void* owner, const TextStyle& style, const Af
     const TextLayout& layout = *layoutFor(owner, style, bucket);
     // Bucket pixels (y down from the block's top) to the node's space, the block centred on it.
     const float k = style.fontSize / static_cast<float>(bucket);
-    const Affine map = toPixels * Affine{k, 0, 0, -k, 0, layout.height * k / 2};
+    Affine map = toPixels * Affine{k, 0, 0, -k, 0, layout.height * k / 2};
+    // Upright text is drawn at its bucket's own size on whole pixels: each texel lands on one
+    // pixel, crisp, and the quickest case for the rasterizer.
+    const bool upright = map.b == 0 && map.c == 0 && map.a > 0 && map.d > 0;
+    if (upright) map = {1, 0, 0, 1, std::round(map.tx), std::round(map.ty)};
     auto quad = [&](const GlyphAtlas::Glyph* g, float x, float y, Color color) {
         if (!g || !g->page) return;
-        useTexture(g->page);
-        const float x0 = x + g->left, y0 = y + g->top;
+        usePage(g->page);
+        const float x0 = upright ? std::round(x) + g->left : x + g->left, y0 = y + g->top;
         const float x1 = x0 + static_cast<float>(g->src.w), y1 = y0 + static_cast<float>(g->src.h);
         constexpr float page = GlyphAtlas::kPageSize;
         const float u0 = static_cast<float>(g->src.x) / page,
@@ -278,7 +281,7 @@ void SceneRenderer::drawJoystick(const Joystick& joystick, const Canvas& canvas)
     ring.radius = r;
     ring.thickness = r * 0.08f;
     ring.color = {255, 255, 255, 110};
-    useTexture(nullptr);
+    usePage(nullptr);
     shapes_.add(disc(joystick.origin(), r, {255, 255, 255, 18}, {255, 255, 255, 46}), map,
                 {255, 255, 255, 255}, batch_);
     shapes_.add(ring, map, {255, 255, 255, 255}, batch_);
@@ -296,15 +299,13 @@ void SceneRenderer::forgetUnusedText() {
     });
 }
 
-void SceneRenderer::useTexture(SDL_Texture* texture) {
-    if (texture != batchTexture_) flush();
-    batchTexture_ = texture;
+void SceneRenderer::usePage(GlyphPage* page) {
+    if (page != batchPage_) flush();
+    batchPage_ = page;
 }
 
 void SceneRenderer::flush() {
-    if (!batch_.empty())
-        SDL_RenderGeometry(renderer_, batchTexture_, batch_.vertices.data(), batch_.vertexCount(),
-                           batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+    if (!batch_.empty()) target_.draw(batch_, batchPage_);
     batch_.clear();
 }
 

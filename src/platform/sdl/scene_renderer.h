@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL_render.h>
-
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/anim/skeleton.h"
 #include "platform/core/color.h"
 #include "platform/sdl/affine.h"
+#include "platform/sdl/draw_target.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/mesh.h"
 #include "platform/sdl/shape_tessellator.h"
@@ -27,13 +26,13 @@ class Scene;
 
 namespace engine::sdl {
 
-// Draws a scene with one SDL renderer at the engine::Screen size: first the world through the
+// Draws a scene into a draw target at the engine::Screen size: first the world through the
 // first active camera (farther nodes first: larger world z, then tree order), then every canvas
-// by sort order, each in tree order. All shapes and glyphs go through SDL_RenderGeometry in
-// batches that break only where the texture changes; the buffers are kept between frames.
+// by sort order, each in tree order. Shapes and glyphs become triangle batches that break only
+// where the glyph page changes; the buffers are kept between frames.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, const FontFile& font);
+    SceneRenderer(DrawTarget& target, const FontFile& font);
     ~SceneRenderer();
 
     // Clears to `background` and draws the live scene, if any.
@@ -78,15 +77,15 @@ private:
     const TextLayout* layoutFor(const void* owner, const TextStyle& style, int bucket);
     void forgetUnusedText();
 
-    void useTexture(SDL_Texture* texture);
+    void usePage(GlyphPage* page);
     void flush();
 
-    SDL_Renderer* renderer_;
+    DrawTarget& target_;
     GlyphAtlas atlas_;
     ShapeTessellator shapes_;
     TextLayouter layouter_;
     Mesh batch_;
-    SDL_Texture* batchTexture_ = nullptr;
+    GlyphPage* batchPage_ = nullptr;
     Mesh scratch_;
     SkeletonPose pose_;
     std::vector<int> partOrder_;

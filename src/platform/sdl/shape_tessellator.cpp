@@ -123,7 +123,14 @@ void ShapeTessellator::fan(Vec2 hub, const Paint& paint, const Affine& map, Mesh
     for (Vec2 p : outline_) out.add(map.apply(p), paint.rim(p));
     const int n = static_cast<int>(outline_.size());
     const int edges = closed ? n : n - 1;
+    const int firstIndex = static_cast<int>(out.indices.size());
     for (int i = 0; i < edges; ++i) out.triangle(centre, first + i, first + (i + 1) % n);
+    // Closed fans here are convex (circles, ellipses, rects, capsules); radial colours are not
+    // linear over the whole shape, so those stay plain triangles.
+    if (closed && paint.mode != Paint::Mode::Radial && n >= 3) {
+        out.convexRuns.push_back({firstIndex, edges, static_cast<int>(out.outline.size()), n});
+        for (int i = 0; i < n; ++i) out.outline.push_back(first + i);
+    }
 }
 
 void ShapeTessellator::ring(const Shape& s, const Paint& paint, const Affine& map, int segments,

@@ -19,6 +19,7 @@
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/mixer_audio_out.h"
 #include "platform/sdl/pointer_router.h"
+#include "platform/sdl/renderer_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/system_info.h"
 
@@ -62,6 +63,7 @@ public:
     ~WindowApp();
 
 private:
+    void newDrawing();
     void handle(const SDL_Event& e);
     void handleKey(const SDL_KeyboardEvent& k);
     void frame(double seconds);
@@ -73,6 +75,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<RendererTarget> target_;
     std::unique_ptr<SceneRenderer> drawing_;
     Gamepads pads_;
     PointerRouter pointer_;
@@ -103,7 +106,7 @@ bool WindowApp::open() {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    drawing_ = std::make_unique<SceneRenderer>(renderer_, gameFont());
+    newDrawing();
     if (auto mixer = MixerAudioOut::open()) AudioOut::install(std::move(mixer));
     Device::setVibrator([this] { return pads_.rumble(); });
     describeSystem();
@@ -112,12 +115,19 @@ bool WindowApp::open() {
     return true;
 }
 
+void WindowApp::newDrawing() {
+    drawing_.reset();
+    target_ = std::make_unique<RendererTarget>(renderer_);
+    drawing_ = std::make_unique<SceneRenderer>(*target_, gameFont());
+}
+
 WindowApp::~WindowApp() {
     SDL_SetEventFilter(nullptr, nullptr);
     SceneManager::unload();
     Device::setVibrator({});
     AudioOut::reset();
     drawing_.reset();
+    target_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -241,8 +251,7 @@ void WindowApp::handle(const SDL_Event& e) {
             }
             break;
         case SDL_RENDER_DEVICE_RESET:
-            // The glyph pages went with the device: start a fresh atlas.
-            drawing_ = std::make_unique<SceneRenderer>(renderer_, gameFont());
+            newDrawing();  // the glyph textures went with the device
             break;
         default:
             break;

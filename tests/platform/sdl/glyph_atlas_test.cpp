@@ -13,31 +13,22 @@
 namespace engine::sdl {
 namespace {
 
-// A software renderer on a small surface, and the game's font (the tests need a CJK font).
+// The tests need the game's CJK font.
 class GlyphAtlasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!gameFont().found()) GTEST_SKIP() << "no CJK font on this machine";
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        atlas = std::make_unique<GlyphAtlas>(renderer, gameFont());
+        atlas = std::make_unique<GlyphAtlas>(gameFont());
     }
-    void TearDown() override {
-        atlas.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
     std::unique_ptr<GlyphAtlas> atlas;
 };
 
 TEST_F(GlyphAtlasTest, RasterisesEachGlyphOncePerBucketAndOutline) {
     const GlyphAtlas::Glyph* first = atlas->glyph(U'氣', 28, false);
     ASSERT_NE(first, nullptr);
-    EXPECT_NE(first->page, nullptr);
+    ASSERT_NE(first->page, nullptr);
     EXPECT_GT(first->advance, 0);
+    EXPECT_TRUE(SDL_HasIntersection(&first->page->dirty, &first->src));  // waits for upload
     EXPECT_EQ(atlas->glyph(U'氣', 28, false), first);
     EXPECT_EQ(atlas->rasterisedCount(), 1);
     atlas->glyph(U'氣', 28, true);

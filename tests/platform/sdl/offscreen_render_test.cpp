@@ -29,9 +29,12 @@ Color pixelAt(SDL_Surface* s, int x, int y) {
     return c;
 }
 
+using Backend = OffscreenRenderer::Backend;
+
 // A 200 x 400 screen over a camera with orthographic size 5 at the origin: one world unit is
-// 40 pixels and the world origin sits at pixel (100, 200).
-class OffscreenRender : public ::testing::Test {
+// 40 pixels and the world origin sits at pixel (100, 200). Every case runs on our rasterizer and
+// on SDL's software renderer, which must agree.
+class OffscreenRender : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
         Screen::width = 200;
@@ -63,10 +66,10 @@ protected:
     Color background() { return renderer.scene()->background; }
 
     Node* world = nullptr;
-    OffscreenRenderer renderer{FontFile{}};
+    OffscreenRenderer renderer{FontFile{}, GetParam()};
 };
 
-TEST_F(OffscreenRender, PlainImageInTheWorldCoversItsRectangle) {
+TEST_P(OffscreenRender, PlainImageInTheWorldCoversItsRectangle) {
     rect(*world, {1, 1, 0}, {1, 0.5f}, kRed);  // pixels x 120..160, y 150..170
     SDL_Surface* frame = renderer.render();
     ASSERT_NE(frame, nullptr);
@@ -80,7 +83,7 @@ TEST_F(OffscreenRender, PlainImageInTheWorldCoversItsRectangle) {
     EXPECT_EQ(pixelAt(frame, 100, 200), background());
 }
 
-TEST_F(OffscreenRender, NearerNodesDrawOverFartherOnesWhateverTheTreeOrder) {
+TEST_P(OffscreenRender, NearerNodesDrawOverFartherOnesWhateverTheTreeOrder) {
     rect(*world, {0, 0, -1}, {1, 1}, kBlue);  // nearer, first in the tree
     rect(*world, {0, 0, 2}, {2, 2}, kRed);
     SDL_Surface* frame = renderer.render();
@@ -89,7 +92,7 @@ TEST_F(OffscreenRender, NearerNodesDrawOverFartherOnesWhateverTheTreeOrder) {
     EXPECT_EQ(pixelAt(frame, 100 + 30, 200), kRed);
 }
 
-TEST_F(OffscreenRender, EqualDepthsDrawInTreeOrder) {
+TEST_P(OffscreenRender, EqualDepthsDrawInTreeOrder) {
     rect(*world, {0, 0, 0}, {1, 1}, kBlue);
     rect(*world, {0, 0, 0}, {1, 1}, kRed);
     SDL_Surface* frame = renderer.render();
@@ -97,7 +100,7 @@ TEST_F(OffscreenRender, EqualDepthsDrawInTreeOrder) {
     EXPECT_EQ(pixelAt(frame, 100, 200), kRed);
 }
 
-TEST_F(OffscreenRender, ColourMultipliesTheSpriteAndInactiveNodesDrawNothing) {
+TEST_P(OffscreenRender, ColourMultipliesTheSpriteAndInactiveNodesDrawNothing) {
     Sprite white;
     Shape square;
     square.kind = Shape::Kind::Rect;
@@ -121,35 +124,26 @@ struct FillCase {
     Vec2 shown, hidden;  // pixels
 };
 
-class FilledImage : public OffscreenRender, public ::testing::WithParamInterface<FillCase> {};
+constexpr FillCase kFills[] = {
+    {"horizontal, from the left", Image::FillMethod::Horizontal, 0.25f, {70, 200}, {90, 200}},
+    {"vertical, from the bottom", Image::FillMethod::Vertical, 0.25f, {100, 235}, {100, 215}},
+    {"radial quarter: top right", Image::FillMethod::Radial, 0.25f, {120, 180}, {80, 180}},
+    {"radial past half: bottom left", Image::FillMethod::Radial, 0.7f, {80, 220}, {80, 180}},
+};
 
-TEST_P(FilledImage, ShowsOnlyItsFilledPart) {
-    const FillCase& c = GetParam();
+TEST_P(OffscreenRender, PartlyFilledImagesShowOnlyTheirFilledPart) {
     Image& img = rect(*world, {0, 0, 0}, {2, 2}, kRed);
-    img.fillMethod = c.method;
-    img.fill = c.fill;
-    SDL_Surface* frame = renderer.render();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(pixelAt(frame, static_cast<int>(c.shown.x), static_cast<int>(c.shown.y)), kRed);
-    EXPECT_EQ(pixelAt(frame, static_cast<int>(c.hidden.x), static_cast<int>(c.hidden.y)),
-              background());
+    for (const FillCase& c : kFills) {
+        SCOPED_TRACE(c.name);
+        img.fillMethod = c.method;
+        img.fill = c.fill;
+        SDL_Surface* frame = renderer.render();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(pixelAt(frame, static_cast<int>(c.shown.x), static_cast<int>(c.shown.y)), kRed);
+        EXPECT_EQ(pixelAt(frame, static_cast<int>(c.hidden.x), static_cast<int>(c.hidden.y)),
+                  background());
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Methods, FilledImage,
-    ::testing::Values(
-        FillCase{
-            "HorizontalFromTheLeft", Image::FillMethod::Horizontal, 0.25f, {70, 200}, {90, 200}},
-        FillCase{
-            "VerticalFromTheBottom", Image::FillMethod::Vertical, 0.25f, {100, 235}, {100, 215}},
-        FillCase{
-            "RadialQuarterIsTopRight", Image::FillMethod::Radial, 0.25f, {120, 180}, {80, 180}},
-        FillCase{"RadialPastHalfTakesBottomLeft",
-                 Image::FillMethod::Radial,
-                 0.7f,
-                 {80, 220},
-                 {80, 180}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 class CanvasRender : public OffscreenRender {
     void build(Node& root) override {
@@ -162,7 +156,7 @@ protected:
     Node* ui = nullptr;
 };
 
-TEST_F(CanvasRender, CanvasDrawsOverTheWorldInCanvasUnits) {
+TEST_P(CanvasRender, CanvasDrawsOverTheWorldInCanvasUnits) {
     // 200 pixels across match the 640 reference units: 0.3125 pixels a unit.
     rect(*world, {0, 0, 0}, {4, 4}, kBlue);
     rect(*ui, {160, 0, 0}, {64, 64}, kRed);  // pixels 140..160 across
@@ -172,7 +166,7 @@ TEST_F(CanvasRender, CanvasDrawsOverTheWorldInCanvasUnits) {
     EXPECT_EQ(pixelAt(frame, 136, 200), kBlue);
 }
 
-TEST_F(OffscreenRender, SavesTheFrameAsPng) {
+TEST_P(OffscreenRender, SavesTheFrameAsPng) {
     rect(*world, {0, 0, 0}, {1, 1}, kRed);
     const std::string path = ::testing::TempDir() + "offscreen_render_test.png";
     ASSERT_EQ(renderer.savePng(path), "");
@@ -188,10 +182,19 @@ TEST_F(OffscreenRender, SavesTheFrameAsPng) {
     std::remove(path.c_str());
 }
 
-TEST_F(OffscreenRender, UnwritablePathIsAReasonNotACrash) {
+TEST_P(OffscreenRender, UnwritablePathIsAReasonNotACrash) {
     const std::string why = renderer.savePng("/nonexistent-folder/x.png");
     EXPECT_NE(why.find("/nonexistent-folder/x.png"), std::string::npos) << why;
 }
+
+std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
+    return info.param == Backend::Rasterizer ? "Rasterizer" : "SdlSoftware";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OffscreenRender,
+                         ::testing::Values(Backend::Rasterizer, Backend::SdlSoftware), backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, CanvasRender,
+                         ::testing::Values(Backend::Rasterizer, Backend::SdlSoftware), backendName);
 
 }  // namespace
 }  // namespace engine::sdl

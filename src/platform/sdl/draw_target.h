@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/color.h"
+#include "platform/sdl/glyph_atlas.h"
+#include "platform/sdl/mesh.h"
+
+namespace engine::sdl {
+
+// Where the scene renderer's triangles go. Every batch is alpha-blended over what is there;
+// a textured batch samples one glyph page, tinted by the vertex colours.
+class DrawTarget {
+public:
+    virtual ~DrawTarget() = default;
+    // The size of the picture in pixels.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void clear(Color background) = 0;
+    // `page` null: plain coloured triangles.
+    virtual void draw(const Mesh& mesh, GlyphPage* page) = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "platform/sdl/draw_target.h"
+
+namespace engine::sdl {
+
+// Draws through an SDL renderer with SDL_RenderGeometry. Glyph pages are mirrored into
+// textures, uploading only what changed since the last batch that used them.
+class RendererTarget : public DrawTarget {
+public:
+    explicit RendererTarget(SDL_Renderer* renderer);
+    ~RendererTarget() override;
+    RendererTarget(const RendererTarget&) = delete;
+    RendererTarget& operator=(const RendererTarget&) = delete;
+
+    int width() const override;
+    int height() const override;
+    void clear(Color background) override;
+    void draw(const Mesh& mesh, GlyphPage* page) override;
+
+private:
+    SDL_Texture* textureFor(GlyphPage& page);
+
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Texture*> textures_;  // by page id
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+#include <SDL_surface.h>
+
+#include "platform/sdl/draw_target.h"
+
+namespace engine::sdl {
+
+// Fills triangles straight into an ARGB8888 surface: the offscreen path, several times quicker
+// than SDL's own software renderer for the same picture. Pixel centres inside a triangle are
+// covered (edges shared by two triangles belong to exactly one), colours and texture coordinates
+// are interpolated linearly, glyph pages are sampled bilinearly (their alpha only: glyphs are
+// white), and everything is blended source-over with straight alpha.
+class SurfaceRasterizer : public DrawTarget {
+public:
+    explicit SurfaceRasterizer(SDL_Surface* target);
+
+    int width() const override { return target_->w; }
+    int height() const override { return target_->h; }
+    void clear(Color background) override;
+    void draw(const Mesh& mesh, GlyphPage* page) override;
+
+private:
+    void triangles(const Mesh& mesh, int fromIndex, int toIndex, const SDL_Surface* page);
+    void convex(const Mesh& mesh, const Mesh::ConvexRun& run);
+    void triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                  const SDL_Surface* page);
+
+    SDL_Surface* target_;
+};
+
+}  // namespace engine::sdl
