@@ -43,6 +43,7 @@ FontFile askFontconfig() {
     }
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(want);
+    FcFini();  // the game asks once; fontconfig keeps (and loses) its start-up state otherwise
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include <SDL_render.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -32,6 +33,14 @@ struct Mesh {
     }
     bool empty() const { return indices.empty(); }
     int vertexCount() const { return static_cast<int>(vertices.size()); }
+    // Marks the triangles added next as one convex run over these corners (in order around it);
+    // they must be added right after, `corners.size() - 2` of them.
+    void convexRun(std::initializer_list<int> corners) {
+        convexRuns.push_back({static_cast<int>(indices.size()),
+                              static_cast<int>(corners.size()) - 2,
+                              static_cast<int>(outline.size()), static_cast<int>(corners.size())});
+        outline.insert(outline.end(), corners);
+    }
     int add(Vec2 p, Color c, Vec2 uv = {}) {
         vertices.push_back({{p.x, p.y}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}});
         return vertexCount() - 1;

@@ -258,6 +258,7 @@ void SceneRenderer::drawText(const void* owner, const TextStyle& style, const Af
         batch_.add(map.apply({x1, y0}), color, {u1, v0});
         batch_.add(map.apply({x1, y1}), color, {u1, v1});
         batch_.add(map.apply({x0, y1}), color, {u0, v1});
+        batch_.convexRun({first, first + 1, first + 2, first + 3});
         batch_.triangle(first, first + 1, first + 2);
         batch_.triangle(first, first + 2, first + 3);
     };

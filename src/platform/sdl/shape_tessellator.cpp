@@ -123,14 +123,14 @@ void ShapeTessellator::fan(Vec2 hub, const Paint& paint, const Affine& map, Mesh
     for (Vec2 p : outline_) out.add(map.apply(p), paint.rim(p));
     const int n = static_cast<int>(outline_.size());
     const int edges = closed ? n : n - 1;
-    const int firstIndex = static_cast<int>(out.indices.size());
-    for (int i = 0; i < edges; ++i) out.triangle(centre, first + i, first + (i + 1) % n);
     // Closed fans here are convex (circles, ellipses, rects, capsules); radial colours are not
     // linear over the whole shape, so those stay plain triangles.
     if (closed && paint.mode != Paint::Mode::Radial && n >= 3) {
-        out.convexRuns.push_back({firstIndex, edges, static_cast<int>(out.outline.size()), n});
+        out.convexRuns.push_back(
+            {static_cast<int>(out.indices.size()), edges, static_cast<int>(out.outline.size()), n});
         for (int i = 0; i < n; ++i) out.outline.push_back(first + i);
     }
+    for (int i = 0; i < edges; ++i) out.triangle(centre, first + i, first + (i + 1) % n);
 }
 
 void ShapeTessellator::ring(const Shape& s, const Paint& paint, const Affine& map, int segments,
@@ -143,8 +143,11 @@ void ShapeTessellator::ring(const Shape& s, const Paint& paint, const Affine& ma
         out.add(map.apply(dir * inner), paint.hub(dir * inner));
         out.add(map.apply(dir * outer), paint.rim(dir * outer));
     }
+    // A one-colour ring is a chain of convex quads (a radial one is not linear across them).
+    const bool flat = paint.mode == Paint::Mode::Flat;
     for (int i = 0; i < segments; ++i) {
         const int a = first + 2 * i, b = first + 2 * ((i + 1) % segments);
+        if (flat) out.convexRun({a, a + 1, b + 1, b});
         out.triangle(a, a + 1, b + 1);
         out.triangle(a, b + 1, b);
     }

@@ -60,13 +60,13 @@ int firstCentre(float edge) {
 struct Steps {
     std::int32_t v[4], d[4];
     Steps(const float* q, const float* dq, int count) {
-        const float n = static_cast<float>(std::max(count - 1, 1));
+        const float steps = static_cast<float>(count - 1);
+        const float perStep = 65536.0f / std::max(steps, 1.0f);
         for (int i = 0; i < 4; ++i) {
             const float first = std::clamp(q[i], 0.0f, 255.0f);
-            const float last =
-                std::clamp(q[i] + dq[i] * static_cast<float>(count - 1), 0.0f, 255.0f);
+            const float last = std::clamp(q[i] + dq[i] * steps, 0.0f, 255.0f);
             v[i] = static_cast<std::int32_t>(first * 65536.0f + 32768.0f);
-            d[i] = static_cast<std::int32_t>((last - first) / n * 65536.0f);
+            d[i] = static_cast<std::int32_t>((last - first) * perStep);
         }
     }
     int at(int i) const { return v[i] >> 16; }
@@ -170,10 +170,7 @@ void SurfaceRasterizer::draw(const Mesh& mesh, GlyphPage* page) {
     int next = 0;
     for (const Mesh::ConvexRun& run : mesh.convexRuns) {
         triangles(mesh, next, run.firstIndex, texels);
-        if (texels)
-            triangles(mesh, run.firstIndex, run.firstIndex + 3 * run.triangles, texels);
-        else
-            convex(mesh, run);
+        convex(mesh, run, texels);
         next = run.firstIndex + 3 * run.triangles;
     }
     triangles(mesh, next, static_cast<int>(mesh.indices.size()), texels);
@@ -224,7 +221,8 @@ private:
 
 // A convex run filled as one polygon: one span per row instead of one per triangle crossed, the
 // same pixel centres and the same colours as its triangles would give.
-void SurfaceRasterizer::convex(const Mesh& mesh, const Mesh::ConvexRun& run) {
+void SurfaceRasterizer::convex(const Mesh& mesh, const Mesh::ConvexRun& run,
+                               const SDL_Surface* page) {
     auto corner = [&](int i) -> const SDL_Vertex& {
         return mesh.vertices[mesh.outline[run.firstCorner + i]];
     };
@@ -248,12 +246,16 @@ void SurfaceRasterizer::convex(const Mesh& mesh, const Mesh::ConvexRun& run) {
     const float ex1 = tri[1]->position.x - a.x, ey1 = tri[1]->position.y - a.y;
     const float ex2 = tri[2]->position.x - a.x, ey2 = tri[2]->position.y - a.y;
     const float area = ex1 * ey2 - ex2 * ey1;
-    float q0[kChannels] = {}, dx[kChannels] = {}, dy[kChannels] = {};
-    auto value = [](const SDL_Vertex& v, int c) {
-        const std::uint8_t ch[4] = {v.color.r, v.color.g, v.color.b, v.color.a};
-        return static_cast<float>(ch[c]);
+    const float tw = page ? static_cast<float>(page->w) : 0;
+    const float th = page ? static_cast<float>(page->h) : 0;
+    auto value = [&](const SDL_Vertex& v, int c) {
+        const float ch[kChannels] = {v.color.r * 1.0f,          v.color.g * 1.0f,
+                                     v.color.b * 1.0f,          v.color.a * 1.0f,
+                                     v.tex_coord.x * tw - 0.5f, v.tex_coord.y * th - 0.5f};
+        return ch[c];
     };
-    for (int c = R; c <= A; ++c) {
+    float q0[kChannels] = {}, dx[kChannels] = {}, dy[kChannels] = {};
+    for (int c = 0; c < kChannels; ++c) {
         q0[c] = value(*tri[0], c);
         const float d1 = value(*tri[1], c) - q0[c], d2 = value(*tri[2], c) - q0[c];
         dx[c] = (d1 * ey2 - d2 * ey1) / area;
@@ -270,10 +272,13 @@ void SurfaceRasterizer::convex(const Mesh& mesh, const Mesh::ConvexRun& run) {
         const int to = std::min(target_->w, firstCentre(std::max(x1, x2)));
         if (from >= to) continue;
         const float ox = static_cast<float>(from) + 0.5f - a.x, oy = sy - a.y;
-        for (int c = R; c <= A; ++c) q[c] = q0[c] + dx[c] * ox + dy[c] * oy;
+        for (int c = 0; c < kChannels; ++c) q[c] = q0[c] + dx[c] * ox + dy[c] * oy;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                      y * target_->pitch);
-        plainSpan(row, from, to, q, dx);
+        if (page)
+            glyphSpan(row, from, to, q, dx, *page);
+        else
+            plainSpan(row, from, to, q, dx);
     }
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     void triangles(const Mesh& mesh, int fromIndex, int toIndex, const SDL_Surface* page);
-    void convex(const Mesh& mesh, const Mesh::ConvexRun& run);
+    void convex(const Mesh& mesh, const Mesh::ConvexRun& run, const SDL_Surface* page);
     void triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                   const SDL_Surface* page);
 
