@@ -14,6 +14,9 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual void clear(Color background) = 0;
+    // True when shapes should bring their own soft fringe (the target does not smooth edges
+    // itself, and fringes cost it little).
+    virtual bool wantsSmoothEdges() const { return false; }
     // `page` null: plain coloured triangles.
     virtual void draw(const Mesh& mesh, GlyphPage* page) = 0;
 };

@@ -19,6 +19,7 @@ public:
     int width() const override;
     int height() const override;
     void clear(Color background) override;
+    bool wantsSmoothEdges() const override { return true; }
     void draw(const Mesh& mesh, GlyphPage* page) override;
 
 private:

@@ -66,7 +66,9 @@ struct SceneRenderer::TextStyle {
 };
 
 SceneRenderer::SceneRenderer(DrawTarget& target, const FontFile& font)
-    : target_(target), atlas_(font) {}
+    : target_(target), atlas_(font) {
+    shapes_.setSmoothEdges(target.wantsSmoothEdges() ? 1.0f : 0.0f);
+}
 
 SceneRenderer::~SceneRenderer() = default;
 

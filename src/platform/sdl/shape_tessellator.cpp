@@ -56,6 +56,9 @@ struct ShapeTessellator::Paint {
 
 void ShapeTessellator::add(const Shape& s, const Affine& map, float pixelScale, Color tint,
                            Mesh& out) {
+    // The fringe is measured in pixels; `map` may lead to another space (an image's unit box).
+    fringe_ =
+        smoothEdges_ > 0 && pixelScale > 0 ? smoothEdges_ * map.maxAxisScale() / pixelScale : 0;
     Paint paint;
     paint.inner = multiply(s.color, tint);
     paint.outer = s.gradient ? multiply(s.color2, tint) : paint.inner;
@@ -131,6 +134,33 @@ void ShapeTessellator::fan(Vec2 hub, const Paint& paint, const Affine& map, Mesh
         for (int i = 0; i < n; ++i) out.outline.push_back(first + i);
     }
     for (int i = 0; i < edges; ++i) out.triangle(centre, first + i, first + (i + 1) % n);
+    if (closed && fringe_ > 0) addFringe(first, n, out.vertices[centre].position, out);
+}
+
+// A band `fringe_` wide around the rim fading to nothing: edges look smooth on renderers that
+// do not smooth them.
+void ShapeTessellator::addFringe(int first, int n, SDL_FPoint hub, Mesh& out) const {
+    const int outer = out.vertexCount();
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint prev = out.vertices[first + (i + n - 1) % n].position;
+        const SDL_FPoint next = out.vertices[first + (i + 1) % n].position;
+        const SDL_Vertex here = out.vertices[first + i];
+        Vec2 normal{next.y - prev.y, prev.x - next.x};
+        const float len = normal.length();
+        if (len <= 0)
+            normal = {0, 0};
+        else
+            normal = normal * (fringe_ / len);
+        const Vec2 away{here.position.x - hub.x, here.position.y - hub.y};
+        if (normal.x * away.x + normal.y * away.y < 0) normal = normal * -1;
+        const Vec2 at{here.position.x + normal.x, here.position.y + normal.y};
+        out.add(at, {here.color.r, here.color.g, here.color.b, 0});
+    }
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        out.triangle(first + i, first + j, outer + j);
+        out.triangle(first + i, outer + j, outer + i);
+    }
 }
 
 void ShapeTessellator::ring(const Shape& s, const Paint& paint, const Affine& map, int segments,

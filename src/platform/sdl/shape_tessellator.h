@@ -18,12 +18,18 @@ public:
         add(shape, map, map.maxAxisScale(), tint, out);
     }
 
+    // Width in pixels of a fading fringe around round and rectangular shapes; 0 for none.
+    void setSmoothEdges(float pixels) { smoothEdges_ = pixels; }
+
 private:
     struct Paint;
+    void addFringe(int first, int n, SDL_FPoint hub, Mesh& out) const;
     void fan(Vec2 hub, const Paint& paint, const Affine& map, Mesh& out, bool closed = true) const;
     void ring(const Shape& s, const Paint& paint, const Affine& map, int segments, Mesh& out);
     void line(const Shape& s, const Paint& paint, const Affine& map, Mesh& out);
 
+    float smoothEdges_ = 0;
+    float fringe_ = 0;  // in the output space of the shape being added
     std::vector<Vec2> outline_;
     std::vector<Vec2> offsets_;
 };

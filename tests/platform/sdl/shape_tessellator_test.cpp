@@ -131,6 +131,19 @@ TEST(ShapeColours, FullyTransparentShapesAddNothing) {
     EXPECT_TRUE(mesh.empty());
 }
 
+TEST(ShapeColours, SmoothEdgesAddABandOnePixelWideThatFadesOut) {
+    ShapeTessellator plain, smooth;
+    smooth.setSmoothEdges(1);
+    Mesh hard, soft;
+    Shape disc = make(Shape::Kind::Circle);
+    disc.radius = 2;
+    plain.add(disc, Affine::scaling({50, 50}), {}, hard);
+    smooth.add(disc, Affine::scaling({50, 50}), {}, soft);
+    EXPECT_NEAR(area(soft) - area(hard), 2 * kPi * 100, 2 * kPi * 100 * 0.02f);
+    for (std::size_t i = hard.vertices.size(); i < soft.vertices.size(); ++i)
+        EXPECT_EQ(soft.vertices[i].color.a, 0);
+}
+
 struct FillCase {
     Image::FillMethod method;
     float fill;
