@@ -10,9 +10,6 @@ namespace engine::sdl {
 class DrawTarget {
 public:
     virtual ~DrawTarget() = default;
-    // The size of the picture in pixels.
-    virtual int width() const = 0;
-    virtual int height() const = 0;
     virtual void clear(Color background) = 0;
     // True when shapes should bring their own soft fringe (the target does not smooth edges
     // itself, and fringes cost it little).

@@ -13,18 +13,6 @@ RendererTarget::~RendererTarget() {
         if (t) SDL_DestroyTexture(t);
 }
 
-int RendererTarget::width() const {
-    int w = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, nullptr);
-    return w;
-}
-
-int RendererTarget::height() const {
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer_, nullptr, &h);
-    return h;
-}
-
 void RendererTarget::clear(Color c) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);

@@ -16,8 +16,6 @@ public:
     RendererTarget(const RendererTarget&) = delete;
     RendererTarget& operator=(const RendererTarget&) = delete;
 
-    int width() const override;
-    int height() const override;
     void clear(Color background) override;
     bool wantsSmoothEdges() const override { return true; }
     void draw(const Mesh& mesh, GlyphPage* page) override;

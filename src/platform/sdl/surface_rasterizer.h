@@ -14,8 +14,6 @@ class SurfaceRasterizer : public DrawTarget {
 public:
     explicit SurfaceRasterizer(SDL_Surface* target);
 
-    int width() const override { return target_->w; }
-    int height() const override { return target_->h; }
     void clear(Color background) override;
     void draw(const Mesh& mesh, GlyphPage* page) override;
 

@@ -104,8 +104,11 @@ bool WindowApp::open() {
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::line(std::string("window: drawing with ") + info.name +
+                  (vsync_ ? ", in step with the display" : ", paced by the clock"));
+    }
     newDrawing();
     if (auto mixer = MixerAudioOut::open()) AudioOut::install(std::move(mixer));
     Device::setVibrator([this] { return pads_.rumble(); });
@@ -134,6 +137,9 @@ WindowApp::~WindowApp() {
 
 int WindowApp::run(const std::string& firstScene) {
     SceneManager::loadNow(firstScene);
+    // The first frame fills the glyph atlas and warms the renderer up; the clock starts after it,
+    // so that time is not owed to the game as steps to catch up.
+    frame(0);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!quit_) {
         const Uint64 start = SDL_GetPerformanceCounter();
