@@ -11,6 +11,7 @@
 #include "platform/core/scene.h"
 #include "platform/input/joystick.h"
 #include "platform/sdl/fill_clip.h"
+#include "platform/sdl/motion_history.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -72,13 +73,18 @@ SceneRenderer::SceneRenderer(DrawTarget& target, const FontFile& font)
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::draw() {
-    target_.clear(background);
-    if (Scene* scene = SceneManager::current()) draw(*scene);
+void SceneRenderer::draw(float stepProgress) {
+    if (Scene* scene = SceneManager::current())
+        draw(*scene, stepProgress);
+    else
+        target_.clear(background);
 }
 
-void SceneRenderer::draw(Scene& scene) {
+void SceneRenderer::draw(Scene& scene, float stepProgress) {
+    target_.clear(background);
     ++frame_;
+    stepProgress_ = stepProgress;
+    motion_ = stepProgress < 1 ? &scene.system<MotionHistory>() : nullptr;
     world_.clear();
     canvases_.clear();
     camera_ = nullptr;
@@ -118,7 +124,14 @@ void SceneRenderer::drawWorld() {
     std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.z != b.z ? a.z > b.z : a.order < b.order;
     });
-    for (const WorldItem& item : world_) drawNode(*item.node, view * item.world, false);
+    for (WorldItem& item : world_) {
+        if (motion_) {
+            const Vec2 lag = motion_->lag(*item.node, stepProgress_);
+            item.world.tx += lag.x;
+            item.world.ty += lag.y;
+        }
+        drawNode(*item.node, view * item.world, false);
+    }
 }
 
 void SceneRenderer::drawCanvas(const CanvasItem& item) {

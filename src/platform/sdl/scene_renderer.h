@@ -26,6 +26,8 @@ class Scene;
 
 namespace engine::sdl {
 
+class MotionHistory;
+
 // Draws a scene into a draw target at the engine::Screen size: first the world through the
 // first active camera (farther nodes first: larger world z, then tree order), then every canvas
 // by sort order, each in tree order. Shapes and glyphs become triangle batches that break only
@@ -35,9 +37,11 @@ public:
     SceneRenderer(DrawTarget& target, const FontFile& font);
     ~SceneRenderer();
 
-    // Clears to `background` and draws the live scene, if any.
-    void draw();
-    void draw(Scene& scene);
+    // Clears to `background` and draws the scene (or the live one, if any). With `stepProgress` below 1 the
+    // world's moving nodes are drawn that far (0..1) between their last two fixed steps;
+    // at 1 everything stands exactly where the last step left it.
+    void draw(float stepProgress = 1);
+    void draw(Scene& scene, float stepProgress = 1);
 
     Color background{18, 16, 22, 255};
     GlyphAtlas& glyphs() { return atlas_; }
@@ -92,6 +96,8 @@ private:
     std::vector<WorldItem> world_;
     std::vector<CanvasItem> canvases_;
     const Camera* camera_ = nullptr;
+    const MotionHistory* motion_ = nullptr;
+    float stepProgress_ = 1;
     int visitOrder_ = 0;
     std::unordered_map<const void*, CachedText> texts_;
     std::int64_t frame_ = 0;

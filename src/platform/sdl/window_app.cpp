@@ -177,7 +177,7 @@ void WindowApp::frame(double seconds) {
     steer_.apply();
     loop_.frame(seconds);
     Ads::provider().pump();
-    drawing_->draw();
+    drawing_->draw(loop_.interpolation());
     SDL_RenderPresent(renderer_);
 }
 
