@@ -116,8 +116,10 @@ int runWindowed(const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     CLI::App cli{"Qi Burst (真氣爆發): a portrait martial-arts arcade game", "qiburst"};
-    cli.add_flag("--headless", o.headless, "run with no window, driven by a scenario script");
-    cli.add_option("--script", o.script, "the scenario script to run headless, or - for stdin");
+    auto* headless =
+        cli.add_flag("--headless", o.headless, "run with no window, driven by a scenario script");
+    cli.add_option("--script", o.script, "the scenario script to run headless, or - for stdin")
+        ->needs(headless);
     cli.add_option("--prefs", o.prefs, "the save file (headless default: kept in memory)");
     cli.add_option("--seed", o.seed, "seed of the random source (default: the clock)")
         ->check(wholeNumber());
