@@ -14,11 +14,11 @@ namespace n = sprite_names;
 using engine::Color;
 using engine::Vec2;
 
-// The classic heart curve, star-shaped about the middle of its lobes; `size` is its height.
+// The classic heart curve, star-shaped about the middle of its lobes; `size` is its width.
 std::vector<Vec2> heartPoints(Vec2 center, float size) {
     constexpr int kSamples = 48;
-    constexpr float kCurveHeight = 29.0f, kCurveMiddle = -2.5f;
-    const float s = size / kCurveHeight;
+    constexpr float kCurveWidth = 32.0f, kCurveMiddle = -2.5f;
+    const float s = size / kCurveWidth;
     std::vector<Vec2> pts{center};
     for (int i = 0; i <= kSamples; ++i) {
         const float t = 6.2831853f * static_cast<float>(i % kSamples) / kSamples;

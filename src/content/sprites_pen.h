@@ -13,7 +13,7 @@ namespace qb::sprites {
 // its thickness once the sprite is stretched over its image. Round things are polygons, which
 // stretch exactly.
 class Pen {
-  public:
+public:
     explicit Pen(float aspect = 1) : aspect_(aspect) {}
 
     float halfWidth() const { return aspect_ * 0.5f; }
@@ -43,7 +43,7 @@ class Pen {
 
     engine::Sprite take() { return std::move(sprite_); }
 
-  private:
+private:
     engine::Vec2 toUnit(engine::Vec2 p) const { return {p.x / aspect_, p.y}; }
     Pen& addPolygon(std::vector<engine::Vec2> points, engine::Color top, engine::Color bottom,
                     bool gradient);

@@ -56,16 +56,16 @@ engine::Sprite sun() {
 engine::Sprite mountainsFar() {
     Pen p(2.5f);
     const Color low = kSkyLow.withAlpha(0);
-    for (Peak k : {Peak{-1.05f, 0.1f, 0.4f}, Peak{-0.62f, 0.38f, 0.32f}, Peak{-0.25f, 0.05f, 0.4f},
-                   Peak{0.18f, 0.3f, 0.3f}, Peak{0.55f, 0.46f, 0.26f}, Peak{0.95f, 0.16f, 0.42f}})
+    for (Peak k : {Peak{-0.95f, 0.1f, 0.3f}, Peak{-0.62f, 0.38f, 0.32f}, Peak{-0.25f, 0.05f, 0.4f},
+                   Peak{0.18f, 0.3f, 0.3f}, Peak{0.55f, 0.46f, 0.26f}, Peak{0.95f, 0.16f, 0.3f}})
         p.polyGradient(peakPoints(k, -0.5f), kFarInk, low);
     return p.take();
 }
 
 engine::Sprite mountainsNear() {
     Pen p(2.5f);
-    for (Peak k : {Peak{-1.0f, 0.22f, 0.42f}, Peak{-0.45f, 0.02f, 0.45f}, Peak{0.05f, 0.3f, 0.3f},
-                   Peak{0.42f, 0.12f, 0.42f}, Peak{0.98f, 0.34f, 0.4f}})
+    for (Peak k : {Peak{-0.95f, 0.22f, 0.3f}, Peak{-0.45f, 0.02f, 0.45f}, Peak{0.05f, 0.3f, 0.3f},
+                   Peak{0.42f, 0.12f, 0.42f}, Peak{0.95f, 0.34f, 0.3f}})
         p.polyGradient(peakPoints(k, -0.5f), kNearInk, kNearBase);
     p.rect({0, -0.42f}, {2.5f, 0.16f}, kNearBase);
     return p.take();

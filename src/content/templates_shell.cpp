@@ -30,6 +30,7 @@ void addModalShade(Node& root) {
     auto& shade = kit::image(root, "mask", {0, 0}, {4000, 4000}, sn::kShade);
     auto& blocker = shade.node().add<engine::Button>();
     blocker.size = {4000, 4000};
+    blocker.onClick = [] {};
 }
 
 void addPanelWithTitle(Node& root, const char* title) {
