@@ -21,9 +21,11 @@ using engine::Vec2;
 
 // Layers wide enough for a landscape screen (the canvas then spans about 2000 units), repeated
 // side by side with every other copy mirrored.
-void addBand(Node& art, const char* name, const char* sprite, float y, Vec2 size) {
+void addBand(Node& art, const char* name, const char* sprite, Vec2 pos, Vec2 size,
+             engine::Color tint = {}) {
     for (int i = -1; i <= 1; ++i) {
-        auto& img = kit::image(art, name, {size.x * static_cast<float>(i), y}, size, sprite);
+        auto& img = kit::image(art, name, {pos.x + size.x * static_cast<float>(i), pos.y}, size,
+                               sprite, tint);
         if (i != 0) img.node().scale.x = -1;
     }
 }
@@ -32,12 +34,15 @@ void addLandscape(Node& canvas) {
     Node& art = kit::node(canvas, "title_art", {0, 0});
     kit::image(art, "img_sky", {0, 300}, {4000, 2400}, sn::kTitleSky);
     kit::image(art, "img_sun", {-150, 140}, {300, 300}, sn::kTitleSun);
-    kit::image(art, "img_bird", {-10, 235}, {44, 22}, sn::kTitleBird);
-    kit::image(art, "img_bird", {30, 260}, {32, 16}, sn::kTitleBird);
-    kit::image(art, "img_bird", {-52, 268}, {26, 13}, sn::kTitleBird);
-    addBand(art, "img_far", sn::kTitleMountainsFar, 30, {1400, 560});
-    addBand(art, "img_mist", sn::kTitleMist, -90, {1600, 400});
-    addBand(art, "img_near", sn::kTitleMountainsNear, -330, {1400, 560});
+    kit::image(art, "img_bird", {40, 120}, {40, 20}, sn::kTitleBird);
+    kit::image(art, "img_bird", {82, 146}, {30, 15}, sn::kTitleBird);
+    kit::image(art, "img_bird", {10, 156}, {24, 12}, sn::kTitleBird);
+    addBand(art, "img_far", sn::kTitleMountainsFar, {0, 30}, {1400, 560});
+    // The far range again, darker and lower, puts a middle distance between far and near.
+    addBand(art, "img_mid", sn::kTitleMountainsFar, {-380, -170}, {1200, 440},
+            engine::Color{150, 146, 160, 255});
+    addBand(art, "img_mist", sn::kTitleMist, {0, -150}, {1600, 360});
+    addBand(art, "img_near", sn::kTitleMountainsNear, {0, -330}, {1400, 560});
     kit::image(art, "img_hero", {28, -92}, {144, 180}, sn::kTitleHero);
     kit::image(art, "img_ground", {0, -1200}, {4000, 1200}, sn::kTitleGround);
 }

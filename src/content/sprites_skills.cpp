@@ -118,12 +118,15 @@ engine::Sprite instantKill() {
     Pen p = tile({116, 22, 26, 255}, {30, 8, 12, 255});
     const Vec2 d = dir(45), side{-d.y, d.x};
     const Vec2 base = d * -0.1f, tip = d * 0.33f;
-    p.arc({0.05f, -0.05f}, 0.34f, 0.05f, 190, 260, palette::white.withAlpha(200));
     p.poly({base + side * 0.05f, base - side * 0.05f, tip}, Color{226, 232, 240, 255});
     p.line(base, tip - d * 0.06f, 0.018f, palette::white);
     p.line(base + side * 0.14f, base - side * 0.14f, 0.06f, palette::gold);
     p.line(base, d * -0.3f, 0.06f, Color{70, 36, 30, 255});
     p.disc(d * -0.31f, 0.045f, palette::gold);
+    // The cut: a thin streak across the blade.
+    const Vec2 from{-0.3f, 0.24f}, to{0.26f, -0.3f}, mid = (from + to) * 0.5f;
+    const Vec2 across = Vec2{to.y - from.y, from.x - to.x} * 0.06f;
+    p.poly({from, mid + across, to, mid - across}, Color{255, 120, 100, 235});
     return p.take();
 }
 

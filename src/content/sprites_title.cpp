@@ -64,10 +64,9 @@ engine::Sprite mountainsFar() {
 
 engine::Sprite mountainsNear() {
     Pen p(2.5f);
-    for (Peak k : {Peak{-0.95f, 0.22f, 0.3f}, Peak{-0.45f, 0.02f, 0.45f}, Peak{0.05f, 0.3f, 0.3f},
+    for (Peak k : {Peak{-0.95f, 0.22f, 0.3f}, Peak{-0.45f, 0.02f, 0.45f}, Peak{0.05f, 0.3f, 0.42f},
                    Peak{0.42f, 0.12f, 0.42f}, Peak{0.95f, 0.34f, 0.3f}})
         p.polyGradient(peakPoints(k, -0.5f), kNearInk, kNearBase);
-    p.rect({0, -0.42f}, {2.5f, 0.16f}, kNearBase);
     return p.take();
 }
 

@@ -104,8 +104,9 @@ engine::Sprite bookIcon() {
 
 engine::Sprite videoIcon() {
     Pen p;
-    p.roundRect({0, 0}, {1, 0.8f}, 0.18f, Color{232, 96, 76, 255}, palette::cinnabar);
-    p.poly({{-0.14f, -0.22f}, {0.24f, 0}, {-0.14f, 0.22f}}, palette::paper);
+    p.disc({0, 0}, 0.48f, palette::goldLight);
+    p.glow({0, 0}, {0.42f, 0.42f}, palette::inkSoft, palette::ink);
+    p.poly({{-0.12f, -0.2f}, {0.22f, 0}, {-0.12f, 0.2f}}, palette::goldLight);
     return p.take();
 }
 
