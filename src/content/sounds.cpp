@@ -23,6 +23,19 @@ float midiHz(int note) {
     return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
 }
 
+// A fade-in and fade-out over the first and last seconds given, against clicks.
+void envelope(Samples& s, float attack, float release) {
+    const auto a = static_cast<std::size_t>(attack * kRate);
+    const auto r = static_cast<std::size_t>(release * kRate);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        float g = 1;
+        if (i < a) g = static_cast<float>(i) / static_cast<float>(a);
+        const std::size_t left = s.size() - i;
+        if (left < r) g = std::min(g, static_cast<float>(left) / static_cast<float>(r));
+        s[i] *= g;
+    }
+}
+
 // One plucked note: when (in beats), MIDI note, gain, seconds it rings.
 struct Note {
     float beat;
@@ -34,21 +47,10 @@ struct Note {
 void addNotes(Samples& out, std::initializer_list<Note> notes, float beatSeconds, float damping,
               unsigned seed) {
     for (const Note& n : notes) {
-        const auto string = engine::synth::pluck(midiHz(n.midi), n.ring, kRate, damping, seed++);
+        auto string = engine::synth::pluck(midiHz(n.midi), n.ring, kRate, damping, seed++);
+        // Damped rather than cut where the note stops ringing.
+        envelope(string, 0, std::min(0.3f, n.ring * 0.4f));
         engine::synth::mix(out, string, n.beat * beatSeconds, kRate, n.gain);
-    }
-}
-
-// A fade-in and fade-out over the first and last seconds given, against clicks.
-void envelope(Samples& s, float attack, float release) {
-    const auto a = static_cast<std::size_t>(attack * kRate);
-    const auto r = static_cast<std::size_t>(release * kRate);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        float g = 1;
-        if (i < a) g = static_cast<float>(i) / static_cast<float>(a);
-        const std::size_t left = s.size() - i;
-        if (left < r) g = std::min(g, static_cast<float>(left) / static_cast<float>(r));
-        s[i] *= g;
     }
 }
 
