@@ -7,6 +7,8 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -57,9 +59,17 @@ void addNamePlaque(Node& canvas) {
     kit::label(canvas, "txt_sub", {0, 212}, "聚氣成勁　一擊破陣", 34, palette::ink);
 }
 
+// The start button swells and settles, slowly, for as long as the title is shown.
+void breathe(Node& n, bool swell) {
+    const float s = swell ? 1.05f : 1.0f;
+    engine::Tweens::scaleTo(
+        n, {s, s, 1}, 0.9f, [&n, swell] { breathe(n, !swell); }, engine::Ease::InOutQuad);
+}
+
 void addMenu(Node& canvas, Main& main) {
-    kit::button(canvas, "btnStart", {0, -320}, {330, 110}, sn::kButtonGold, "開始遊戲",
-                [&main] { main.btnStart(); });
+    auto& start = kit::button(canvas, "btnStart", {0, -320}, {330, 110}, sn::kButtonGold,
+                              "開始遊戲", [&main] { main.btnStart(); });
+    breathe(start.node(), true);
     kit::button(canvas, "btnSet", {0, -445}, {240, 80}, sn::kButtonJade, "設定",
                 [&main] { main.btnSet(); });
     kit::label(canvas, "txt_tip", {0, -532}, "按住蓄氣　放開爆發", 26,
