@@ -20,8 +20,17 @@
 namespace qb {
 
 namespace {
+// The battle scene "Story1" and the actors' object templates: registerStory1Scene() and
+// registerActorTemplates() are called here once the battle and actor folders are in.
+void registerBattleContent() {}
+
+// Game.* and Role.* by their owners: registerGameFields() and registerRoleFields() join here
+// on the same condition.
+void registerBattleFields() {}
+
 void registerFields() {
     registerMainFields();
+    registerBattleFields();
 }
 }  // namespace
 
@@ -30,6 +39,7 @@ void registerContent() {
     sounds::registerSounds();
     registerShellTemplates();
     registerMainScene();
+    registerBattleContent();
     engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
     registerFields();
 }
