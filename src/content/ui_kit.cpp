@@ -1,12 +1,25 @@
 #include "content/ui_kit.h"
 
 #include "content/palette.h"
+#include "content/sound_names.h"
+#include "content/sprite_names.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "shell/main.h"
 
 namespace qb::kit {
+
+namespace {
+// Ink reads best on gold and paper; on red, jade and ink buttons a light caption with an ink
+// outline does.
+bool wantsDarkCaption(const std::string& sprite) {
+    return sprite == sprite_names::kButtonGold || sprite == sprite_names::kButtonGoldSquare ||
+           sprite.empty();
+}
+}  // namespace
 
 engine::Node& node(engine::Node& parent, const std::string& name, engine::Vec2 pos) {
     engine::Node& n = parent.addChild(name);
@@ -39,12 +52,24 @@ engine::Button& button(engine::Node& parent, const std::string& name, engine::Ve
                        engine::Vec2 size, const std::string& sprite, const std::string& caption,
                        std::function<void()> onClick) {
     auto& img = image(parent, name, pos, size, sprite);
+    auto& click = img.node().add<engine::SoundSource>();
+    click.clip = sound_names::kClick;
+    click.volume = 0.7f;
     auto& b = img.node().add<engine::Button>();
     b.size = size;
-    b.onClick = std::move(onClick);
+    // Every press clicks (when the sound is on) before the handler runs, so a handler that
+    // leaves the scene still gives its feedback.
+    b.onClick = [&click, handler = std::move(onClick)] {
+        if (Main::is_sound == 1) click.play();
+        if (handler) handler();
+    };
     if (!caption.empty()) {
-        auto& l = label(img.node(), "txt", {0, 0}, caption, size.y * 0.42f, palette::ink);
+        const bool dark = wantsDarkCaption(sprite);
+        auto& l = label(img.node(), "txt", {0, 0}, caption, size.y * 0.42f,
+                        dark ? palette::ink : palette::paper);
         l.width = size.x;
+        l.outline = !dark;
+        l.outlineColor = palette::ink;
     }
     return b;
 }

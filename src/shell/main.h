@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "shell/ad_settings.h"
 
 namespace engine {
 class Node;
@@ -14,7 +15,7 @@ namespace qb {
 // The title scene's controller; its class-level fields are the player's profile, alive for the
 // whole process and written through to the preference store key by key.
 class Main : public engine::Component {
-public:
+  public:
     static constexpr int SKILL_NUM = 9;
 
     // Profile (loaded at every start of the title scene).
@@ -34,7 +35,10 @@ public:
     static inline int help_open_video_count = 0;
     static inline int help_open_video_count2 = 0;
     static inline int language_index = 0;
-    static inline std::string ads_app_id, ads_inser_unit, ads_video_unit, video_net_id;
+    static inline std::string ads_app_id = ad_settings::app_id;
+    static inline std::string ads_inser_unit = ad_settings::inser_unit;
+    static inline std::string ads_video_unit = ad_settings::video_unit;
+    static inline std::string video_net_id = ad_settings::video_net_id;
 
     // Scene references.
     engine::Node* m_canvas = nullptr;

@@ -1,0 +1,105 @@
+#include "content/templates_shell.h"
+
+#include <memory>
+
+#include "battle/game.h"
+#include "content/palette.h"
+#include "content/sprite_names.h"
+#include "content/ui_kit.h"
+#include "platform/core/node.h"
+#include "platform/core/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "shell/layer_end.h"
+#include "shell/layer_ts.h"
+#include "shell/set_layer.h"
+
+namespace qb {
+
+namespace {
+namespace sn = sprite_names;
+using engine::Node;
+
+constexpr engine::Vec2 kPanelSize{480, 400};
+constexpr engine::Vec2 kSwitchSize{176, 80};  // the switch pictures' 2.2 : 1
+constexpr engine::Vec2 kCloseSize{72, 72};
+
+// A dark veil over the whole screen that also swallows taps meant for what lies beneath.
+void addModalShade(Node& root) {
+    auto& shade = kit::image(root, "mask", {0, 0}, {4000, 4000}, sn::kShade);
+    auto& blocker = shade.node().add<engine::Button>();
+    blocker.size = {4000, 4000};
+    blocker.onClick = [] {};
+}
+
+void addPanelWithTitle(Node& root, const char* title) {
+    kit::image(root, "panel", {0, 0}, kPanelSize, sn::kPanel);
+    kit::image(root, "img_title", {0, kPanelSize.y * 0.5f - 20}, {240, 80}, sn::kPlate);
+    auto& heading =
+        kit::label(root, "txt_title", {0, kPanelSize.y * 0.5f - 20}, title, 38, palette::goldLight);
+    heading.outline = true;
+    heading.outlineColor = palette::ink;
+}
+
+engine::Vec2 closeButtonPos() {
+    return {kPanelSize.x * 0.5f - 22, kPanelSize.y * 0.5f - 22};
+}
+
+void addSwitchRow(Node& root, SetLayer& layer, int index, const char* caption, const char* onSprite,
+                  float y) {
+    const std::string suffix = std::to_string(index);
+    kit::label(root, "txt_press" + suffix, {-100, y}, caption, 42, palette::ink);
+    kit::button(root, "btn_press" + suffix, {90, y}, kSwitchSize, onSprite, "",
+                [&layer, index] { layer.btnPress(index); });
+}
+
+std::unique_ptr<Node> buildSettingsPanel() {
+    auto root = std::make_unique<Node>("ui_set");
+    auto& layer = root->add<SetLayer>();
+    addModalShade(*root);
+    addPanelWithTitle(*root, "設定");
+    addSwitchRow(*root, layer, 0, "震動", sn::kSwitchVibrationOn, 50);
+    addSwitchRow(*root, layer, 1, "音效", sn::kSwitchSoundOn, -70);
+    kit::button(*root, "btnClose", closeButtonPos(), kCloseSize, sn::kButtonClose, "",
+                [&layer] { layer.btnClose(); });
+    return root;
+}
+
+std::unique_ptr<Node> buildTip() {
+    auto root = std::make_unique<Node>("ts_layer");
+    auto& layer = root->add<LayerTS>();
+    addModalShade(*root);
+    kit::image(*root, "panel", {0, 0}, {540, 225}, sn::kPanelWide);
+    // "txt" is a direct child so that it is found before the button's own caption.
+    kit::label(*root, "txt", {0, 34}, "", 32, palette::ink, engine::TextAlign::Center, 460);
+    kit::button(*root, "btnTS_close", {0, -58}, {180, 60}, sn::kButtonGold, "確定",
+                [&layer] { layer.btnTS_close(); });
+    return root;
+}
+
+std::unique_ptr<Node> buildCampSettings() {
+    auto root = std::make_unique<Node>("set_layer");
+    Node* self = root.get();
+    addModalShade(*root);
+    addPanelWithTitle(*root, "選項");
+    kit::button(*root, "btnSet", {0, 50}, {300, 100}, sn::kButtonJade, "音效與震動", [] {
+        if (Game* game = Game::share()) game->btnSet();
+    });
+    Node& end = kit::node(*root, "end_layer", {0, 0});
+    auto& home = end.add<LayerEnd>();
+    kit::button(end, "btnEnd_home", {0, -80}, {300, 100}, sn::kButtonRed, "返回首頁",
+                [&home] { home.btnEnd_home(); });
+    kit::button(*root, "btnClose", closeButtonPos(), kCloseSize, sn::kButtonClose, "",
+                [self] { self->destroy(); });
+    return root;
+}
+}  // namespace
+
+void registerShellTemplates() {
+    engine::Resources::addTemplate("Pre/ui_set", buildSettingsPanel);
+    engine::Resources::addTemplate("Pre/ts_layer", buildTip);
+    engine::Resources::addTemplate("Pre/set_layer", buildCampSettings);
+}
+
+}  // namespace qb

@@ -1,0 +1,18 @@
+#include "shell/layer_end.h"
+
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "shell/main.h"
+#include "shell/profile_store.h"
+
+namespace qb {
+
+void LayerEnd::btnEnd_home() {
+    // The title scene reloads the profile, so the hearts stored here are what it will show.
+    Main::role_hp = 2;
+    profile::store(profile::kRoleHp, Main::role_hp);
+    engine::Time::timeScale = 1;
+    engine::SceneManager::load("Main");
+}
+
+}  // namespace qb

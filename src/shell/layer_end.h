@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/component.h"
+
+namespace qb {
+
+// Carries the home button "btnEnd_home" that leaves the battle scene for the title scene.
+class LayerEnd : public engine::Component {
+  public:
+    void btnEnd_home();
+};
+
+}  // namespace qb

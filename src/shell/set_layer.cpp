@@ -1,0 +1,51 @@
+#include "shell/set_layer.h"
+
+#include "platform/audio/sound_source.h"
+#include "platform/core/node.h"
+#include "platform/ui/image.h"
+#include "shell/main.h"
+#include "shell/profile_store.h"
+
+namespace qb {
+
+void SetLayer::start() {
+    refrushUI();
+}
+
+void SetLayer::refrushUI() {
+    setSwitchPicture("btn_press0", Main::is_zhendong == 1, "ui_set0_1", "ui_set0");
+    setSwitchPicture("btn_press1", Main::is_sound == 1, "ui_set1_1", "ui_set1");
+}
+
+void SetLayer::setSwitchPicture(const char* childName, bool on, const char* onSprite,
+                                const char* offSprite) {
+    engine::Node* sw = node().findDeep(childName);
+    if (!sw) return;
+    if (auto* image = sw->get<engine::Image>()) image->sprite = on ? onSprite : offSprite;
+}
+
+void SetLayer::btnPress(int index) {
+    if (index == 1) {
+        if (Main::is_sound == 1) {
+            Main::is_sound = 0;
+            profile::store(profile::kIsSound, Main::is_sound);
+            if (target_as) target_as->stop();
+        } else {
+            Main::is_sound = 1;
+            profile::store(profile::kIsSound, Main::is_sound);
+            if (target_as) target_as->play();
+        }
+    } else if (index == 0) {
+        Main::is_zhendong = Main::is_zhendong == 1 ? 0 : 1;
+        profile::store(profile::kIsZhendong, Main::is_zhendong);
+    } else {
+        return;
+    }
+    refrushUI();
+}
+
+void SetLayer::btnClose() {
+    node().destroy();
+}
+
+}  // namespace qb

@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/component.h"
+
+namespace engine {
+class SoundSource;
+}
+
+namespace qb {
+
+// The settings panel ("Pre/ui_set"): the vibration switch "btn_press0" and the sound switch
+// "btn_press1", each an image showing its state, change the profile at once.
+class SetLayer : public engine::Component {
+  public:
+    // The music of the scene that opened the panel; set by the opener right after cloning.
+    engine::SoundSource* target_as = nullptr;
+
+    void start() override;  // refrushUI
+    void refrushUI();
+    void btnPress(int index);  // 0 vibration, 1 sound
+    void btnClose();
+
+  private:
+    void setSwitchPicture(const char* childName, bool on, const char* onSprite,
+                          const char* offSprite);
+};
+
+}  // namespace qb
