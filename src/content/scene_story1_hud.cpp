@@ -1,0 +1,89 @@
+#include "battle/game.h"
+#include "content/palette.h"
+#include "content/scene_story1_parts.h"
+#include "content/scene_story1_sprites.h"
+#include "content/ui_kit.h"
+#include "platform/core/node.h"
+#include "platform/input/joystick.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace qb::story1 {
+
+namespace {
+
+using engine::Node;
+using engine::TextAlign;
+
+constexpr float kBarY = 470;
+
+engine::Label& outlined(engine::Label& l) {
+    l.outline = true;
+    l.outlineColor = palette::ink;
+    return l;
+}
+
+void buildLevelBar(Node& hud, Game& game) {
+    game.txt_level0 =
+        &outlined(kit::label(hud, "txt_level0", {-250, kBarY}, "Lv.1", 24, palette::goldLight));
+    game.txt_level1 =
+        &outlined(kit::label(hud, "txt_level1", {250, kBarY}, "Lv.2", 24, palette::goldLight));
+    kit::image(hud, "level_track", {0, kBarY}, {388, 24}, sprite::kBarTrack);
+    auto& bar = kit::image(hud, "img_level", {0, kBarY}, {380, 16}, sprite::kBarGold);
+    bar.fill = 0;
+    game.img_level = &bar;
+}
+
+void buildRunPurse(Node& hud, Game& game) {
+    game.txt_get_nei = iconLabel(hud, "icon_nei", sprite::kIconNei, "txt_get_nei", {20, 525}, "0",
+                                 26, palette::goldLight)
+                           .get<engine::Label>();
+    game.txt_book = iconLabel(hud, "icon_book", sprite::kIconBook, "txt_book", {150, 525}, "0", 26,
+                              palette::goldLight)
+                        .get<engine::Label>();
+    kit::button(hud, "btnSet", {282, 525}, {52, 52}, sprite::kButtonRound, "",
+                [&game] { game.btnSet(); });
+    kit::image(*hud.child("btnSet"), "gear", {0, 0}, {34, 34}, sprite::kIconGear, palette::ink);
+}
+
+// The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it.
+void buildGauge(Node& canvas, Game& game) {
+    Node& holder = kit::node(canvas, "power_holder", {0, 0});
+    auto& gauge = kit::image(holder, "img_power", {0, 0}, {96, 14}, sprite::kBarQi);
+    gauge.fill = 0;
+    kit::image(gauge.node(), "frame", {0, 0}, {100, 18}, sprite::kGaugeFrame);
+    game.img_power = &gauge;
+}
+
+void buildBossBar(Node& canvas, Game& game) {
+    Node& boss = kit::node(canvas, "ui_boss_hp", {0, 418});
+    kit::image(boss, "skull", {-236, 0}, {40, 40}, sprite::kIconSkull);
+    kit::image(boss, "track", {10, 0}, {428, 26}, sprite::kBarTrack);
+    kit::image(boss, "img_boss_hp", {10, 0}, {420, 18}, sprite::kBarRed);
+    outlined(kit::label(boss, "name", {10, 0}, "BOSS", 18, palette::paper));
+    game.ui_boss_hp = &boss;
+}
+
+}  // namespace
+
+void buildHitFlash(Node& canvas, Game& game) {
+    auto& flash = kit::image(canvas, "img_be_hit", {0, 0}, {1200, 1800}, sprite::kFlash);
+    game.img_be_hit = &flash.node();
+}
+
+void buildHud(Node& canvas, Game& game) {
+    Node& hud = kit::node(canvas, "ui_layer", {0, 0});
+    game.ui_layer = &hud;
+    buildLevelBar(hud, game);
+    buildRunPurse(hud, game);
+
+    buildGauge(canvas, game);
+    buildBossBar(canvas, game);
+
+    Node& stick = kit::node(canvas, "joysk", {0, -330});
+    game.joysk = &stick.add<engine::Joystick>();
+    stick.setActive(false);  // the run turns it on
+}
+
+}  // namespace qb::story1

@@ -1,0 +1,56 @@
+#include "content/palette.h"
+#include "content/scene_story1_parts.h"
+#include "content/scene_story1_sprites.h"
+#include "content/ui_kit.h"
+#include "platform/core/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace qb::story1 {
+
+namespace {
+// Large enough to cover the canvas of every aspect class.
+constexpr engine::Vec2 kVeilSize{1200, 1800};
+constexpr float kFrame = 5;
+}  // namespace
+
+Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+            const std::string& title) {
+    engine::Node& root = kit::node(parent, name, {0, 0});
+    veil(root);
+    engine::Node& body = kit::node(root, "body", pos);
+    kit::image(body, "shadow", {8, -10}, {size.x + 2 * kFrame, size.y + 2 * kFrame}, "",
+               palette::shadow);
+    kit::image(body, "frame", {0, 0}, {size.x + 2 * kFrame, size.y + 2 * kFrame}, "",
+               palette::gold);
+    kit::image(body, "paper", {0, 0}, size, "", palette::paper);
+    kit::image(body, "inner", {0, 0}, {size.x - 24, size.y - 24}, "",
+               palette::paperDark.withAlpha(60));
+    const float top = size.y / 2;
+    kit::image(body, "ribbon", {0, top}, {260, 56}, sprite::kRibbon);
+    auto& caption = kit::label(body, "title", {0, top}, title, 32, palette::paper);
+    caption.outline = true;
+    caption.outlineColor = palette::ink;
+    return {root, body};
+}
+
+void veil(engine::Node& parent) {
+    auto& img = kit::image(parent, "veil", {0, 0}, kVeilSize, "", palette::ink.withAlpha(150));
+    auto& blocker = img.node().add<engine::Button>();
+    blocker.size = kVeilSize;
+    blocker.onClick = [] {};
+}
+
+engine::Node& iconLabel(engine::Node& parent, const std::string& iconName,
+                        const std::string& sprite, const std::string& labelName, engine::Vec2 pos,
+                        const std::string& text, float fontSize, engine::Color color) {
+    kit::image(parent, iconName, pos, {fontSize * 1.2f, fontSize * 1.2f}, sprite);
+    auto& label = kit::label(parent, labelName, {pos.x + fontSize * 0.9f, pos.y}, text, fontSize,
+                             color, engine::TextAlign::Left);
+    label.outline = true;
+    label.outlineColor = palette::ink;
+    return label.node();
+}
+
+}  // namespace qb::story1
