@@ -59,14 +59,8 @@ void buildCampMenu(Node& canvas, Game& game) {
                 [&game] { game.btnMain(2); });
     kit::image(*menu.child("btnMain2"), "gear", {0, 0}, {38, 38}, sprite::kIconGear, palette::ink);
 
-    auto& start = kit::button(menu, "btnStart", {0, -128}, {320, 96}, sprite::kButtonRed,
-                              "開始闖關", [&game] { game.btnStart(); });
-    if (auto* caption = start.node().child("txt"))
-        if (auto* l = caption->get<engine::Label>()) {
-            l->color = palette::paper;
-            l->outline = true;
-            l->outlineColor = palette::ink;
-        }
+    textButton(menu, "btnStart", {0, -128}, {320, 96}, sprite::kButtonRed, "開始闖關",
+               [&game] { game.btnStart(); });
 }
 
 struct TrainingRow {

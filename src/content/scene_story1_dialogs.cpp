@@ -27,24 +27,16 @@ void textLines(Node& body, const std::vector<std::string>& lines, float top, flo
                    lines[i], fontSize, palette::ink);
 }
 
-void paperCaption(engine::Button& b) {
-    if (auto* n = b.node().child("txt"))
-        if (auto* l = n->get<engine::Label>()) {
-            l->color = palette::paper;
-            l->outline = true;
-            l->outlineColor = palette::ink;
-        }
-}
-
 void buildTalk(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_talk", {0, -250}, {580, 250}, "挑戰");
     kit::image(p.body, "emblem", {-212, 10}, {96, 96}, sprite::kButtonRed);
     auto& mark = kit::label(p.body, "emblem_txt", {-212, 10}, "戰", 52, palette::paper);
     mark.outline = true;
     mark.outlineColor = palette::ink;
-    kit::label(p.body, "txt", {48, 20}, "", 28, palette::ink, TextAlign::Center, 380);
-    paperCaption(kit::button(p.body, "btnTalkClose", {170, -78}, {180, 62}, sprite::kButtonRed,
-                             "迎戰", [&game] { game.btnTalkClose(); }));
+    textButton(p.body, "btnTalkClose", {170, -78}, {180, 62}, sprite::kButtonRed, "迎戰",
+               [&game] { game.btnTalkClose(); });
+    // The taunt is the dialog's own child "txt", drawn over the sheet.
+    kit::label(p.root, "txt", {48, -230}, "", 28, palette::ink, TextAlign::Center, 380);
     game.ui_talk = &p.root;
 }
 
@@ -59,8 +51,8 @@ void buildTeach(Node& canvas, Game& game) {
                "氣滿時放開，真氣波擊中周圍所有敵人", "消滅敵人得修為，擊敗守關高手得經書",
                "每過兩關，可選一門武學增強自己"},
               60, 48, 25);
-    paperCaption(kit::button(p.body, "btnTeach_close", {0, -240}, {260, 72}, sprite::kButtonRed,
-                             "我知道了", [&game] { game.btnTeach_close(); }));
+    textButton(p.body, "btnTeach_close", {0, -240}, {260, 72}, sprite::kButtonRed, "我知道了",
+               [&game] { game.btnTeach_close(); });
     game.ui_teach = &p.root;
 }
 
@@ -71,8 +63,8 @@ void buildInfo(Node& canvas, Game& game) {
                "每十關便有一位門派高手親自出戰。", "修為可在營地修煉，永久提升武功。",
                "經書可以參悟武學，專精後威力更強。"},
               170, 56, 26);
-    paperCaption(kit::button(p.body, "btnInfo0", {0, -205}, {220, 68}, sprite::kButtonJade, "關閉",
-                             [&game] { game.btnInfo(0); }));
+    textButton(p.body, "btnInfo0", {0, -205}, {220, 68}, sprite::kButtonJade, "關閉",
+               [&game] { game.btnInfo(0); });
     game.ui_info = &p.root;
 }
 
@@ -80,8 +72,8 @@ void buildNoNei(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_no_nei", {0, 60}, {500, 300}, "修為不足");
     kit::image(p.body, "icon", {0, 60}, {64, 64}, sprite::kIconNei);
     textLines(p.body, {"修為不足，無法修煉。", "消滅敵人可以獲得修為！"}, -10, 40, 26);
-    paperCaption(kit::button(p.body, "btnNoNei_close", {0, -105}, {200, 64}, sprite::kButtonJade,
-                             "確定", [&game] { game.btnNoNei_close(); }));
+    textButton(p.body, "btnNoNei_close", {0, -105}, {200, 64}, sprite::kButtonJade, "確定",
+               [&game] { game.btnNoNei_close(); });
     game.ui_no_nei = &p.root;
 }
 
@@ -92,8 +84,8 @@ void buildAddHp(Node& canvas, Game& game) {
                    {50, 46}, i < 2 ? sprite::kHeartFull : sprite::kHeartEmpty);
     kit::image(p.body, "plus", {120, 80}, {40, 40}, sprite::kIconPlus);
     textLines(p.body, {"觀看一段視頻，", "即可永久增加一顆心。"}, 10, 40, 26);
-    paperCaption(kit::button(p.body, "btnAddHp_close", {0, -118}, {200, 64}, sprite::kButtonJade,
-                             "關閉", [&game] { game.btnAddHp_close(); }));
+    textButton(p.body, "btnAddHp_close", {0, -118}, {200, 64}, sprite::kButtonJade, "關閉",
+               [&game] { game.btnAddHp_close(); });
     game.ui_add_hp = &p.root;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
 
 namespace engine {
+class Button;
 class Node;
-}
+}  // namespace engine
 
 namespace qb {
 class Game;
@@ -43,6 +45,11 @@ Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, eng
             const std::string& title);
 // A full-screen translucent ink veil that also keeps taps from the buttons beneath.
 void veil(engine::Node& parent);
+// A button with a light, outlined caption in a child label "caption" (never "txt", so a dialog's
+// own "txt" label stays the only one below it).
+engine::Button& textButton(engine::Node& parent, const std::string& name, engine::Vec2 pos,
+                           engine::Vec2 size, const char* sprite, const std::string& caption,
+                           std::function<void()> onClick);
 // A small icon and a label beside it, left aligned; returns the label's node.
 engine::Node& iconLabel(engine::Node& parent, const std::string& iconName,
                         const std::string& sprite, const std::string& labelName, engine::Vec2 pos,

@@ -42,6 +42,17 @@ void veil(engine::Node& parent) {
     blocker.onClick = [] {};
 }
 
+engine::Button& textButton(engine::Node& parent, const std::string& name, engine::Vec2 pos,
+                           engine::Vec2 size, const char* sprite, const std::string& caption,
+                           std::function<void()> onClick) {
+    auto& button = kit::button(parent, name, pos, size, sprite, "", std::move(onClick));
+    auto& label =
+        kit::label(button.node(), "caption", {0, 0}, caption, size.y * 0.42f, palette::paper);
+    label.outline = true;
+    label.outlineColor = palette::ink;
+    return button;
+}
+
 engine::Node& iconLabel(engine::Node& parent, const std::string& iconName,
                         const std::string& sprite, const std::string& labelName, engine::Vec2 pos,
                         const std::string& text, float fontSize, engine::Color color) {
