@@ -45,13 +45,15 @@ TEST_F(PowerGauge, ReleasingDropsTheChargeAtOnce) {
     EXPECT_EQ(game->img_power->fill, 0);
 }
 
-TEST_F(PowerGauge, ChargingIsSilentWithTheSoundOff) {
+TEST_F(PowerGauge, ChargingSoundsOnlyWithTheSoundOnAndIsNotRestartedWhilePlaying) {
     Main::is_sound = 0;
     for (int i = 0; i < 5; ++i) game->dealPower(true);
     EXPECT_EQ(game->as_jq->playCount(), 0);
     Main::is_sound = 1;
-    game->dealPower(true);
+    for (int i = 0; i < 5; ++i) game->dealPower(true);
     EXPECT_EQ(game->as_jq->playCount(), 1);
+    game->dealPower(false);
+    EXPECT_TRUE(game->as_jq->isPlaying());
 }
 
 TEST_F(PowerGauge, WorldPointsMapFromTheCanvasBottomLeft) {
