@@ -99,10 +99,10 @@ void addArena() {
                           ellipse({0.1f, 0.05f}, {0.3f, 0.05f}, ink(14))});
     add(sprite::kFloor,
         {rect({0, 0}, {1, 1}, palette::paperDark.withAlpha(150), palette::inkSoft.withAlpha(60)),
-         rect({0, 0.49f}, {1, 0.02f}, ink(120)), rect({0, -0.49f}, {1, 0.02f}, ink(120)),
-         line({{-0.5f, 0.25f}, {0.5f, 0.25f}}, 0.004f, ink(40)),
-         line({{-0.5f, 0}, {0.5f, 0}}, 0.004f, ink(40)),
-         line({{-0.5f, -0.25f}, {0.5f, -0.25f}}, 0.004f, ink(40))});
+         rect({0, 0.495f}, {1, 0.01f}, ink(80)), rect({0, -0.495f}, {1, 0.01f}, ink(80)),
+         line({{-0.5f, 0.25f}, {0.5f, 0.25f}}, 0.003f, ink(22)),
+         line({{-0.5f, 0}, {0.5f, 0}}, 0.003f, ink(22)),
+         line({{-0.5f, -0.25f}, {0.5f, -0.25f}}, 0.003f, ink(22))});
     add(sprite::kMountains,
         {polygon({{-0.2f, 0.5f}, {-0.5f, -0.5f}, {0.15f, -0.5f}}, ink(90), ink(20)),
          polygon({{0.25f, 0.3f}, {-0.1f, -0.5f}, {0.5f, -0.5f}}, ink(70), ink(15)),
@@ -126,7 +126,7 @@ void addArena() {
 
 // Camp banners hanging from a pole, cinnabar with a gold edge.
 void addBanner() {
-    add(sprite::kBannerPole,
+    add(sprite::kBanner,
         {rect({0, 0.47f}, {1, 0.05f}, palette::inkSoft),
          polygon({{-0.42f, 0.45f}, {-0.42f, -0.38f}, {0, -0.5f}, {0.42f, -0.38f}, {0.42f, 0.45f}},
                  palette::cinnabar, palette::cinnabar.withAlpha(200)),
@@ -134,57 +134,32 @@ void addBanner() {
          line({{0.36f, 0.42f}, {0.36f, -0.34f}}, 0.02f, palette::gold)});
 }
 
-void addButtons() {
-    add(sprite::kButtonGold,
-        {rect({0, 0}, {1, 1}, palette::ink, 0.2f),
-         rect({0, 0.02f}, {0.96f, 0.86f}, palette::goldLight, palette::gold, 0.18f)});
-    add(sprite::kButtonRed,
-        {rect({0, 0}, {1, 1}, palette::ink, 0.2f),
-         rect({0, 0.02f}, {0.96f, 0.86f}, Color{226, 92, 70, 255}, palette::cinnabar, 0.18f)});
-    add(sprite::kButtonJade,
-        {rect({0, 0}, {1, 1}, palette::ink, 0.2f),
-         rect({0, 0.02f}, {0.96f, 0.86f}, Color{120, 200, 168, 255}, palette::jade, 0.18f)});
-    add(sprite::kButtonRound, {circle({0, 0}, 0.5f, palette::ink, palette::ink),
-                               circle({0, 0.02f}, 0.44f, palette::goldLight, palette::gold)});
-    add(sprite::kRibbon, {rect({0, 0}, {1, 1}, Color{214, 70, 58, 255}, palette::cinnabar, 0.1f),
-                          rect({-0.47f, 0}, {0.06f, 1}, Color{140, 30, 28, 255}),
-                          rect({0.47f, 0}, {0.06f, 1}, Color{140, 30, 28, 255}),
-                          rect({0, 0.4f}, {0.88f, 0.06f}, palette::goldLight)});
-}
-
-void addBars() {
-    add(sprite::kBarTrack, {rect({0, 0}, {1, 1}, ink(200), 0.3f)});
-    add(sprite::kBarGold, {rect({0, 0}, {1, 1}, palette::goldLight, palette::gold, 0.3f)});
-    add(sprite::kBarRed, {rect({0, 0}, {1, 1}, Color{236, 96, 80, 255}, palette::cinnabar, 0.3f)});
-    add(sprite::kBarQi, {rect({0, 0}, {1, 1}, palette::white, palette::qi, 0.3f)});
-    add(sprite::kGaugeFrame, {rect({0, 0.46f}, {1, 0.08f}, palette::goldLight),
-                              rect({0, -0.46f}, {1, 0.08f}, palette::goldLight),
-                              rect({-0.49f, 0}, {0.02f, 1}, palette::goldLight),
-                              rect({0.49f, 0}, {0.02f, 1}, palette::goldLight)});
-    add(sprite::kFlash, {rect({0, 0}, {1, 1}, palette::cinnabar.withAlpha(70)),
-                         ring({0, 0}, 0.7f, 0.4f, palette::cinnabar.withAlpha(110))});
+// Pieces drawn for their own aspect: the title ribbon, the training row, the gauge's border (over
+// its fill), the taunt's seal and the tutorial's joystick.
+void addPanelPieces() {
+    const Color deepRed{140, 30, 28, 255};
+    add(sprite::kRibbon,
+        {rect({0, 0}, {1, 1}, Color{214, 70, 58, 255}, palette::cinnabar),
+         rect({-0.47f, 0}, {0.06f, 1}, deepRed), rect({0.47f, 0}, {0.06f, 1}, deepRed),
+         rect({0, 0.4f}, {0.88f, 0.06f}, palette::goldLight)});
+    add(sprite::kRow,
+        {rect({0, 0}, {1, 1}, ink(225), palette::inkSoft.withAlpha(235)),
+         rect({0, 0.47f}, {1, 0.06f}, palette::gold), rect({0, -0.47f}, {1, 0.06f}, palette::gold),
+         rect({-0.497f, 0}, {0.006f, 1}, palette::gold),
+         rect({0.497f, 0}, {0.006f, 1}, palette::gold)});
+    add(sprite::kGaugeFrame, {rect({0, 0.44f}, {1, 0.12f}, palette::goldLight),
+                              rect({0, -0.44f}, {1, 0.12f}, palette::goldLight),
+                              rect({-0.485f, 0}, {0.03f, 1}, palette::goldLight),
+                              rect({0.485f, 0}, {0.03f, 1}, palette::goldLight)});
+    add(sprite::kEmblem, {circle({0, 0}, 0.5f, palette::goldLight, palette::gold),
+                          circle({0, 0}, 0.44f, Color{226, 92, 70, 255}, palette::cinnabar),
+                          ring({0, 0}, 0.36f, 0.03f, palette::goldLight)});
+    add(sprite::kStick,
+        {circle({0, 0}, 0.5f, ink(170), ink(90)), ring({0, 0}, 0.5f, 0.04f, palette::gold),
+         circle({0.12f, 0.08f}, 0.22f, palette::goldLight, palette::gold)});
 }
 
 void addIcons() {
-    add(sprite::kIconNei,
-        {circle({0, 0}, 0.5f, palette::white, palette::qi),
-         ring({0, 0}, 0.5f, 0.08f, palette::azure),
-         circle({-0.12f, 0.14f}, 0.12f, palette::white, palette::white.withAlpha(0))});
-    add(sprite::kIconBook,
-        {rect({0, 0}, {0.8f, 1}, palette::cinnabar, Color{140, 30, 28, 255}, 0.06f),
-         rect({0.05f, 0}, {0.62f, 0.9f}, palette::paper),
-         rect({-0.34f, 0}, {0.1f, 1}, palette::ink),
-         rect({0.05f, 0.15f}, {0.3f, 0.5f}, palette::goldLight)});
-    add(sprite::kIconInfo, {circle({0, 0}, 0.5f, palette::azure, palette::ink),
-                            circle({0, 0.24f}, 0.08f, palette::white, palette::white),
-                            rect({0, -0.1f}, {0.14f, 0.42f}, palette::white, 0.05f)});
-    add(sprite::kIconGear,
-        {ring({0, 0}, 0.36f, 0.18f, palette::paper), rect({0, 0}, {0.16f, 1}, palette::paper),
-         rect({0, 0}, {1, 0.16f}, palette::paper),
-         circle({0, 0}, 0.12f, palette::inkSoft, palette::inkSoft)});
-    add(sprite::kIconPlus, {circle({0, 0}, 0.5f, palette::jade, palette::ink),
-                            rect({0, 0}, {0.56f, 0.14f}, palette::white),
-                            rect({0, 0}, {0.14f, 0.56f}, palette::white)});
     add(sprite::kIconWave,
         {ring({0, 0}, 0.48f, 0.08f, palette::qi), ring({0, 0}, 0.3f, 0.08f, palette::qi),
          circle({0, 0}, 0.12f, palette::white, palette::qi)});
@@ -197,6 +172,16 @@ void addIcons() {
         {polygon({{0, 0.5f}, {-0.42f, 0}, {0.42f, 0}}, palette::goldLight, palette::gold),
          polygon({{0, 0.02f}, {-0.42f, -0.48f}, {0.42f, -0.48f}}, palette::goldLight,
                  palette::gold)});
+    // Eight teeth around a hub: four bars at 45 degree steps behind a ring.
+    engine::Sprite gear;
+    for (float angle : {0.0f, 45.0f, 90.0f, 135.0f}) {
+        Shape tooth = rect({0, 0}, {0.2f, 0.92f}, palette::ink);
+        tooth.rotation = angle;
+        gear.shapes.push_back(tooth);
+    }
+    gear.shapes.push_back(circle({0, 0}, 0.34f, palette::ink, palette::ink));
+    gear.shapes.push_back(circle({0, 0}, 0.13f, palette::goldLight, palette::goldLight));
+    engine::Resources::addSprite(sprite::kIconGear, gear);
     add(sprite::kIconSkull, {circle({0, 0.08f}, 0.42f, palette::paper, palette::paperDark),
                              circle({-0.15f, 0.1f}, 0.1f, palette::ink, palette::ink),
                              circle({0.15f, 0.1f}, 0.1f, palette::ink, palette::ink),
@@ -208,8 +193,7 @@ void addIcons() {
 void registerArt() {
     addArena();
     addBanner();
-    addButtons();
-    addBars();
+    addPanelPieces();
     addIcons();
 }
 

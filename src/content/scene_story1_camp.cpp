@@ -18,48 +18,48 @@ namespace {
 
 using engine::Node;
 using engine::TextAlign;
-using engine::Vec2;
+
+engine::Label& outlined(engine::Label& l) {
+    l.outline = true;
+    l.outlineColor = palette::ink;
+    return l;
+}
 
 // A hanging banner with a vertical line of calligraphy; slides off the screen when a run starts.
 Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
     Node& n = kit::node(canvas, name, {x, 150});
-    kit::image(n, "banner", {0, 0}, {108, 380}, sprite::kBannerPole);
-    auto& text = kit::label(n, "verse", {0, 10}, verse, 44, palette::goldLight);
-    text.outline = true;
-    text.outlineColor = palette::ink;
+    kit::image(n, "banner", {0, 0}, {108, 380}, sprite::kBanner);
+    outlined(kit::label(n, "verse", {0, 10}, verse, 44, palette::goldLight));
     return n;
+}
+
+void buildPurse(Node& menu, Game& game) {
+    auto& plate = kit::image(menu, "img_nei", {190, 525}, {220, 62}, sprite::kPlate);
+    Node& amount = iconLabel(plate.node(), "icon", sprite::kIconNei, "total_nei", {-78, 0}, "0", 28,
+                             palette::goldLight);
+    game.total_nei = amount.get<engine::Label>();
+    kit::label(plate.node(), "unit", {92, 0}, "修為", 18, palette::paperDark, TextAlign::Right);
 }
 
 void buildCampMenu(Node& canvas, Game& game) {
     Node& menu = kit::node(canvas, "main_layer", {0, 0});
     game.main_layer = &menu;
 
-    auto& title = kit::label(menu, "title", {0, 400}, "真氣爆發", 72, palette::goldLight);
-    title.outline = true;
-    title.outlineColor = palette::ink;
+    outlined(kit::label(menu, "title", {0, 400}, "真氣爆發", 72, palette::goldLight));
 
     kit::image(menu, "stand", {0, -45}, {260, 60}, sprite::kStand);
-    Node& hero = kit::node(menu, "main_play", {0, -20});
+    Node& hero = kit::node(menu, "main_play", {0, 0});
     hero.scale = {190, 190, 1};
-    auto& player = hero.add<engine::AnimationPlayer>();
-    player.skeleton = "hero";
+    hero.add<engine::AnimationPlayer>().skeleton = "hero";
     game.main_play = &hero;
 
-    // Banked inner energy, top right.
-    auto& purse =
-        kit::image(menu, "img_nei", {190, 525}, {220, 52}, "", palette::ink.withAlpha(170));
-    Node& amount = iconLabel(purse.node(), "icon", sprite::kIconNei, "total_nei", {-88, 0}, "0", 30,
-                             palette::goldLight);
-    game.total_nei = amount.get<engine::Label>();
-    kit::label(purse.node(), "unit", {92, 0}, "修為", 20, palette::paperDark, TextAlign::Right);
-
-    kit::button(menu, "btn_info", {-270, 455}, {60, 60}, sprite::kIconInfo, "",
-                [&game] { game.btnInfo(1); });
-    kit::button(menu, "btnMain2", {270, 455}, {60, 60}, sprite::kButtonRound, "",
-                [&game] { game.btnMain(2); });
-    kit::image(*menu.child("btnMain2"), "gear", {0, 0}, {38, 38}, sprite::kIconGear, palette::ink);
-
-    textButton(menu, "btnStart", {0, -128}, {320, 96}, sprite::kButtonRed, "開始闖關",
+    buildPurse(menu, game);
+    textButton(menu, "btn_info", {-270, 450}, {64, 64}, sprite::kButtonJadeSquare, "說明",
+               [&game] { game.btnInfo(1); });
+    auto& settings = kit::button(menu, "btnMain2", {270, 450}, {64, 64}, sprite::kButtonGoldSquare,
+                                 "", [&game] { game.btnMain(2); });
+    kit::image(settings.node(), "gear", {0, 2}, {40, 40}, sprite::kIconGear);
+    textButton(menu, "btnStart", {0, -118}, {300, 100}, sprite::kButtonRed, "開始闖關",
                [&game] { game.btnStart(); });
 }
 
@@ -78,28 +78,25 @@ constexpr std::array<TrainingRow, 3> kTrainingRows{{
 // The whole row is the button; its purchase comes with the training shop.
 void buildTrainingRow(Node& panel, int i, float y) {
     const TrainingRow& row = kTrainingRows[static_cast<std::size_t>(i)];
-    auto& button = kit::button(panel, "btn_s" + std::to_string(i), {0, y}, {560, 82},
-                               sprite::kButtonGold, "", [] {});
+    auto& button =
+        kit::button(panel, "btn_s" + std::to_string(i), {0, y}, {570, 80}, sprite::kRow, "", [] {});
     Node& n = button.node();
-    kit::image(n, "icon", {-236, 0}, {56, 56}, row.icon);
-    kit::label(n, "caption", {-196, 14}, row.caption, 30, palette::ink, TextAlign::Left);
-    kit::label(n, "detail", {-196, -20}, row.detail, 18, palette::inkSoft, TextAlign::Left);
-    kit::label(n, "lv", {44, 0}, "Lv.", 22, palette::inkSoft, TextAlign::Right);
-    kit::label(n, "txt", {48, 0}, "1", 32, palette::cinnabar, TextAlign::Left);
-    kit::image(n, "img_need", {148, 0}, {30, 30}, sprite::kIconNei);
-    kit::label(n, "txt_need", {170, 0}, "10", 26, palette::ink, TextAlign::Left);
+    kit::image(n, "icon", {-245, 0}, {54, 54}, row.icon);
+    kit::label(n, "caption", {-205, 13}, row.caption, 28, palette::paper, TextAlign::Left);
+    kit::label(n, "detail", {-205, -19}, row.detail, 17, palette::paperDark, TextAlign::Left);
+    kit::label(n, "lv", {52, 0}, "Lv.", 20, palette::paperDark, TextAlign::Right);
+    outlined(kit::label(n, "txt", {56, 0}, "1", 30, palette::goldLight, TextAlign::Left));
+    kit::image(n, "img_need", {160, 0}, {34, 34}, sprite::kIconNei);
+    kit::label(n, "txt_need", {182, 0}, "10", 26, palette::goldLight, TextAlign::Left);
 }
 
 void buildTraining(Node& canvas, Game& game) {
     Node& layer = kit::node(canvas, "skill_layer", {0, 0});
     game.skill_layer = &layer;
-    kit::image(layer, "frame", {0, -368}, {608, 358}, "", palette::gold);
-    kit::image(layer, "paper", {0, -368}, {600, 350}, "", palette::paper);
-    kit::image(layer, "ribbon", {0, -200}, {200, 50}, sprite::kRibbon);
-    auto& title = kit::label(layer, "title", {0, -200}, "修煉", 30, palette::paper);
-    title.outline = true;
-    title.outlineColor = palette::ink;
-    for (int i = 0; i < 3; ++i) buildTrainingRow(layer, i, -272 - 92.0f * static_cast<float>(i));
+    kit::image(layer, "sheet", {0, -375}, {620, 320}, sprite::kPanelWide);
+    kit::image(layer, "ribbon", {0, -215}, {200, 50}, sprite::kRibbon);
+    outlined(kit::label(layer, "title", {0, -215}, "修煉", 30, palette::paper));
+    for (int i = 0; i < 3; ++i) buildTrainingRow(layer, i, -282 - 90.0f * static_cast<float>(i));
 }
 
 }  // namespace
@@ -111,14 +108,16 @@ void buildCamp(Node& canvas, Game& game) {
     buildTraining(canvas, game);
 }
 
+// Five heart slots 55 units apart from x -270 along the top; the add button steps along them.
 void buildHearts(Node& canvas, Game& game) {
     Node& row = kit::node(canvas, "hp_layer", {0, 0});
     game.hp_layer = &row;
     for (int i = 0; i < 5; ++i)
         kit::image(row, "hp" + std::to_string(i), {-270 + 55.0f * static_cast<float>(i), 525},
-                   {46, 42}, sprite::kHeartFull);
-    kit::button(row, "btn_add", {-160, 525}, {44, 44}, sprite::kIconPlus, "",
-                [&game] { game.btnAdd_MaxHp(); });
+                   {48, 48}, sprite::kHeartFull);
+    auto& add = kit::button(row, "btn_add", {-160, 525}, {46, 46}, sprite::kButtonJadeSquare, "",
+                            [&game] { game.btnAdd_MaxHp(); });
+    outlined(kit::label(add.node(), "plus", {0, 2}, "+", 36, palette::paper));
 }
 
 }  // namespace qb::story1

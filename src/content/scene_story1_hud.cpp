@@ -26,11 +26,11 @@ engine::Label& outlined(engine::Label& l) {
 
 void buildLevelBar(Node& hud, Game& game) {
     game.txt_level0 =
-        &outlined(kit::label(hud, "txt_level0", {-250, kBarY}, "Lv.1", 24, palette::goldLight));
+        &outlined(kit::label(hud, "txt_level0", {-242, kBarY}, "Lv.1", 24, palette::goldLight));
     game.txt_level1 =
-        &outlined(kit::label(hud, "txt_level1", {250, kBarY}, "Lv.2", 24, palette::goldLight));
-    kit::image(hud, "level_track", {0, kBarY}, {388, 24}, sprite::kBarTrack);
-    auto& bar = kit::image(hud, "img_level", {0, kBarY}, {380, 16}, sprite::kBarGold);
+        &outlined(kit::label(hud, "txt_level1", {242, kBarY}, "Lv.2", 24, palette::goldLight));
+    kit::image(hud, "level_frame", {0, kBarY}, {360, 45}, sprite::kBarFrame);
+    auto& bar = kit::image(hud, "img_level", {0, kBarY}, {336, 22}, sprite::kBarFill);
     bar.fill = 0;
     game.img_level = &bar;
 }
@@ -42,33 +42,34 @@ void buildRunPurse(Node& hud, Game& game) {
     game.txt_book = iconLabel(hud, "icon_book", sprite::kIconBook, "txt_book", {150, 525}, "0", 26,
                               palette::goldLight)
                         .get<engine::Label>();
-    kit::button(hud, "btnSet", {282, 525}, {52, 52}, sprite::kButtonRound, "",
-                [&game] { game.btnSet(); });
-    kit::image(*hud.child("btnSet"), "gear", {0, 0}, {34, 34}, sprite::kIconGear, palette::ink);
+    auto& settings = kit::button(hud, "btnSet", {282, 525}, {54, 54}, sprite::kButtonGoldSquare, "",
+                                 [&game] { game.btnSet(); });
+    kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);
 }
 
-// The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it.
+// The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it. Its
+// border is a child, drawn over the fill.
 void buildGauge(Node& canvas, Game& game) {
     Node& holder = kit::node(canvas, "power_holder", {0, 0});
-    auto& gauge = kit::image(holder, "img_power", {0, 0}, {96, 14}, sprite::kBarQi);
+    auto& gauge = kit::image(holder, "img_power", {0, 0}, {96, 22}, sprite::kGaugeFill);
     gauge.fill = 0;
-    kit::image(gauge.node(), "frame", {0, 0}, {100, 18}, sprite::kGaugeFrame);
+    kit::image(gauge.node(), "frame", {0, 0}, {102, 28}, sprite::kGaugeFrame);
     game.img_power = &gauge;
 }
 
 void buildBossBar(Node& canvas, Game& game) {
-    Node& boss = kit::node(canvas, "ui_boss_hp", {0, 418});
-    kit::image(boss, "skull", {-236, 0}, {40, 40}, sprite::kIconSkull);
-    kit::image(boss, "track", {10, 0}, {428, 26}, sprite::kBarTrack);
-    kit::image(boss, "img_boss_hp", {10, 0}, {420, 18}, sprite::kBarRed);
-    outlined(kit::label(boss, "name", {10, 0}, "BOSS", 18, palette::paper));
+    Node& boss = kit::node(canvas, "ui_boss_hp", {0, 415});
+    kit::image(boss, "skull", {-212, 0}, {44, 44}, sprite::kIconSkull);
+    kit::image(boss, "frame", {12, 0}, {384, 48}, sprite::kBarFrame);
+    kit::image(boss, "img_boss_hp", {12, 0}, {360, 24}, sprite::kBarFillRed);
+    outlined(kit::label(boss, "name", {12, 0}, "守關高手", 18, palette::paper));
     game.ui_boss_hp = &boss;
 }
 
 }  // namespace
 
 void buildHitFlash(Node& canvas, Game& game) {
-    auto& flash = kit::image(canvas, "img_be_hit", {0, 0}, {1200, 1800}, sprite::kFlash);
+    auto& flash = kit::image(canvas, "img_be_hit", {0, 0}, {1200, 1800}, sprite::kHitFlash);
     game.img_be_hit = &flash.node();
 }
 

@@ -12,7 +12,8 @@ namespace qb::story1 {
 namespace {
 // Large enough to cover the canvas of every aspect class.
 constexpr engine::Vec2 kVeilSize{1200, 1800};
-constexpr float kFrame = 5;
+// Sheets at least this wide for their height use the wide panel art.
+constexpr float kWideAspect = 1.8f;
 }  // namespace
 
 Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
@@ -20,15 +21,10 @@ Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, eng
     engine::Node& root = kit::node(parent, name, {0, 0});
     veil(root);
     engine::Node& body = kit::node(root, "body", pos);
-    kit::image(body, "shadow", {8, -10}, {size.x + 2 * kFrame, size.y + 2 * kFrame}, "",
-               palette::shadow);
-    kit::image(body, "frame", {0, 0}, {size.x + 2 * kFrame, size.y + 2 * kFrame}, "",
-               palette::gold);
-    kit::image(body, "paper", {0, 0}, size, "", palette::paper);
-    kit::image(body, "inner", {0, 0}, {size.x - 24, size.y - 24}, "",
-               palette::paperDark.withAlpha(60));
+    const bool wide = size.x >= kWideAspect * size.y;
+    kit::image(body, "sheet", {0, 0}, size, wide ? sprite::kPanelWide : sprite::kPanel);
     const float top = size.y / 2;
-    kit::image(body, "ribbon", {0, top}, {260, 56}, sprite::kRibbon);
+    kit::image(body, "ribbon", {0, top}, {258, 56}, sprite::kRibbon);
     auto& caption = kit::label(body, "title", {0, top}, title, 32, palette::paper);
     caption.outline = true;
     caption.outlineColor = palette::ink;
@@ -36,7 +32,7 @@ Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, eng
 }
 
 void veil(engine::Node& parent) {
-    auto& img = kit::image(parent, "veil", {0, 0}, kVeilSize, "", palette::ink.withAlpha(150));
+    auto& img = kit::image(parent, "veil", {0, 0}, kVeilSize, sprite::kShade);
     auto& blocker = img.node().add<engine::Button>();
     blocker.size = kVeilSize;
     blocker.onClick = [] {};
@@ -47,7 +43,7 @@ engine::Button& textButton(engine::Node& parent, const std::string& name, engine
                            std::function<void()> onClick) {
     auto& button = kit::button(parent, name, pos, size, sprite, "", std::move(onClick));
     auto& label =
-        kit::label(button.node(), "caption", {0, 0}, caption, size.y * 0.42f, palette::paper);
+        kit::label(button.node(), "caption", {0, 2}, caption, size.y * 0.42f, palette::paper);
     label.outline = true;
     label.outlineColor = palette::ink;
     return button;
@@ -56,8 +52,8 @@ engine::Button& textButton(engine::Node& parent, const std::string& name, engine
 engine::Node& iconLabel(engine::Node& parent, const std::string& iconName,
                         const std::string& sprite, const std::string& labelName, engine::Vec2 pos,
                         const std::string& text, float fontSize, engine::Color color) {
-    kit::image(parent, iconName, pos, {fontSize * 1.2f, fontSize * 1.2f}, sprite);
-    auto& label = kit::label(parent, labelName, {pos.x + fontSize * 0.9f, pos.y}, text, fontSize,
+    kit::image(parent, iconName, pos, {fontSize * 1.3f, fontSize * 1.3f}, sprite);
+    auto& label = kit::label(parent, labelName, {pos.x + fontSize * 0.95f, pos.y}, text, fontSize,
                              color, engine::TextAlign::Left);
     label.outline = true;
     label.outlineColor = palette::ink;
