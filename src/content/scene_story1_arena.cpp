@@ -62,17 +62,17 @@ void buildGround(Node& root) {
 // The coming boss stands small at the top of the arena while an ordinary level runs.
 void buildBossPreview(Node& root, Game& game) {
     Node& map_boss = root.addChild("map_boss");
-    map_boss.position = {0, 4.35f, kMapFigureZ};
-    worldImage(map_boss, "stand", {0, -0.05f, 0.1f}, {0.9f, 0.25f}, sprite::kStand);
+    map_boss.position = {2.1f, 3.95f, kMapFigureZ};
+    worldImage(map_boss, "stand", {0, -0.02f, 0.1f}, {0.7f, 0.2f}, sprite::kStand);
     for (int i = 0; i < 3; ++i) {
         Node& boss = map_boss.addChild("boss" + std::to_string(i));
-        boss.scale = {0.6f, 0.6f, 1};
+        boss.scale = {0.22f, 0.22f, 1};
         auto& player = boss.add<engine::AnimationPlayer>();
         player.skeleton = "boss" + std::to_string(i);
         if (engine::SkeletonLibrary::get(player.skeleton)) player.play("dj", 0);
     }
     Node& caption = map_boss.addChild("caption");
-    caption.position = {0, -0.3f, 0};
+    caption.position = {0, -0.24f, 0};
     auto& text = caption.add<engine::WorldText>();
     text.text = "守關高手";
     text.fontSize = 0.22f;
@@ -81,9 +81,9 @@ void buildBossPreview(Node& root, Game& game) {
 }
 
 void buildAllies(Node& root, Game& game) {
-    game.map_help0 = &worldImage(root, "map_help0", {-2.3f, 3.95f, kMapFigureZ}, {0.7f, 0.9f},
+    game.map_help0 = &worldImage(root, "map_help0", {-2.45f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
                                  sprite::kAlly, palette::jade);
-    game.map_help1 = &worldImage(root, "map_help1", {2.3f, 3.95f, kMapFigureZ}, {0.7f, 0.9f},
+    game.map_help1 = &worldImage(root, "map_help1", {-1.7f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
                                  sprite::kAlly, palette::goldLight);
 }
 

@@ -147,10 +147,13 @@ void addPanelPieces() {
          rect({0, 0.47f}, {1, 0.06f}, palette::gold), rect({0, -0.47f}, {1, 0.06f}, palette::gold),
          rect({-0.497f, 0}, {0.006f, 1}, palette::gold),
          rect({0.497f, 0}, {0.006f, 1}, palette::gold)});
-    add(sprite::kGaugeFrame, {rect({0, 0.44f}, {1, 0.12f}, palette::goldLight),
-                              rect({0, -0.44f}, {1, 0.12f}, palette::goldLight),
-                              rect({-0.485f, 0}, {0.03f, 1}, palette::goldLight),
-                              rect({0.485f, 0}, {0.03f, 1}, palette::goldLight)});
+    // The gauge is drawn in the top band of its box, so that the box, placed by the hero's
+    // screen point, shows the bar just above the hero's head.
+    add(sprite::kGaugeBar, {rect({0, 0.4f}, {0.94f, 0.16f}, palette::white, palette::qi, 0.08f)});
+    add(sprite::kGaugeFrame, {rect({0, 0.49f}, {1, 0.02f}, palette::goldLight),
+                              rect({0, 0.31f}, {1, 0.02f}, palette::goldLight),
+                              rect({-0.49f, 0.4f}, {0.02f, 0.2f}, palette::goldLight),
+                              rect({0.49f, 0.4f}, {0.02f, 0.2f}, palette::goldLight)});
     add(sprite::kEmblem, {circle({0, 0}, 0.5f, palette::goldLight, palette::gold),
                           circle({0, 0}, 0.44f, Color{226, 92, 70, 255}, palette::cinnabar),
                           ring({0, 0}, 0.36f, 0.03f, palette::goldLight)});

@@ -47,13 +47,13 @@ void buildRunPurse(Node& hud, Game& game) {
     kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);
 }
 
-// The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it. Its
-// border is a child, drawn over the fill.
+// The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it. The
+// bar shows in the top band of the gauge's box; its border is a child, drawn over the fill.
 void buildGauge(Node& canvas, Game& game) {
     Node& holder = kit::node(canvas, "power_holder", {0, 0});
-    auto& gauge = kit::image(holder, "img_power", {0, 0}, {96, 22}, sprite::kGaugeFill);
+    auto& gauge = kit::image(holder, "img_power", {0, 0}, {100, 110}, sprite::kGaugeBar);
     gauge.fill = 0;
-    kit::image(gauge.node(), "frame", {0, 0}, {102, 28}, sprite::kGaugeFrame);
+    kit::image(gauge.node(), "frame", {0, 0}, {100, 110}, sprite::kGaugeFrame);
     game.img_power = &gauge;
 }
 
