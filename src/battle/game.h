@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ namespace qb {
 // back through Game::share(). Instance fields are scene references and the values of the current
 // visit; class-level fields are the run state shared by all actors.
 class Game : public engine::Component {
-public:
+  public:
     // --- instance fields (scene references are set by the scene builder) ---
     std::array<std::string, 3> TALK_INFO{"少林的師兄，該你上了！", "難道你們武當派就看著嗎！",
                                          "華山派的師弟，看你的了！"};
@@ -88,6 +89,7 @@ public:
     engine::SoundSource* as_clear = nullptr;
     engine::SoundSource* as_jq = nullptr;
     engine::SoundSource* as_get = nullptr;
+    engine::RewardedVideo* rewardBasedVideo = nullptr;  // the provider's one shared service
 
     // --- class-level run state ---
     static inline Game* instance = nullptr;
@@ -113,6 +115,9 @@ public:
     static inline float press_power_num = 0;
     static inline int press_power_state = 0;
     static inline std::vector<int> game_skill_list;
+
+    Game();
+    ~Game() override;
 
     static Game* share() { return instance; }
     static void resetStatics();
@@ -143,12 +148,14 @@ public:
     void roleAddHp(int t_value);
     void makeEnd();
     void showInser();
+    void btnAdd_MaxHp();
+    void btnAddHp_close();
 
     // --- attack press and power gauge (game_power.cpp) ---
     void dealPower(bool is_press);
     void placePowerGauge();
     static engine::Vec2 WorldToUGUIPosition(engine::Vec2 canvasSize, const engine::Camera& camera,
-                                           engine::Vec3 worldPosition);
+                                            engine::Vec3 worldPosition);
 
     // --- energy wave and feedback (game_gong.cpp, game_feedback.cpp) ---
     void addGong();
@@ -172,6 +179,19 @@ public:
 
     // --- ads (allies/) ---
     void initAds();
+    void RequestInterstitial();
+    void RequestRewardBasedVideo();
+    void ShowNetVideo();
+    void HandleInterstitialClosed();
+    void HandleRewardBasedVideoLoaded();
+
+  private:
+    // One ordinary enemy by the spawn rule: kind and side drawn at random.
+    void spawnEnemy();
+    // Drops this controller's subscriptions on the shared rewarded-video service.
+    void releaseAds();
+
+    std::unique_ptr<engine::Interstitial> interstitial;
 };
 
 }  // namespace qb

@@ -1,0 +1,41 @@
+#include "battle/sp_layer.h"
+
+#include "battle/game.h"
+#include "platform/core/node.h"
+
+namespace qb {
+
+namespace {
+
+constexpr float kDepthBelowHeight = 5;
+
+bool isEnemy(const engine::Node& n) {
+    return n.tag == "enemy";
+}
+
+}  // namespace
+
+void SpLayer::fixedUpdate() {
+    if (!father_layer) return;
+    if (Game::in_dead_state) {
+        if (Game::in_dead_index == 0) {
+            Game::in_dead_index = 1;
+            // Removal is deferred to the end of the step, so this pass sees every child once.
+            for (auto& child : father_layer->children())
+                if (isEnemy(*child)) child->destroy();
+        }
+        return;
+    }
+    int count = 0;
+    for (auto& child : father_layer->children()) {
+        if (child->destroyed()) continue;
+        const bool enemy = isEnemy(*child);
+        if (!enemy && child->tag != "role") continue;
+        const engine::Vec3 w = child->worldPosition();
+        child->setWorldPosition({w.x, w.y, w.y - kDepthBelowHeight});
+        if (enemy) ++count;
+    }
+    Game::game_enemy_num = count;
+}
+
+}  // namespace qb

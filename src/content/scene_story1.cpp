@@ -1,0 +1,44 @@
+#include "content/scene_story1.h"
+
+#include "battle/game.h"
+#include "content/scene_story1_parts.h"
+#include "platform/core/scene.h"
+#include "platform/ui/canvas.h"
+
+namespace qb {
+
+namespace {
+
+void buildStory1(engine::Scene& scene) {
+    story1::registerArt();
+    engine::Node& root = scene.root();
+    // The controller's node is built first so the pieces can wire into it, and moved last so its
+    // start-up runs after every other object of the scene has woken.
+    auto controller = std::make_unique<engine::Node>("Game");
+    Game& game = controller->add<Game>();
+
+    story1::buildArena(root, game);
+
+    engine::Node& canvas = root.addChild("main_canvas");
+    canvas.add<engine::Canvas>();
+    game.main_canvas = &canvas;
+    story1::buildHitFlash(canvas, game);
+    story1::buildCamp(canvas, game);
+    story1::buildHearts(canvas, game);
+    story1::buildHud(canvas, game);
+    story1::buildDialogs(canvas, game);
+    story1::buildPlaceholders(canvas, game);
+    game.other_layer = &canvas.addChild("other_layer");
+    game.other2_layer = &canvas.addChild("other2_layer");
+
+    story1::buildSounds(root.addChild("sounds"), game);
+    root.addChild(std::move(controller));
+}
+
+}  // namespace
+
+void registerStory1Scene() {
+    engine::SceneManager::add("Story1", buildStory1);
+}
+
+}  // namespace qb

@@ -1,0 +1,113 @@
+#include <string>
+
+#include "battle/game.h"
+#include "battle/sp_layer.h"
+#include "battle/spawn_rule.h"
+#include "content/palette.h"
+#include "content/scene_story1_parts.h"
+#include "content/scene_story1_sprites.h"
+#include "platform/anim/animation_player.h"
+#include "platform/anim/skeleton.h"
+#include "platform/core/camera.h"
+#include "platform/core/node.h"
+#include "platform/core/resources.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace qb::story1 {
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using engine::Vec3;
+
+// World depths of the arena art: behind every actor (actors stand at y - 5, at most -0.3).
+constexpr float kGroundZ = 10, kFloorZ = 9, kSceneryZ = 8, kMapFigureZ = 7;
+constexpr float kCameraZ = -50;
+
+Node& worldImage(Node& parent, const std::string& name, Vec3 pos, Vec2 size, const char* sprite,
+                 engine::Color tint = {}) {
+    Node& n = parent.addChild(name);
+    n.position = pos;
+    auto& img = n.add<engine::Image>();
+    img.sprite = sprite;
+    img.size = size;
+    img.color = tint;
+    return n;
+}
+
+void buildCamera(Node& root, Game& game) {
+    Node& n = root.addChild("Camera");
+    n.position = {0, 0, kCameraZ};
+    auto& camera = n.add<engine::Camera>();
+    camera.orthoSize = 5.68f;
+    game.main_camera = &camera;
+    game.main_cvc = &camera;
+}
+
+void buildGround(Node& root) {
+    Node& arena = root.addChild("arena");
+    worldImage(arena, "ground", {0, 0, kGroundZ}, {12, 16}, sprite::kGround);
+    const float bandMiddle = (kArenaFloorLow + kArenaFloorHigh) / 2;
+    const float bandHeight = kArenaFloorHigh - kArenaFloorLow + 0.8f;
+    worldImage(arena, "floor", {0, bandMiddle, kFloorZ}, {9, bandHeight}, sprite::kFloor);
+    worldImage(arena, "mountains", {0.3f, 5.0f, kSceneryZ}, {7.5f, 2.2f}, sprite::kMountains);
+    worldImage(arena, "pine0", {-2.75f, 4.45f, kSceneryZ}, {0.9f, 1.3f}, sprite::kPine);
+    worldImage(arena, "pine1", {2.8f, 4.25f, kSceneryZ}, {0.7f, 1.0f}, sprite::kPine);
+    worldImage(arena, "rock0", {-2.6f, -4.95f, kSceneryZ}, {0.9f, 0.6f}, sprite::kRock);
+    worldImage(arena, "rock1", {2.55f, -5.1f, kSceneryZ}, {0.7f, 0.5f}, sprite::kRock);
+}
+
+// The coming boss stands small at the top of the arena while an ordinary level runs.
+void buildBossPreview(Node& root, Game& game) {
+    Node& map_boss = root.addChild("map_boss");
+    map_boss.position = {2.1f, 3.95f, kMapFigureZ};
+    worldImage(map_boss, "stand", {0, -0.02f, 0.1f}, {0.7f, 0.2f}, sprite::kStand);
+    for (int i = 0; i < 3; ++i) {
+        Node& boss = map_boss.addChild("boss" + std::to_string(i));
+        boss.scale = {0.22f, 0.22f, 1};
+        auto& player = boss.add<engine::AnimationPlayer>();
+        player.skeleton = "boss" + std::to_string(i);
+        if (engine::SkeletonLibrary::get(player.skeleton)) player.play("dj", 0);
+    }
+    Node& caption = map_boss.addChild("caption");
+    caption.position = {0, -0.24f, 0};
+    auto& text = caption.add<engine::WorldText>();
+    text.text = "守關高手";
+    text.fontSize = 0.22f;
+    text.color = palette::cinnabar;
+    game.map_boss = &map_boss;
+}
+
+void buildAllies(Node& root, Game& game) {
+    game.map_help0 = &worldImage(root, "map_help0", {-2.45f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
+                                 sprite::kAlly, palette::jade);
+    game.map_help1 = &worldImage(root, "map_help1", {-1.7f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
+                                 sprite::kAlly, palette::goldLight);
+}
+
+// The actor layer sits at the world origin with unit scale, so spawn positions are world ones.
+void buildActorLayer(Node& root, Game& game) {
+    Node& layer = root.addChild("sp_layer");
+    layer.add<SpLayer>().father_layer = &layer;
+    game.sp_layer = &layer;
+    auto hero = engine::Resources::hasTemplate("Pre/role")
+                    ? engine::Resources::instantiate("Pre/role")
+                    : std::make_unique<Node>("sp_role");
+    hero->setName("sp_role");
+    hero->tag = "role";
+    game.sp_role = &layer.addChild(std::move(hero));
+}
+
+}  // namespace
+
+void buildArena(Node& root, Game& game) {
+    buildCamera(root, game);
+    buildGround(root);
+    buildBossPreview(root, game);
+    buildAllies(root, game);
+    buildActorLayer(root, game);
+}
+
+}  // namespace qb::story1

@@ -1,0 +1,123 @@
+#include <array>
+#include <string>
+
+#include "battle/game.h"
+#include "content/palette.h"
+#include "content/scene_story1_parts.h"
+#include "content/scene_story1_sprites.h"
+#include "content/ui_kit.h"
+#include "platform/anim/animation_player.h"
+#include "platform/core/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace qb::story1 {
+
+namespace {
+
+using engine::Node;
+using engine::TextAlign;
+
+engine::Label& outlined(engine::Label& l) {
+    l.outline = true;
+    l.outlineColor = palette::ink;
+    return l;
+}
+
+// A hanging banner with a vertical line of calligraphy; slides off the screen when a run starts.
+Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
+    Node& n = kit::node(canvas, name, {x, 150});
+    kit::image(n, "banner", {0, 0}, {108, 380}, sprite::kBanner);
+    outlined(kit::label(n, "verse", {0, 10}, verse, 44, palette::goldLight));
+    return n;
+}
+
+void buildPurse(Node& menu, Game& game) {
+    auto& plate = kit::image(menu, "img_nei", {190, 525}, {220, 62}, sprite::kPlate);
+    Node& amount = iconLabel(plate.node(), "icon", sprite::kIconNei, "total_nei", {-78, 0}, "0", 28,
+                             palette::goldLight);
+    game.total_nei = amount.get<engine::Label>();
+    kit::label(plate.node(), "unit", {92, 0}, "修為", 18, palette::paperDark, TextAlign::Right);
+}
+
+void buildCampMenu(Node& canvas, Game& game) {
+    Node& menu = kit::node(canvas, "main_layer", {0, 0});
+    game.main_layer = &menu;
+
+    outlined(kit::label(menu, "title", {0, 400}, "真氣爆發", 72, palette::goldLight));
+
+    kit::image(menu, "stand", {0, -45}, {260, 60}, sprite::kStand);
+    Node& hero = kit::node(menu, "main_play", {0, 0});
+    hero.scale = {190, 190, 1};
+    hero.add<engine::AnimationPlayer>().skeleton = "hero";
+    game.main_play = &hero;
+
+    buildPurse(menu, game);
+    textButton(menu, "btn_info", {-270, 450}, {64, 64}, sprite::kButtonJadeSquare, "說明",
+               [&game] { game.btnInfo(1); });
+    auto& settings = kit::button(menu, "btnMain2", {270, 450}, {64, 64}, sprite::kButtonGoldSquare,
+                                 "", [&game] { game.btnMain(2); });
+    kit::image(settings.node(), "gear", {0, 2}, {40, 40}, sprite::kIconGear);
+    textButton(menu, "btnStart", {0, -118}, {300, 100}, sprite::kButtonRed, "開始闖關",
+               [&game] { game.btnStart(); });
+}
+
+struct TrainingRow {
+    const char* caption;
+    const char* detail;
+    const char* icon;
+};
+
+constexpr std::array<TrainingRow, 3> kTrainingRows{{
+    {"氣波範圍", "真氣波的範圍更大", sprite::kIconWave},
+    {"攻擊力", "每級攻擊力 +1", sprite::kIconFist},
+    {"蓄氣速度", "蓄滿真氣更快", sprite::kIconSpeed},
+}};
+
+// The whole row is the button; its purchase comes with the training shop.
+void buildTrainingRow(Node& panel, int i, float y) {
+    const TrainingRow& row = kTrainingRows[static_cast<std::size_t>(i)];
+    auto& button =
+        kit::button(panel, "btn_s" + std::to_string(i), {0, y}, {570, 80}, sprite::kRow, "", [] {});
+    Node& n = button.node();
+    kit::image(n, "icon", {-245, 0}, {54, 54}, row.icon);
+    kit::label(n, "caption", {-205, 13}, row.caption, 28, palette::paper, TextAlign::Left);
+    kit::label(n, "detail", {-205, -19}, row.detail, 17, palette::paperDark, TextAlign::Left);
+    kit::label(n, "lv", {52, 0}, "Lv.", 20, palette::paperDark, TextAlign::Right);
+    outlined(kit::label(n, "txt", {56, 0}, "1", 30, palette::goldLight, TextAlign::Left));
+    kit::image(n, "img_need", {160, 0}, {34, 34}, sprite::kIconNei);
+    kit::label(n, "txt_need", {182, 0}, "10", 26, palette::goldLight, TextAlign::Left);
+}
+
+void buildTraining(Node& canvas, Game& game) {
+    Node& layer = kit::node(canvas, "skill_layer", {0, 0});
+    game.skill_layer = &layer;
+    kit::image(layer, "sheet", {0, -375}, {620, 320}, sprite::kPanelWide);
+    kit::image(layer, "ribbon", {0, -215}, {200, 50}, sprite::kRibbon);
+    outlined(kit::label(layer, "title", {0, -215}, "修煉", 30, palette::paper));
+    for (int i = 0; i < 3; ++i) buildTrainingRow(layer, i, -282 - 90.0f * static_cast<float>(i));
+}
+
+}  // namespace
+
+void buildCamp(Node& canvas, Game& game) {
+    game.main_liao1 = &sideBanner(canvas, "main_liao1", -200, "氣\n貫\n長\n虹");
+    game.main_liao0 = &sideBanner(canvas, "main_liao0", 200, "掌\n定\n乾\n坤");
+    buildCampMenu(canvas, game);
+    buildTraining(canvas, game);
+}
+
+// Five heart slots 55 units apart from x -270 along the top; the add button steps along them.
+void buildHearts(Node& canvas, Game& game) {
+    Node& row = kit::node(canvas, "hp_layer", {0, 0});
+    game.hp_layer = &row;
+    for (int i = 0; i < 5; ++i)
+        kit::image(row, "hp" + std::to_string(i), {-270 + 55.0f * static_cast<float>(i), 525},
+                   {48, 48}, sprite::kHeartFull);
+    auto& add = kit::button(row, "btn_add", {-160, 525}, {46, 46}, sprite::kButtonJadeSquare, "",
+                            [&game] { game.btnAdd_MaxHp(); });
+    outlined(kit::label(add.node(), "plus", {0, 2}, "+", 36, palette::paper));
+}
+
+}  // namespace qb::story1

@@ -1,0 +1,112 @@
+#include <string>
+#include <vector>
+
+#include "battle/game.h"
+#include "content/palette.h"
+#include "content/scene_story1_parts.h"
+#include "content/scene_story1_sprites.h"
+#include "content/ui_kit.h"
+#include "platform/core/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace qb::story1 {
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+// Lines centred on x, from `top` down, `step` apart.
+void textLines(Node& body, const std::vector<std::string>& lines, float x, float top, float step,
+               float fontSize) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        kit::label(body, "line" + std::to_string(i), {x, top - step * static_cast<float>(i)},
+                   lines[i], fontSize, palette::ink);
+}
+
+void buildTalk(Node& canvas, Game& game) {
+    Panel p = panel(canvas, "ui_talk", {0, -250}, {600, 250}, "挑戰");
+    kit::image(p.body, "emblem", {-215, 5}, {104, 104}, sprite::kEmblem);
+    auto& mark = kit::label(p.body, "emblem_txt", {-215, 7}, "戰", 54, palette::paper);
+    mark.outline = true;
+    mark.outlineColor = palette::ink;
+    textButton(p.body, "btnTalkClose", {175, -75}, {180, 60}, sprite::kButtonRed, "迎戰",
+               [&game] { game.btnTalkClose(); });
+    // The taunt is the dialog's own child "txt", drawn over the sheet.
+    kit::label(p.root, "txt", {55, -222}, "", 28, palette::ink, engine::TextAlign::Center, 370);
+    game.ui_talk = &p.root;
+}
+
+void buildTeach(Node& canvas, Game& game) {
+    Panel p = panel(canvas, "ui_teach", {0, 40}, {600, 500}, "操作說明");
+    kit::image(p.body, "stick", {-150, 150}, {110, 110}, sprite::kStick);
+    kit::label(p.body, "arrow", {0, 150}, "→", 52, palette::cinnabar);
+    kit::image(p.body, "wave", {150, 150}, {120, 120}, sprite::kIconWave);
+    textLines(p.body,
+              {"按住搖桿蓄氣，放開釋放真氣波", "拖動搖桿移動，避開敵人的刀劍與暗器",
+               "氣滿時放開，真氣波擊中周圍所有敵人", "消滅敵人得修為，擊敗守關高手得經書",
+               "每過兩關，可選一門武學增強自己"},
+              0, 58, 45, 25);
+    textButton(p.body, "btnTeach_close", {0, -192}, {240, 80}, sprite::kButtonRed, "我知道了",
+               [&game] { game.btnTeach_close(); });
+    game.ui_teach = &p.root;
+}
+
+void buildInfo(Node& canvas, Game& game) {
+    Panel p = panel(canvas, "ui_info", {0, 60}, {600, 500}, "江湖告示");
+    textLines(p.body,
+              {"魔教危急，正派群雄圍攻而來。", "你身懷九陽真氣，孤身守護聖地。",
+               "每十關便有一位門派高手親自出戰。", "修為可在營地修煉，永久提升武功。",
+               "經書可以參悟武學，專精後威力更強。"},
+              0, 142, 52, 26);
+    textButton(p.body, "btnInfo0", {0, -182}, {210, 70}, sprite::kButtonJade, "關閉",
+               [&game] { game.btnInfo(0); });
+    game.ui_info = &p.root;
+}
+
+void buildNoNei(Node& canvas, Game& game) {
+    Panel p = panel(canvas, "ui_no_nei", {0, 60}, {600, 250}, "修為不足");
+    kit::image(p.body, "icon", {-210, 12}, {84, 84}, sprite::kIconNei);
+    textLines(p.body, {"修為不足，無法修煉。", "消滅敵人可以獲得修為！"}, 55, 42, 40, 26);
+    textButton(p.body, "btnNoNei_close", {55, -72}, {180, 60}, sprite::kButtonJade, "確定",
+               [&game] { game.btnNoNei_close(); });
+    game.ui_no_nei = &p.root;
+}
+
+void buildAddHp(Node& canvas, Game& game) {
+    Panel p = panel(canvas, "ui_add_hp", {0, 60}, {600, 250}, "增加生命");
+    for (int i = 0; i < 3; ++i)
+        kit::image(p.body, "heart" + std::to_string(i), {-250 + 52.0f * static_cast<float>(i), 20},
+                   {48, 48}, i < 2 ? sprite::kHeartFull : sprite::kHeartEmpty);
+    kit::image(p.body, "video", {-198, -40}, {44, 44}, sprite::kIconVideo);
+    textLines(p.body, {"觀看一段視頻，", "即可永久增加一顆心。"}, 75, 42, 40, 26);
+    textButton(p.body, "btnAddHp_close", {75, -72}, {180, 60}, sprite::kButtonJade, "關閉",
+               [&game] { game.btnAddHp_close(); });
+    game.ui_add_hp = &p.root;
+}
+
+Node& placeholder(Node& canvas, const std::string& name, const std::string& title) {
+    return panel(canvas, name, {0, 40}, {600, 500}, title).root;
+}
+
+}  // namespace
+
+void buildDialogs(Node& canvas, Game& game) {
+    buildTalk(canvas, game);
+    buildTeach(canvas, game);
+    buildInfo(canvas, game);
+    buildNoNei(canvas, game);
+    buildAddHp(canvas, game);
+}
+
+void buildPlaceholders(Node& canvas, Game& game) {
+    game.ui_get_skill = &placeholder(canvas, "ui_get_skill", "選擇武學");
+    game.ui_hud = &placeholder(canvas, "ui_hud", "提示");
+    game.ui_buy = &placeholder(canvas, "ui_buy", "獲取修為");
+    game.help_layer = &placeholder(canvas, "help_layer", "俠客相助");
+    game.chou_layer = &placeholder(canvas, "chou_layer", "參悟經書");
+}
+
+}  // namespace qb::story1

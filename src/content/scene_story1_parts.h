@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+
+namespace engine {
+class Button;
+class Node;
+}  // namespace engine
+
+namespace qb {
+class Game;
+}
+
+// The pieces of the battle scene, each built under its parent and wired into the controller.
+namespace qb::story1 {
+
+// Sprites of the battle scene's own art (arena ground, floor band, decoration, panel pieces).
+void registerArt();
+
+// World: the camera, the arena art, the boss preview, the allies, the actor layer with the hero.
+void buildArena(engine::Node& root, Game& game);
+
+// UI, in drawing order under the canvas node.
+void buildHitFlash(engine::Node& canvas, Game& game);
+void buildCamp(engine::Node& canvas, Game& game);
+void buildHearts(engine::Node& canvas, Game& game);
+void buildHud(engine::Node& canvas, Game& game);
+void buildDialogs(engine::Node& canvas, Game& game);
+void buildPlaceholders(engine::Node& canvas, Game& game);
+
+// Sound sources under `parent`.
+void buildSounds(engine::Node& parent, Game& game);
+
+// Shared UI makers.
+// A modal panel: the node `name` (at the canvas origin) holds a veil over the scene and the body,
+// a framed paper sheet at `pos` with a title ribbon on its top edge, for the content.
+struct Panel {
+    engine::Node& root;
+    engine::Node& body;
+};
+Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
+            const std::string& title);
+// A full-screen translucent ink veil that also keeps taps from the buttons beneath.
+void veil(engine::Node& parent);
+// A button with a light, outlined caption in a child label "caption" (never "txt", so a dialog's
+// own "txt" label stays the only one below it).
+engine::Button& textButton(engine::Node& parent, const std::string& name, engine::Vec2 pos,
+                           engine::Vec2 size, const char* sprite, const std::string& caption,
+                           std::function<void()> onClick);
+// A small icon and a label beside it, left aligned; returns the label's node.
+engine::Node& iconLabel(engine::Node& parent, const std::string& iconName,
+                        const std::string& sprite, const std::string& labelName, engine::Vec2 pos,
+                        const std::string& text, float fontSize, engine::Color color);
+
+}  // namespace qb::story1

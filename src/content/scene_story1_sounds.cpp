@@ -1,0 +1,30 @@
+#include <string>
+
+#include "battle/game.h"
+#include "content/scene_story1_parts.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/node.h"
+
+namespace qb::story1 {
+
+namespace {
+
+engine::SoundSource* source(engine::Node& parent, const char* name, const char* clip, bool loop) {
+    auto& s = parent.addChild(name).add<engine::SoundSource>();
+    s.clip = clip;
+    s.loop = loop;
+    return &s;
+}
+
+}  // namespace
+
+void buildSounds(engine::Node& parent, Game& game) {
+    game.as_bg = source(parent, "as_bg", "music_battle", true);
+    game.as_dead = source(parent, "as_dead", "sfx_dead", false);
+    game.as_hit = source(parent, "as_hit", "sfx_hit", false);
+    game.as_clear = source(parent, "as_clear", "sfx_clear", false);
+    game.as_jq = source(parent, "as_jq", "sfx_jq", false);
+    game.as_get = source(parent, "as_get", "sfx_get", false);
+}
+
+}  // namespace qb::story1

@@ -1,0 +1,20 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace qb::training {
+
+// The three trainable hero values: wave size, attack, charge speed. A value can be bought while
+// its level is below its cap - 1.
+inline constexpr std::array<int, 3> kCaps{50, 10000, 50};
+
+// Inner energy the next training of a value at `level` costs (wide: stored levels may be huge).
+inline std::int64_t costOf(int level) {
+    return static_cast<std::int64_t>(level) * 10 + 10;
+}
+
+// The attack value stays well inside the int range, so the stacked damage rules (critical, boss
+// bonus) never overflow; honest play stays far below this.
+inline constexpr int kMaxAttack = 100'000'000;
+
+}  // namespace qb::training

@@ -1,0 +1,80 @@
+#include "platform/core/resources.h"
+#include "platform/core/time.h"
+#include "platform/ui/button.h"
+#include "shell/set_layer.h"
+#include "story1_fixture.h"
+
+namespace qb::test {
+namespace {
+
+struct CampMenu : Story1Fixture {
+    void SetUp() override {
+        Story1Fixture::SetUp();
+        load();
+    }
+    static int named(engine::Node& parent, const std::string& name) {
+        int n = 0;
+        for (auto& c : parent.children()) n += c->name() == name;
+        return n;
+    }
+};
+
+TEST_F(CampMenu, InfoButtonsShowAndHideTheInfoPanel) {
+    game->btnInfo(1);
+    EXPECT_TRUE(shown("ui_info"));
+    game->btnInfo(2);
+    EXPECT_TRUE(shown("ui_info"));
+    game->btnInfo(0);
+    EXPECT_FALSE(shown("ui_info"));
+    game->btnInfo(2);
+    EXPECT_FALSE(shown("ui_info"));
+}
+
+TEST_F(CampMenu, CampSettingsCloneAFreshPopUpAtTheLayersOrigin) {
+    game->other_layer->position = {12, -40, 0};
+    game->btnMain(2);
+    game->btnMain(2);
+    EXPECT_EQ(named(*game->other_layer, "set_layer"), 2);
+    EXPECT_EQ(game->other_layer->child("set_layer")->position, (engine::Vec3{0, 0, 0}));
+    game->btnMain(3);
+    game->btnMain(-1);
+    EXPECT_EQ(named(*game->other_layer, "set_layer"), 2);
+}
+
+TEST_F(CampMenu, BattleSettingsControlTheBattleMusic) {
+    game->btnSet();
+    engine::Node* panel = game->other2_layer->child("ui_set");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->position, (engine::Vec3{0, 0, 0}));
+    ASSERT_NE(panel->get<SetLayer>(), nullptr);
+    EXPECT_EQ(panel->get<SetLayer>()->target_as, game->as_bg);
+}
+
+TEST_F(CampMenu, ClosingTheTutorialGoesStraightIntoTheTaunt) {
+    game->ui_teach->setActive(true);
+    engine::Time::timeScale = 0;
+    game->btnTeach_close();
+    EXPECT_FALSE(shown("ui_teach"));
+    EXPECT_TRUE(shown("ui_talk"));
+    EXPECT_EQ(engine::Time::timeScale, 0);
+}
+
+TEST_F(CampMenu, TheNotEnoughPanelCloses) {
+    game->ui_no_nei->setActive(true);
+    game->btnNoNei_close();
+    EXPECT_FALSE(shown("ui_no_nei"));
+}
+
+TEST_F(CampMenu, SceneButtonsReachTheirHandlers) {
+    frames(1);
+    game->btnInfo(0);
+    for (const char* button : {"btn_info", "btnInfo0", "btnMain2", "btnStart"})
+        EXPECT_NE(find(button).get<engine::Button>(), nullptr) << button;
+    find("btn_info").get<engine::Button>()->onClick();
+    EXPECT_TRUE(shown("ui_info"));
+    find("btnInfo0").get<engine::Button>()->onClick();
+    EXPECT_FALSE(shown("ui_info"));
+}
+
+}  // namespace
+}  // namespace qb::test

@@ -1,0 +1,63 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/game.h"
+#include "content/content.h"
+#include "platform/core/loop.h"
+#include "platform/core/node.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/screen.h"
+#include "platform/prefs/pref_store.h"
+#include "shell/main.h"
+
+namespace qb::test {
+
+// A fresh process with the profile of a fresh install (as the title scene leaves it), a seeded
+// random source and a screen of the standard aspect class; load() enters the battle scene.
+struct Story1Fixture : ::testing::Test {
+    engine::Loop loop;
+    Game* game = nullptr;
+
+    void SetUp() override {
+        resetProcessState();
+        registerContent();
+        engine::Random::seed(20240601);
+        setScreen(640, 1136, 0);
+        Main::loadProfile();
+    }
+    void TearDown() override { engine::SceneManager::unload(); }
+
+    static void setScreen(int w, int h, int devide_index) {
+        engine::Screen::width = w;
+        engine::Screen::height = h;
+        Main::devide_index = devide_index;
+    }
+    void load() {
+        engine::SceneManager::loadNow("Story1");
+        game = Game::share();
+        ASSERT_NE(game, nullptr);
+    }
+    // Frames of the headless driver: one fixed step of game time each.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) loop.frame(engine::Time::fixedDeltaTime);
+    }
+    engine::Node& find(const std::string& name) {
+        engine::Node* n = engine::SceneManager::current()->root().findDeep(name);
+        EXPECT_NE(n, nullptr) << name;
+        return *n;
+    }
+    bool shown(const std::string& name) { return find(name).activeInHierarchy(); }
+    static int stored(const std::string& key) { return engine::Prefs::store().getInt(key, -999); }
+    int enemiesOnField() const {
+        int count = 0;
+        for (auto& child : game->sp_layer->children())
+            if (child->tag == "enemy" && !child->destroyed()) ++count;
+        return count;
+    }
+};
+
+}  // namespace qb::test
