@@ -5,16 +5,20 @@
 
 namespace engine {
 
-// The provider that scenario scripts and tests drive: a rewarded video is loaded only after
-// setVideoReady(true); a shown video reports rewarded then closed (or closed alone when the next
-// one is set to be skipped) on the next pump. Interstitials and the second network never have an
-// ad, but count their shows.
+// The provider that scenario scripts and tests drive. A load() of the rewarded video while it is
+// set ready reports onLoaded on the next pump (else onFailedToLoad). Showing a loaded video
+// reports onRewarded then onClosed on the next pump, or onClosed alone when that video was set
+// not to be watched; afterwards no video is loaded until the next load(). Interstitials and the
+// second network never have an ad, but count their requests and shows.
 class ScriptedAdProvider : public AdProvider {
 public:
     void setVideoReady(bool ready);
+    // Applies to the next video shown only; later ones are watched again.
     void setNextVideoWatched(bool watched);
-    int videoShows() const;
-    int interstitialRequests() const;
+    int videoShows() const;            // shows of a loaded video
+    int interstitialRequests() const;  // interstitial load() calls
+    int interstitialShows() const;
+    int networkShows() const;
 
     void initialize(const std::string& appId) override;
     std::unique_ptr<Interstitial> createInterstitial(const std::string& unitId) override;

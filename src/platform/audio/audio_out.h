@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/audio/clip.h"
 
 namespace engine {
 
 // Where sound goes: the SDL mixer in the real game, a silent clock-driven stand-in headless.
-// Voices are numbered; a finished voice reports not playing.
+// Voices are numbered and a number is never given out twice by one output, so stopping a voice
+// that ended long ago is harmless; a finished voice reports not playing.
 class AudioOut {
 public:
     virtual ~AudioOut() = default;
@@ -19,6 +21,9 @@ public:
     static void install(std::unique_ptr<AudioOut> out);
     // Back to the silent stand-in.
     static void reset();
+    // Changes with every install or reset, so that a voice number of an earlier output is never
+    // sent to the current one.
+    static unsigned generation();
 };
 
 // Silent output: a voice plays for its clip's length of Time::realTime (for ever when looping).
@@ -32,11 +37,13 @@ public:
 
 private:
     struct Voice {
+        int id = -1;
         double endsAt = 0;
         bool loop = false;
-        bool live = false;
     };
-    std::vector<Voice> voices_;
+    bool sounding(const Voice& v) const;
+    std::vector<Voice> voices_;  // started and not stopped; finished ones are dropped on play
+    int nextVoice_ = 0;
     int plays_ = 0;
 };
 

@@ -6,6 +6,8 @@
 namespace engine {
 
 // A sound on a node: play() starts its clip from the beginning (stopping its previous voice).
+// A clip missing from the ClipLibrary is a log line and no sound. The voice stops when the node
+// is destroyed or its scene unloaded.
 class SoundSource : public Component {
 public:
     std::string clip;  // ClipLibrary name
@@ -15,11 +17,13 @@ public:
     void play();
     void stop();
     bool isPlaying() const;
+    // Plays that reached the output (a missing clip does not count).
     int playCount() const { return plays_; }
     void onDestroy() override;
 
 private:
     int voice_ = -1;
+    unsigned outGeneration_ = 0;  // AudioOut::generation() when voice_ started
     int plays_ = 0;
 };
 

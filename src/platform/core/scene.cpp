@@ -8,14 +8,31 @@ Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<
     root_->scene_ = this;
 }
 
+namespace {
+void notifyDestroy(Node& n);
+}
+
 Scene::~Scene() {
-    // Destroy the tree before the systems so that components can still reach them.
+    // Unloading removes every node: onDestroy() runs as for any removal, then the tree goes
+    // before the systems so that components can still reach them.
+    notifyDestroy(*root_);
     root_.reset();
     systems_.clear();
 }
 
+void Scene::collectLive(Node& n) {
+    if (!n.activeSelf() || n.destroyed()) return;
+    for (auto& c : n.components()) scratch_.push_back(c.get());
+    for (auto& ch : n.children()) collectLive(*ch);
+}
+
 void Scene::runPendingStarts() {
-    for (auto* c : activeComponents<Component>()) {
+    scratch_.clear();
+    collectLive(*root_);
+    // start() may spawn or destroy nodes: spawned ones start on the next pass, destroyed ones
+    // stay in memory until the flush, so the collected pointers remain valid.
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
         if (c->started_ || c->node().destroyedInHierarchy()) continue;
         c->started_ = true;
         c->start();
@@ -24,7 +41,10 @@ void Scene::runPendingStarts() {
 
 void Scene::fixedStep(float dt) {
     runPendingStarts();
-    for (auto* c : activeComponents<Component>()) {
+    scratch_.clear();
+    collectLive(*root_);
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
         if (!c->started_ || c->node().destroyedInHierarchy() || !c->node().activeInHierarchy())
             continue;
         c->fixedUpdate();
@@ -35,7 +55,10 @@ void Scene::fixedStep(float dt) {
 
 void Scene::frameUpdate(float scaledDt) {
     runPendingStarts();
-    for (auto* c : activeComponents<Component>()) {
+    scratch_.clear();
+    collectLive(*root_);
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
         if (c->node().destroyedInHierarchy() || !c->node().activeInHierarchy()) continue;
         c->frameUpdate(scaledDt);
     }

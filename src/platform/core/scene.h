@@ -66,6 +66,10 @@ private:
         for (auto& ch : n.children()) collect<T>(*ch, out);
     }
     void removeDestroyed(Node& n);
+    void collectLive(Node& n);
+
+    // Reused every step so that a steady scene allocates nothing.
+    std::vector<Component*> scratch_;
 
     std::string name_;
     std::unique_ptr<Node> root_;

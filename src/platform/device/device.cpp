@@ -2,13 +2,35 @@
 
 #include "platform/core/log.h"
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 namespace engine {
 
 namespace {
+constexpr Platform builtFor() {
+#if defined(__ANDROID__)
+    return Platform::Android;
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+    return Platform::IPhone;
+#elif defined(__APPLE__)
+    return Platform::MacOS;
+#elif defined(__EMSCRIPTEN__)
+    return Platform::Web;
+#elif defined(_WIN32)
+    return Platform::Windows;
+#elif defined(__linux__)
+    return Platform::Linux;
+#else
+    return Platform::Other;
+#endif
+}
+
 struct State {
     std::function<bool()> vibrator;
     int vibrations = 0;
-    Platform platform = Platform::Linux;
+    Platform platform = builtFor();
     SystemLanguage language = SystemLanguage::Unknown;
 };
 State& state() {

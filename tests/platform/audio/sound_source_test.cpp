@@ -1,0 +1,153 @@
+#include "platform/audio/sound_source.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_out.h"
+#include "platform/audio/clip.h"
+#include "platform/core/log.h"
+#include "platform/core/loop.h"
+#include "platform/core/node.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+
+using namespace engine;
+
+namespace {
+
+// Records what reaches the output.
+struct RecordingOut : AudioOut {
+    std::vector<std::string>* calls;
+    int next = 0;
+    explicit RecordingOut(std::vector<std::string>* c) : calls(c) {}
+    int play(const AudioClip&, bool loop, float) override {
+        calls->push_back("play " + std::to_string(next) + (loop ? " loop" : ""));
+        return next++;
+    }
+    void stop(int voice) override { calls->push_back("stop " + std::to_string(voice)); }
+    bool isPlaying(int) const override { return true; }
+    void pauseAll(bool) override {}
+};
+
+struct SoundFixture : ::testing::Test {
+    std::vector<std::string> calls;
+    Node node{"speaker"};
+    SoundSource& source = node.add<SoundSource>();
+
+    void SetUp() override {
+        Time::reset();
+        AudioOut::reset();
+        ClipLibrary::clear();
+        AudioClip second;
+        second.rate = 100;
+        second.samples.assign(100, 0);
+        ClipLibrary::add("second", second);
+        source.clip = "second";
+        Log::setEcho(false);
+        Log::clearRecent();
+    }
+    void TearDown() override {
+        Log::setEcho(true);
+        AudioOut::reset();
+        ClipLibrary::clear();
+    }
+    void recordOutput() { AudioOut::install(std::make_unique<RecordingOut>(&calls)); }
+};
+
+TEST_F(SoundFixture, ASilentVoiceLastsItsClipsLengthOfRealTime) {
+    source.play();
+    EXPECT_TRUE(source.isPlaying());
+    Time::realTime = 0.99;
+    EXPECT_TRUE(source.isPlaying());
+    Time::realTime = 1.0;
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.playCount(), 1);
+}
+
+TEST_F(SoundFixture, PlayRestartsFromTheBeginning) {
+    source.play();
+    Time::realTime = 0.6;
+    source.play();
+    Time::realTime = 1.5;
+    EXPECT_TRUE(source.isPlaying()) << "the second play runs its full second";
+    Time::realTime = 1.6;
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.playCount(), 2);
+}
+
+TEST_F(SoundFixture, PlayStopsThePreviousVoiceFirst) {
+    recordOutput();
+    source.play();
+    source.play();
+    source.stop();
+    source.stop();
+    EXPECT_EQ(calls, (std::vector<std::string>{"play 0", "stop 0", "play 1", "stop 1"}));
+}
+
+TEST_F(SoundFixture, ALoopPlaysUntilStopped) {
+    source.loop = true;
+    source.play();
+    Time::realTime = 1e6;
+    EXPECT_TRUE(source.isPlaying());
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(SoundFixture, AMissingClipIsOneLogLineAndNoSound) {
+    source.clip = "nowhere";
+    source.play();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.playCount(), 0);
+    ASSERT_EQ(Log::recent().size(), 1u);
+    EXPECT_NE(Log::recent()[0].find("\"nowhere\""), std::string::npos);
+}
+
+TEST_F(SoundFixture, AVoiceOfAnEarlierOutputIsNeverSentToTheNewOne) {
+    source.play();
+    recordOutput();
+    EXPECT_FALSE(source.isPlaying());
+    source.stop();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SoundFixture, TheVoiceStopsWhenItsNodeGoesAway) {
+    recordOutput();
+    SceneManager::unload();
+    SceneManager::clearCatalogue();
+    SceneManager::add("s", [](Scene& s) {
+        s.root().addChild("destroyed").add<SoundSource>().clip = "second";
+        s.root().addChild("unloaded").add<SoundSource>().clip = "second";
+    });
+    Scene& scene = SceneManager::loadNow("s");
+    Node& destroyed = *scene.root().child("destroyed");
+    destroyed.get<SoundSource>()->play();                        // voice 0
+    scene.root().child("unloaded")->get<SoundSource>()->play();  // voice 1
+    destroyed.destroy();
+    Loop loop;
+    loop.frame(Time::fixedDeltaTime);
+    EXPECT_EQ(calls.back(), "stop 0");
+    SceneManager::unload();
+    EXPECT_EQ(calls.back(), "stop 1");
+    SceneManager::clearCatalogue();
+}
+
+TEST(ClipLibrary, ClipsAreFoundByNameAndReplaced) {
+    ClipLibrary::clear();
+    AudioClip a;
+    a.samples = {1, 2};
+    ClipLibrary::add("hit", a);
+    const AudioClip* hit = ClipLibrary::get("hit");
+    ASSERT_NE(hit, nullptr);
+    a.samples = {3};
+    ClipLibrary::add("other", a);
+    EXPECT_EQ(ClipLibrary::get("hit"), hit) << "adding clips keeps earlier ones in place";
+    ClipLibrary::add("hit", a);
+    EXPECT_EQ(hit->samples, std::vector<std::int16_t>{3});
+    EXPECT_EQ(ClipLibrary::get("miss"), nullptr);
+    ClipLibrary::clear();
+    EXPECT_EQ(ClipLibrary::get("hit"), nullptr);
+}
+
+}  // namespace
