@@ -14,7 +14,7 @@ namespace qb {
 // Every hostile actor: rank-and-file fighters and bosses share this class and differ by
 // `enemy_index` and `is_boss`.
 class Enemy : public engine::Component {
-  public:
+public:
     engine::AnimationPlayer* sp_efx = nullptr;
     engine::RigidBody2D* rigid_body = nullptr;
     engine::Node* efx_fire = nullptr;
@@ -46,7 +46,7 @@ class Enemy : public engine::Component {
     void addBulletEnemy(int type);
     void addGong_enemy();
 
-  private:
+private:
     bool in_dead = false;
     float dead_time = 0;
     float counter_bullet = 0;

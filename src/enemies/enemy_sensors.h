@@ -9,7 +9,7 @@ namespace qb {
 
 // The sight area: the hero inside it counts as seen unless the enemy is striking.
 class EnemySeeWide : public engine::Component {
-  public:
+public:
     engine::Node* sp_enemy = nullptr;
 
     void onTriggerStay(engine::TriggerArea& other) override;
@@ -18,7 +18,7 @@ class EnemySeeWide : public engine::Component {
 
 // The attack area: the hero inside it stops the pursuit and asks for a strike.
 class EnemyAtkWide : public engine::Component {
-  public:
+public:
     engine::Node* sp_enemy = nullptr;
 
     void onTriggerStay(engine::TriggerArea& other) override;
@@ -27,7 +27,7 @@ class EnemyAtkWide : public engine::Component {
 
 // Marks an enemy's hit box, through which the hero's projectiles find their enemy.
 class EnemyHitRange : public engine::Component {
-  public:
+public:
     engine::Node* father_obj = nullptr;
 };
 

@@ -11,7 +11,7 @@ namespace qb {
 
 // A one-shot effect: plays its animation once; the hit spark and the death cloud then go.
 class Efx : public engine::Component {
-  public:
+public:
     engine::AnimationPlayer* sp_efx = nullptr;
     int efx_index = 0;
 
@@ -22,7 +22,7 @@ class Efx : public engine::Component {
 // Starts its node's animation (the stored repeat count) when first shown: auras and flames that
 // run for as long as they are visible.
 class EfxLoop : public engine::Component {
-  public:
+public:
     std::string animation;
 
     void start() override;

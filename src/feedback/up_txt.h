@@ -11,7 +11,7 @@ namespace qb {
 
 // A floating number: shows "-" and the value, jumps up a little and goes 0.3 s later.
 class UpTxt : public engine::Component {
-  public:
+public:
     engine::WorldText* txt = nullptr;
 
     void start() override;
@@ -19,7 +19,7 @@ class UpTxt : public engine::Component {
     void initTextEx(const std::string& value);
     void act_over();
 
-  private:
+private:
     bool is_baoji = false;
 
     void riseAndExpire();

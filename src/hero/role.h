@@ -14,7 +14,7 @@ namespace qb {
 
 // The hero: joystick to movement, charge and attack; hits, hit stun, shield and healing.
 class Role : public engine::Component {
-  public:
+public:
     engine::Joystick* joysk = nullptr;
     engine::AnimationPlayer* sp_efx = nullptr;
     engine::RigidBody2D* rigid_body = nullptr;
@@ -36,7 +36,7 @@ class Role : public engine::Component {
     void turnLeft(bool is_left);
     void OnAnimationEvent(const std::string& type, const std::string& animation);
 
-  private:
+private:
     friend void registerRoleFields();
     bool in_dead = false;
     float dead_time = 0;
