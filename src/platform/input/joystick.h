@@ -30,12 +30,21 @@ public:
     void pointerUp();
     // Direct input (keyboard, gamepad, scripts): held with axis values; (0, 0) = held still.
     void setDirect(bool held, float x, float y);
+    // Lets go of every press (a switch-off does this by itself, at the end of the step or frame).
+    void release();
 
+    void start() override;
     void onDestroy() override;
     // The active joystick of the live scene, or null.
     static Joystick* current();
 
+    // Active in the hierarchy and not being removed.
+    bool active() const;
+
 private:
+    // Both axes after the unit-circle clamp and the dead zone.
+    Vec2 axes() const;
+
     bool pointerHeld_ = false, directHeld_ = false;
     Vec2 origin_, thumb_, direct_;
 };

@@ -1,9 +1,14 @@
 #pragma once
 #include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
 
+#include "platform/core/loop.h"
+
 namespace engine {
+
+class ScriptedAdProvider;
 
 // What the driver needs from the application it drives.
 struct DriverHooks {
@@ -18,13 +23,29 @@ struct DriverHooks {
 // fake clock: a frame lasts exactly one fixed step of game time. Returns the process exit status:
 // 0 when every line ran and every expect held, 1 on the first failure (with a message naming the
 // line on standard error).
+//
+// The constructor installs a ScriptedAdProvider as the ad provider (the `ads` commands drive it).
+// The random seed and the preference store are left as the caller set them up; `seed` and
+// `prefs` change them from the script.
 class ScenarioDriver {
 public:
     explicit ScenarioDriver(DriverHooks hooks);
     int run(std::istream& in, const std::string& sourceName);
+    // The same, printing to `out` (print, prefs get) and `err` (failures) instead.
+    int run(std::istream& in, const std::string& sourceName, std::ostream& out, std::ostream& err);
+
+    // One headless frame: loop.frame(0.02) then the ad provider's pump.
+    void frame();
 
 private:
+    class Session;
+    // The provider installed at construction, or null once something else replaced it.
+    ScriptedAdProvider* scriptedAds() const;
+
     DriverHooks hooks_;
+    Loop loop_;
+    ScriptedAdProvider* ads_ = nullptr;  // owned by Ads once installed
+    bool started_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,13 @@ namespace engine {
 // (height / width < 1.5) its height (1136 units up).
 class Canvas : public Component {
 public:
+    // Where a UI node sits on its canvas: its local transform composed with its parents' up to,
+    // but not including, the canvas node (the canvas node itself stands for the screen).
+    struct Placement {
+        Vec2 position;
+        Vec2 scale{1, 1};
+    };
+
     static constexpr float kReferenceWidth = 640, kReferenceHeight = 1136;
     // Draw order among canvases; higher draws later.
     int sortOrder = 0;
@@ -24,6 +31,8 @@ public:
     Vec2 canvasToScreen(Vec2 canvasPoint) const;
     // The canvas that holds `n`, or null for a node outside any canvas.
     static Canvas* of(const class Node& n);
+    // Placement of `n` on Canvas::of(n); its world x, y and scale when it has no canvas.
+    static Placement placementOf(const class Node& n);
 };
 
 }  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Node;
+
+struct NodeSearch {
+    Node* node = nullptr;
+    std::string error;  // set when nothing or more than one node matched
+};
+
+// Finds a node by name or by path "A/B/C": the one node named A below `root` (at any depth), then
+// the one named B below A, then C below B. A part that matches no node or several is an error.
+// With activeOnly, nodes hidden by themselves or a parent do not count; nodes waiting for their
+// removal never count.
+NodeSearch findNodeByPath(Node& root, std::string_view path, bool activeOnly);
+
+}  // namespace engine
