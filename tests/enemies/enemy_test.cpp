@@ -51,8 +51,10 @@ TEST_F(EnemyTest, HealthFollowsTheLevel) {
         bool boss;
         int level;
         float hp;
-    } cases[] = {{"Pre/enemy0", false, 0, 1}, {"Pre/enemy2", false, 8, 9},
-                 {"Pre/boss0", true, 9, 200}, {"Pre/boss1", true, 19, 400}};
+    } cases[] = {{"Pre/enemy0", false, 0, 1},
+                 {"Pre/enemy2", false, 8, 9},
+                 {"Pre/boss0", true, 9, 200},
+                 {"Pre/boss1", true, 19, 400}};
     for (auto c : cases) {
         game.game_level = c.level;
         Enemy& e = enemy(c.path, {0, 0, 0}, c.boss);

@@ -61,7 +61,6 @@ TEST_F(GongTest, TheWaveLivesForOnePlayOfItsAnimation) {
     EXPECT_FALSE(wave);
 }
 
-// Direction of the push the enemy got from the wave, after one physics step.
 struct BlowCase {
     const char* where;
     Vec3 offset;
@@ -83,13 +82,14 @@ TEST_F(GongTest, EnemiesArePushedAwayFromTheHero) {
         EXPECT_NEAR(blowAngle(role.position, role.position + c.offset), c.angle, 1e-3);
         Node& enemy = spawn("Pre/enemy0", role.position + c.offset);
         game.addGong();
-        step();
+        step(2);  // the blow lands in the first step, its push moves the body in the next
         const Vec2 v = enemy.get<engine::RigidBody2D>()->velocity();
         const Vec2 expected = engine::upRotated(c.angle);
         ASSERT_GT(v.length(), 0);
         EXPECT_NEAR(v.x / v.length(), expected.x, 1e-3);
         EXPECT_NEAR(v.y / v.length(), expected.y, 1e-3);
-        EXPECT_EQ(enemy.get<Enemy>()->enemy_hp, -Main::role_gong_atk + enemy.get<Enemy>()->enemy_max_hp);
+        const Enemy& struck = *enemy.get<Enemy>();
+        EXPECT_EQ(struck.enemy_hp, struck.enemy_max_hp - 1) << "struck once";
         for (auto& child : layer->children())
             if (child.get() != &role) child->destroy();
         step();
