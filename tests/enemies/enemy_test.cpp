@@ -7,6 +7,8 @@
 
 #include "hero/actor_fixture.h"
 #include "platform/anim/animation_player.h"
+#include "platform/audio/clip.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/image.h"
@@ -102,6 +104,11 @@ TEST_F(EnemyTest, AStrikeInProgressKeepsPlayingThroughAHit) {
 }
 
 TEST_F(EnemyTest, AKilledFighterPaysOutAfterItsDyingDelay) {
+    engine::ClipLibrary::add("dead", engine::AudioClip{{0, 0}});
+    auto& deathSound = layer->addChild("as_dead").add<engine::SoundSource>();
+    deathSound.clip = "dead";
+    game.as_dead = &deathSound;
+    Main::is_sound = 1;
     Enemy& e = enemy("Pre/enemy1", {-2, 1, -4});
     step();
     const engine::NodeRef node = e.node().ref();
@@ -114,6 +121,7 @@ TEST_F(EnemyTest, AKilledFighterPaysOutAfterItsDyingDelay) {
     EXPECT_EQ(game.game_get_exp, 1);
     EXPECT_EQ(game.game_get_nei, 2);
     EXPECT_EQ(game.game_get_book, 0);
+    EXPECT_EQ(deathSound.playCount(), 1);
     Node* cloud = layer->child("dead_efx");
     ASSERT_NE(cloud, nullptr);
     EXPECT_NEAR(cloud->position.x, -2, 1e-5);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "hero/actor_fixture.h"
+#include "hero/role_fields.h"
 #include "platform/anim/animation_player.h"
+#include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/physics/rigid_body.h"
@@ -128,6 +130,19 @@ TEST_F(RoleTest, HealingShowsItsEffectUntilItEnds) {
     EXPECT_TRUE(role->efx_add_hp->node().activeSelf());
     step(60);
     EXPECT_FALSE(role->efx_add_hp->node().activeSelf());
+}
+
+TEST_F(RoleTest, TheLiveHerosFieldsArePrintableAndSettable) {
+    registerRoleFields();
+    EXPECT_EQ(engine::Fields::get("Role.atk_ing"), "false");
+    EXPECT_EQ(engine::Fields::set("Role.hiting_time", "0.25"), "");
+    EXPECT_EQ(role->hiting_time, 0.25f);
+    EXPECT_NE(engine::Fields::set("Role.act_index", "many"), "");
+    game.sp_role = nullptr;
+    role_node->destroy();
+    step();
+    EXPECT_EQ(engine::Fields::get("Role.in_dead"), "none");
+    EXPECT_NE(engine::Fields::set("Role.in_dead", "true"), "");
 }
 
 }  // namespace
