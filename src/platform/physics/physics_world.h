@@ -7,13 +7,23 @@ class b2World;
 
 namespace engine {
 
-// The scene's Box2D world. Each fixed step: create bodies and fixtures for new components,
-// teleport bodies whose nodes were moved by code, apply pending forces, step, write positions
-// back, then deliver trigger enter / stay / exit callbacks (stay on every step a pair overlaps,
-// including the step it began, after enter). Callbacks may destroy nodes; the removal waits for
-// the end of the step.
+class RigidBody2D;
+class TriggerArea;
+namespace physics {
+struct BodySlot;
+}  // namespace physics
+
+// The scene's Box2D world (gravity off), created on demand and stepped after every fixedUpdate.
+// Each fixed step, in order: create bodies and fixtures for newly registered components; disable
+// the bodies and fixtures of nodes inactive in the hierarchy (their overlaps end); teleport bodies
+// whose nodes were moved by code; reshape areas whose world scale, rotation or offset changed;
+// apply pending forces; step; write positions back; then deliver trigger callbacks: enter for the
+// pairs that began, stay for every pair overlapping now (including those that began), exit for
+// the pairs that ended. Pairs are delivered in the order the areas registered; a pair's earlier
+// area hears first. Callbacks skip nodes that are destroyed (removal waits for the end of the
+// step) or inactive; a destroyed area's pairs end without callbacks.
 class PhysicsWorld : public SceneSystem {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     static PhysicsWorld& of(Scene& scene) { return scene.system<PhysicsWorld>(); }
@@ -22,7 +32,15 @@ public:
     b2World& world();
     int bodyCount() const;
 
-private:
+  private:
+    friend class RigidBody2D;
+    friend class TriggerArea;
+    void add(RigidBody2D& rigidBody);
+    void remove(RigidBody2D& rigidBody);
+    void add(TriggerArea& area);
+    void remove(TriggerArea& area);
+    static physics::BodySlot* slotOf(const RigidBody2D& rigidBody);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -6,52 +8,75 @@ class b2Body;
 
 namespace engine {
 
-// A dynamic 2D body (gravity off) on its node. Its trigger areas are the TriggerArea components of
-// the node and of descendants that have no body of their own. Node transforms written by code
-// move the body (teleport); after each physics step the body writes its position back.
-class RigidBody2D : public Component {
-public:
-    float mass = 1.0f;
-    float linearDrag = 0.0f;  // linear damping, 1/s
-    bool fixedRotation = true;
+class PhysicsWorld;
+namespace physics {
+struct BodySlot;
+struct AreaSlot;
+}  // namespace physics
 
-    // A continuous force over the next physics step: delta v = force / mass * dt.
+// A dynamic 2D body (gravity off, fixed rotation) on its node. Its trigger areas are the
+// TriggerArea components of the node and of descendants that have no body of their own. Node
+// transforms written by code move the body (teleport, velocity kept); after each physics step the
+// body writes its x and y back (z is left alone). `mass` and `linearDrag` are followed every step.
+// Registers with its scene's PhysicsWorld in start(): a subclass overriding start() or
+// onDestroy() must call these.
+class RigidBody2D : public Component {
+  public:
+    float mass = 1.0f;        // the body's mass, whatever its shapes
+    float linearDrag = 0.0f;  // linear damping, 1/s
+
+    ~RigidBody2D() override;
+
+    // A continuous force over the next physics step: delta v = force / mass * dt. Forces added
+    // before the body exists wait for its first step; forces on an inactive body are dropped.
     void addForce(Vec2 force);
+    // Zero until the body's first step.
     Vec2 velocity() const;
 
+    void start() override;
     void onDestroy() override;
-    b2Body* body() const { return body_; }
+    // Null until the first physics step after start().
+    b2Body* body() const;
 
-private:
+  private:
     friend class PhysicsWorld;
-    b2Body* body_ = nullptr;
+    PhysicsWorld* world_ = nullptr;
+    physics::BodySlot* slot_ = nullptr;
     Vec2 pendingForce_;
-    Vec3 syncedPosition_;
 };
 
 // A circle or box area reporting enter / stay / exit against other areas; at least one side of a
-// pair must be a sensor (the default). Sizes are at scale 1 and follow the node's world scale.
-// Callbacks go to every component on the area's node; `other.node().tag` tells what was touched.
+// pair must be a sensor (the default: a sensor never pushes). A non-sensor area on a RigidBody2D
+// is a solid collider; a non-sensor area with no body above it is a fixed wall. Radius, size and
+// offset are at scale 1 and follow the node's world scale and rotation every step; `shape`,
+// `sensor`, `layer` and `mask` are read once, when the area joins the world. Callbacks go to every
+// component on the area's node; `other.node().tag` tells what was touched. Registers in start(),
+// like RigidBody2D.
 class TriggerArea : public Component {
-public:
+  public:
     enum class Shape { Circle, Box };
     Shape shape = Shape::Circle;
     float radius = 0.5f;
     Vec2 size{1, 1};
     Vec2 offset;
     bool sensor = true;
+    // Two areas meet (report, or push when both are solid) only when each one's layer bits are in
+    // the other's mask. Crowds of sensors that need not see each other cost a contact per pair.
+    std::uint16_t layer = 1;
+    std::uint16_t mask = 0xFFFF;
 
+    ~TriggerArea() override;
+
+    void start() override;
     void onDestroy() override;
-    // The body that carries this area: the nearest RigidBody2D up the tree, else a body of its own.
-    b2Body* body() const { return body_; }
+    // The body that carries this area: the nearest RigidBody2D up the tree, else a body of its
+    // own. Null until the first physics step after start().
+    b2Body* body() const;
 
-private:
+  private:
     friend class PhysicsWorld;
-    b2Body* body_ = nullptr;
-    bool ownsBody_ = false;
-    void* fixture_ = nullptr;
-    Vec2 builtScale_{0, 0};
-    Vec3 syncedPosition_;
+    PhysicsWorld* world_ = nullptr;
+    physics::AreaSlot* slot_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -11,32 +12,44 @@ namespace engine {
 
 enum class Ease { Linear, OutQuad, InOutQuad, OutBack };
 
-// Timed moves and scales of nodes in scaled frame time (they stand still at time scale 0). A tween
-// whose node is gone is dropped without calling its on-complete. On-complete runs after the final
-// value has been written, during the frame update.
+// Timed moves and scales of nodes in scaled frame time (they stand still at time scale 0), stepped
+// by the scene after the components' frame updates. A tween starts from the node's value at the
+// call. A tween whose node is gone (or marked destroyed) is dropped without calling its
+// on-complete. The last step writes the target value exactly, then runs on-complete, which may
+// start tweens (they advance from the next frame on) or destroy nodes. Tweens of one frame run
+// in the order they were started. World moves change only their own world axis; the node's local
+// z, and the other local axis while no parent is rotated, are left exactly as they were.
+// A node that is not in a scene gets no tween (logged).
 class Tweens : public SceneSystem {
-public:
+  public:
     using Done = std::function<void()>;
     enum class Property { LocalX, LocalY, WorldX, WorldY, Scale };
 
-    static void moveLocalX(Node& n, float to, float seconds, Done done = {}, Ease e = Ease::OutQuad);
-    static void moveLocalY(Node& n, float to, float seconds, Done done = {}, Ease e = Ease::OutQuad);
-    static void moveWorldX(Node& n, float to, float seconds, Done done = {}, Ease e = Ease::OutQuad);
-    static void moveWorldY(Node& n, float to, float seconds, Done done = {}, Ease e = Ease::OutQuad);
+    static void moveLocalX(Node& n, float to, float seconds, Done done = {},
+                           Ease e = Ease::OutQuad);
+    static void moveLocalY(Node& n, float to, float seconds, Done done = {},
+                           Ease e = Ease::OutQuad);
+    static void moveWorldX(Node& n, float to, float seconds, Done done = {},
+                           Ease e = Ease::OutQuad);
+    static void moveWorldY(Node& n, float to, float seconds, Done done = {},
+                           Ease e = Ease::OutQuad);
     static void scaleTo(Node& n, Vec3 to, float seconds, Done done = {}, Ease e = Ease::OutQuad);
     // Runs `done` after `seconds` of scaled time, unless `n` is gone by then.
     static void delay(Node& n, float seconds, Done done);
     static void pause(Node& n);
     static void resume(Node& n);
     static void kill(Node& n);
+    // Tweens of the scene not yet finished, killed or dropped (paused ones count).
     static int running(Scene& scene);
 
     void frameUpdate(Scene& scene, float scaledDt) override;
 
-private:
+  private:
     struct Tween;
     static Tweens* of(Node& n);
-    void add(Tween t);
+    static void start(Node& n, std::optional<Property> property, Vec3 to, float seconds, Done done,
+                      Ease e);
+    void step(Tween& t, float dt);
     std::vector<std::shared_ptr<Tween>> tweens_;
 };
 

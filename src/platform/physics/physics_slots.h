@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/node.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+class RigidBody2D;
+class TriggerArea;
+}  // namespace engine
+
+namespace engine::physics {
+
+// An area's shape in its body's frame (bodies never rotate), in world units.
+struct AreaGeometry {
+    Vec2 center;
+    Vec2 extent;      // circle: radius in x; box: half width and half height
+    float angle = 0;  // box only, radians
+    bool operator==(const AreaGeometry&) const = default;
+};
+
+struct BodySlot;
+
+// The world's record of a registered TriggerArea. It outlives its area until the next step, so
+// callbacks queued for it can notice (area == null) instead of dangling.
+struct AreaSlot {
+    TriggerArea* area = nullptr;
+    Node* node = nullptr;
+    std::uint64_t sequence = 0;  // registration order: fixes the order of callbacks
+    // Read from the area when it registered.
+    bool circle = true;
+    bool sensor = true;
+    std::uint16_t layer = 1;
+    std::uint16_t mask = 0xFFFF;
+    BodySlot* carrier = nullptr;   // null until the area is placed on a body
+    b2Fixture* fixture = nullptr;  // null while inactive or too small to collide
+    AreaGeometry built;
+};
+
+// A Box2D body: a RigidBody2D's, or the own body of an area with no RigidBody2D above it.
+struct BodySlot {
+    RigidBody2D* rigidBody = nullptr;  // null for an area's own body
+    Node* node = nullptr;
+    b2Body* body = nullptr;  // null until created
+    std::vector<AreaSlot*> areas;
+    Vec2 synced;  // the node's world position when the world last wrote or read it
+    Vec2 force;   // applied on the next step
+    float builtMass = 0;
+    bool massDirty = true;
+};
+
+}  // namespace engine::physics
