@@ -34,7 +34,33 @@ public:
     float enemy_hp = 0;
     float enemy_max_hp = 0;
 
+    void awake() override;  // creation, inside the clone
+    void start() override;  // first enable
+    void fixedUpdate() override;
+
+    void initEnemy(bool is_left);
+    void enemyAct(int index);
+    void OnAnimationEvent(const std::string& type, const std::string& animation);
     void beAttack(float atk_angle, int atk_value, float t_bs);
+    // Projectiles come with the rest of the enemy weapons; until then a shot is only its strike.
+    void addBulletEnemy(int type);
+    void addGong_enemy();
+
+private:
+    bool in_dead = false;
+    float dead_time = 0;
+    float counter_bullet = 0;
+    float enemy_scale = 0.38f;
+
+    void behave();
+    void pursue(engine::Node& hero);
+    void pushTowardsHero();
+    // A boss within `range` casts every `interval` seconds; `weapon` 10 is the energy wave,
+    // anything else the projectile type.
+    void castWhenClose(float dist, float range, float interval, int weapon);
+    void shootWhenClose(float dist);
+    void payout();
+    void refreshBossBar() const;
 };
 
 }  // namespace qb

@@ -37,8 +37,11 @@ public:
     void OnAnimationEvent(const std::string& type, const std::string& animation);
 
 private:
+    friend void registerRoleFields();
     bool in_dead = false;
     float dead_time = 0;
+
+    void chargeOrRelease();
 };
 
 }  // namespace qb

@@ -1,0 +1,11 @@
+#include "content/templates_actors.h"
+
+namespace qb {
+
+void registerActorTemplates() {
+    actor_templates::registerHero();
+    actor_templates::registerEnemies();
+    actor_templates::registerEffects();
+}
+
+}  // namespace qb

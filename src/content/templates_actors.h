@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qb {
+
+// The object templates of the actors: "Pre/role", "Pre/enemy0..2", "Pre/boss0..2", "Pre/gong",
+// "Pre/gong_e", the floating numbers "Pre/up_txt", "Pre/up_txt_b", "Pre/up_txt_sk",
+// "Pre/up_txt_burn" and the effects "Pre/hit_efx", "Pre/dead_efx".
+void registerActorTemplates();
+
+namespace actor_templates {
+void registerHero();
+void registerEnemies();
+void registerEffects();
+}  // namespace actor_templates
+
+}  // namespace qb

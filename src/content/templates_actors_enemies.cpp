@@ -1,0 +1,106 @@
+#include <memory>
+#include <string>
+
+#include "content/templates_actors.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_sensors.h"
+#include "feedback/efx.h"
+#include "platform/anim/animation_player.h"
+#include "platform/core/node.h"
+#include "platform/core/resources.h"
+#include "platform/physics/rigid_body.h"
+
+namespace qb::actor_templates {
+
+using engine::Node;
+using engine::TriggerArea;
+
+namespace {
+// Skeleton units: the figures stand from -0.7 to +1.7 with their centre at +0.5; fighters are
+// shown at scale 0.38 (about 0.9 world units tall), bosses at 0.6.
+constexpr float kCentre = 0.5f;
+constexpr float kFighterScale = 0.38f;
+constexpr float kBossScale = 0.6f;
+// World units: sight covers the whole arena, the attack area reaches a hero about 1 away.
+constexpr float kSightWorld = 11.0f;
+constexpr float kStrikeWorld = 0.8f;
+
+struct EnemyKind {
+    const char* path;
+    const char* skeleton;
+    int enemy_index;
+    bool is_boss;
+};
+
+constexpr EnemyKind kKinds[] = {
+    {"Pre/enemy0", "enemy0", 0, false}, {"Pre/enemy1", "enemy1", 1, false},
+    {"Pre/enemy2", "enemy2", 2, false}, {"Pre/boss0", "boss0", 10, true},
+    {"Pre/boss1", "boss1", 11, true},   {"Pre/boss2", "boss2", 12, true},
+};
+
+TriggerArea& circleArea(Node& node, float radius, bool sensor = true) {
+    auto& area = node.add<TriggerArea>();
+    area.radius = radius;
+    area.offset = {0, kCentre};
+    area.sensor = sensor;
+    return area;
+}
+
+template <class Sensor>
+void sensorChild(Node& root, const char* name, float worldRadius, float scale) {
+    Node& child = root.addChild(name);
+    child.add<Sensor>().sp_enemy = &root;
+    circleArea(child, worldRadius / scale);
+}
+
+void hitBox(Node& root) {
+    Node& box = root.addChild("hit_range");
+    box.tag = "enemy_hit_range";
+    box.add<EnemyHitRange>().father_obj = &root;
+    auto& area = box.add<TriggerArea>();
+    area.shape = TriggerArea::Shape::Box;
+    area.size = {1.3f, 2.2f};
+    area.offset = {0, kCentre};
+}
+
+engine::Node& fireChild(Node& root) {
+    Node& fire = root.addChild("efx_fire");
+    fire.position = {0, kCentre, -0.2f};
+    auto& player = fire.add<engine::AnimationPlayer>();
+    player.skeleton = "fire";
+    fire.add<EfxLoop>().animation = "fire";
+    return fire;
+}
+
+std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
+    const float scale = kind.is_boss ? kBossScale : kFighterScale;
+    auto root = std::make_unique<Node>(kind.skeleton);
+    root->tag = "enemy";
+    root->scale = {scale, scale, 1};
+    auto& enemy = root->add<Enemy>();
+    enemy.enemy_index = kind.enemy_index;
+    enemy.is_boss = kind.is_boss;
+    auto& body = root->add<engine::AnimationPlayer>();
+    body.skeleton = kind.skeleton;
+    // A push of 8..11 walks at about 1 unit/s; a knock-back of 150 carries about 0.3.
+    auto& rigid = root->add<engine::RigidBody2D>();
+    rigid.mass = 1;
+    rigid.linearDrag = 10;
+    // Solid, so that a crowd jostles instead of stacking; waves and sensors still report it.
+    circleArea(*root, 0.8f, false);
+    sensorChild<EnemySeeWide>(*root, "see_wide", kSightWorld, scale);
+    sensorChild<EnemyAtkWide>(*root, "atk_wide", kStrikeWorld, scale);
+    hitBox(*root);
+    enemy.sp_efx = &body;
+    enemy.rigid_body = &rigid;
+    enemy.efx_fire = &fireChild(*root);
+    return root;
+}
+}  // namespace
+
+void registerEnemies() {
+    for (const EnemyKind& kind : kKinds)
+        engine::Resources::addTemplate(kind.path, [&kind] { return buildEnemy(kind); });
+}
+
+}  // namespace qb::actor_templates

@@ -1,0 +1,61 @@
+#include <memory>
+
+#include "content/templates_actors.h"
+#include "feedback/efx.h"
+#include "hero/role.h"
+#include "platform/anim/animation_player.h"
+#include "platform/core/node.h"
+#include "platform/core/resources.h"
+#include "platform/physics/rigid_body.h"
+
+namespace qb::actor_templates {
+
+using engine::AnimationPlayer;
+using engine::Node;
+
+namespace {
+// The hero is drawn at unit scale: feet at -0.22, head at +0.72, the body's centre at +0.25.
+constexpr float kBodyCentre = 0.25f;
+
+AnimationPlayer& effectChild(Node& parent, const char* name, const char* skeleton,
+                             engine::Vec3 pos) {
+    Node& child = parent.addChild(name);
+    child.position = pos;
+    auto& player = child.add<AnimationPlayer>();
+    player.skeleton = skeleton;
+    return player;
+}
+
+std::unique_ptr<Node> buildHero() {
+    auto root = std::make_unique<Node>("role");
+    root->tag = "role";
+    auto& role = root->add<Role>();
+    auto& body = root->add<AnimationPlayer>();
+    body.skeleton = "hero";
+    // Light and damped: a knock-back of 100 moves the hero about 0.2 and is spent in 0.3 s.
+    auto& rigid = root->add<engine::RigidBody2D>();
+    rigid.mass = 1;
+    rigid.linearDrag = 10;
+    // What enemy sensors and weapons touch.
+    auto& area = root->add<engine::TriggerArea>();
+    area.radius = 0.3f;
+    area.offset = {0, kBodyCentre};
+
+    role.sp_efx = &body;
+    role.rigid_body = &rigid;
+    role.efx_nei = &effectChild(*root, "efx_nei", "nei", {0.1f, kBodyCentre, -0.05f});
+    role.efx_add_hp = &effectChild(*root, "efx_add_hp", "add_hp", {0, kBodyCentre, -0.1f});
+    AnimationPlayer& shield = effectChild(*root, "efx_wudi", "wudi", {0, kBodyCentre, -0.08f});
+    shield.node().add<EfxLoop>().animation = "wudi";
+    role.efx_wudi = &shield.node();
+    role.fire_layer = &root->addChild("fire_layer");
+    role.fire_layer->position = {0, kBodyCentre, 0};
+    return root;
+}
+}  // namespace
+
+void registerHero() {
+    engine::Resources::addTemplate("Pre/role", buildHero);
+}
+
+}  // namespace qb::actor_templates

@@ -1,0 +1,40 @@
+#include "enemies/enemy_sensors.h"
+
+#include "enemies/enemy.h"
+#include "platform/core/node.h"
+#include "platform/physics/rigid_body.h"
+
+namespace qb {
+
+namespace {
+bool isHero(const engine::TriggerArea& area) {
+    return area.node().tag == "role";
+}
+
+Enemy* enemyOf(engine::Node* node) {
+    return node ? node->get<Enemy>() : nullptr;
+}
+}  // namespace
+
+void EnemySeeWide::onTriggerStay(engine::TriggerArea& other) {
+    Enemy* enemy = enemyOf(sp_enemy);
+    if (enemy && isHero(other) && !enemy->atk_ing) enemy->in_watch_wide = true;
+}
+
+void EnemySeeWide::onTriggerExit(engine::TriggerArea& other) {
+    if (Enemy* enemy = enemyOf(sp_enemy); enemy && isHero(other)) enemy->in_watch_wide = false;
+}
+
+void EnemyAtkWide::onTriggerStay(engine::TriggerArea& other) {
+    Enemy* enemy = enemyOf(sp_enemy);
+    if (!enemy || !isHero(other)) return;
+    enemy->can_atk = true;
+    enemy->in_watch_wide = false;
+    enemy->enemyAct(1);
+}
+
+void EnemyAtkWide::onTriggerExit(engine::TriggerArea& /*other*/) {
+    if (Enemy* enemy = enemyOf(sp_enemy)) enemy->can_atk = false;
+}
+
+}  // namespace qb

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/core/component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace qb {
+
+// The sight area: the hero inside it counts as seen unless the enemy is striking.
+class EnemySeeWide : public engine::Component {
+public:
+    engine::Node* sp_enemy = nullptr;
+
+    void onTriggerStay(engine::TriggerArea& other) override;
+    void onTriggerExit(engine::TriggerArea& other) override;
+};
+
+// The attack area: the hero inside it stops the pursuit and asks for a strike.
+class EnemyAtkWide : public engine::Component {
+public:
+    engine::Node* sp_enemy = nullptr;
+
+    void onTriggerStay(engine::TriggerArea& other) override;
+    void onTriggerExit(engine::TriggerArea& other) override;
+};
+
+// Marks an enemy's hit box, through which the hero's projectiles find their enemy.
+class EnemyHitRange : public engine::Component {
+public:
+    engine::Node* father_obj = nullptr;
+};
+
+}  // namespace qb

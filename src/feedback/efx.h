@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace engine {
+class AnimationPlayer;
+}
+
+namespace qb {
+
+// A one-shot effect: plays its animation once; the hit spark and the death cloud then go.
+class Efx : public engine::Component {
+public:
+    engine::AnimationPlayer* sp_efx = nullptr;
+    int efx_index = 0;
+
+    void initEfx(const std::string& t_str, int index);
+    void EventHandler(const std::string& type, const std::string& animation);
+};
+
+// Starts its node's animation (the stored repeat count) when first shown: auras and flames that
+// run for as long as they are visible.
+class EfxLoop : public engine::Component {
+public:
+    std::string animation;
+
+    void start() override;
+};
+
+}  // namespace qb

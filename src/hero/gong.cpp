@@ -1,0 +1,42 @@
+#include "hero/gong.h"
+
+#include "battle/game.h"
+#include "enemies/enemy.h"
+#include "hero/blow_angle.h"
+#include "hero/role.h"
+#include "platform/anim/animation_player.h"
+#include "platform/core/node.h"
+#include "platform/physics/rigid_body.h"
+#include "shell/main.h"
+
+namespace qb {
+
+void Gong::initEfx() {
+    if (!sp_efx) return;
+    sp_efx->play(gong_index == 0 ? "gong" : "gong_e", 1);
+    sp_efx->addCompleteListener(
+        [this](const std::string& animation) { EventHandler("complete", animation); });
+}
+
+void Gong::EventHandler(const std::string& /*type*/, const std::string& /*animation*/) {
+    node().destroy();
+}
+
+void Gong::onTriggerStay(engine::TriggerArea& other) {
+    const std::string& tag = other.node().tag;
+    if (gong_index == 0 && tag == "enemy") {
+        strikeEnemy(other);
+    } else if (gong_index == 1 && tag == "role") {
+        if (Role* role = other.node().get<Role>()) role->beAttack(gong_angle);
+    }
+}
+
+void Gong::strikeEnemy(engine::TriggerArea& enemyArea) const {
+    Enemy* enemy = enemyArea.node().get<Enemy>();
+    const Game* game = Game::share();
+    if (!enemy || !game || !game->sp_role) return;
+    const float atk_angle = blowAngle(game->sp_role->position, enemyArea.node().position);
+    enemy->beAttack(atk_angle, Main::role_gong_atk, 1);
+}
+
+}  // namespace qb

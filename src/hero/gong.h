@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace engine {
+class AnimationPlayer;
+}
+
+namespace qb {
+
+// An energy wave: plays its animation once and strikes, on every fixed step, whatever of the
+// other side its trigger area overlaps. `gong_index` 0 is the hero's wave, 1 an enemy's.
+class Gong : public engine::Component {
+public:
+    engine::AnimationPlayer* sp_efx = nullptr;
+    int gong_index = 0;
+    float gong_angle = 0;
+
+    void initEfx();
+    void EventHandler(const std::string& type, const std::string& animation);
+    void onTriggerStay(engine::TriggerArea& other) override;
+
+private:
+    void strikeEnemy(engine::TriggerArea& enemyArea) const;
+};
+
+}  // namespace qb

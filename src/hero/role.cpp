@@ -1,0 +1,161 @@
+#include "hero/role.h"
+
+#include "battle/game.h"
+#include "platform/anim/animation_player.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "platform/input/joystick.h"
+#include "platform/physics/rigid_body.h"
+#include "shell/main.h"
+
+namespace qb {
+
+using engine::Time;
+
+namespace {
+constexpr float kFallDelay = 0.5f;
+constexpr float kHitStun = 0.5f;
+constexpr float kKnockBack = 100;
+constexpr int kActCharge = 0;
+constexpr int kActStand = 10;
+
+void show(engine::Component* c, bool shown) {
+    if (c) c->node().setActive(shown);
+}
+}  // namespace
+
+void Role::start() {
+    act_index = -1;
+    if (sp_efx) sp_efx->play("zhl");
+    atk_ing = be_hiting = in_dead = false;
+    dead_time = 0;
+    show(efx_nei, false);
+    if (efx_wudi) efx_wudi->setActive(false);
+    show(efx_add_hp, false);
+    // One subscription per player: the handler only looks at the name that completed.
+    auto report = [this](const std::string& animation) { OnAnimationEvent("complete", animation); };
+    if (sp_efx) sp_efx->addCompleteListener(report);
+    if (efx_add_hp) efx_add_hp->addCompleteListener(report);
+}
+
+void Role::initRole() {
+    in_dead = atk_ing = be_hiting = false;
+    if (sp_efx) sp_efx->play("zhl");
+    act_index = -1;
+}
+
+void Role::fixedUpdate() {
+    Game* game = Game::share();
+    if (!game || Game::in_relive_state || Game::in_dead_state) return;
+    if (in_dead) {
+        dead_time += Time::fixedDeltaTime;
+        if (dead_time > kFallDelay) {
+            dead_time = 0;
+            if (sp_efx) sp_efx->play("dz");
+            game->makeEnd();
+        }
+        return;
+    }
+    if (Main::role_hp <= 0) {
+        Main::role_hp = 0;
+        in_dead = true;
+        dead_time = 0;
+    }
+    if (be_hiting) {
+        hiting_time += Time::fixedDeltaTime;
+        if (hiting_time > kHitStun) {
+            hiting_time = 0;
+            be_hiting = false;
+        }
+    }
+    if (efx_wudi) efx_wudi->setActive(game->role_wudi_state);
+    if (atk_ing) return;
+    // The template cannot point at the scene's joystick; the hero takes the controller's.
+    if (!joysk) joysk = game->joysk ? game->joysk : engine::Joystick::current();
+    if (!joysk) return;
+    chargeOrRelease();
+    if (joysk->dragged()) {
+        const float dx = joysk->speedValueX(), dy = joysk->speedValueY();
+        node().setWorldPosition(node().worldPosition() + engine::Vec3{dx, dy, 0});
+        turnLeft(joysk->axisX() < 0);
+    }
+}
+
+void Role::chargeOrRelease() {
+    Game* game = Game::share();
+    if (joysk->shown()) {
+        game->dealPower(true);
+        show(efx_nei, true);
+        const bool full = Game::press_power_num >= static_cast<float>(Game::press_power_max_num);
+        if (!full && Game::press_power_state == 0) {
+            if (efx_nei) efx_nei->play("act_nei0");
+            Game::press_power_state = 1;
+        }
+        if (full && Game::press_power_state == 1) {
+            if (efx_nei) efx_nei->play("act_nei1");
+            Game::press_power_state = 2;
+        }
+        if (act_index != kActCharge) {
+            if (sp_efx) sp_efx->play("jq");
+            act_index = kActCharge;
+        }
+        return;
+    }
+    if (Game::press_power_num >= static_cast<float>(Game::press_power_max_num)) {
+        engine::Log::line("1111");
+        dealATK();
+    } else if (act_index != kActStand) {
+        if (sp_efx) sp_efx->play("zhl");
+        act_index = kActStand;
+    }
+    game->dealPower(false);
+    show(efx_nei, false);
+}
+
+void Role::dealATK() {
+    if (in_dead || atk_ing) return;
+    engine::Log::line("2222");
+    if (sp_efx) sp_efx->play("gj", 1);
+    atk_ing = true;
+    if (Game* game = Game::share()) game->addGong();
+}
+
+void Role::OnAnimationEvent(const std::string& /*type*/, const std::string& animation) {
+    if (animation == "gj") {
+        if (act_index != kActStand) {
+            if (sp_efx) sp_efx->play("zhl");
+            act_index = kActStand;
+        }
+        atk_ing = false;
+    } else if (animation == "add_hp") {
+        show(efx_add_hp, false);
+    }
+}
+
+void Role::beAttack(float atk_angle) {
+    Game* game = Game::share();
+    if (!game || game->role_wudi_state || be_hiting) return;
+    hiting_time = 0;
+    be_hiting = true;
+    if (Main::is_sound == 1 && game->as_hit) game->as_hit->play();
+    game->roleBeHit(1);
+    game->addEfx2(node(), "hit_efx", {0, 0.5f, -1}, 0);
+    if (rigid_body) rigid_body->addForce(engine::upRotated(atk_angle) * kKnockBack);
+}
+
+void Role::addRoleHp() {
+    if (Game* game = Game::share()) game->roleAddHp(1);
+    show(efx_add_hp, true);
+    if (efx_add_hp) efx_add_hp->play("add_hp", 1);
+}
+
+void Role::turnLeft(bool is_left) {
+    if (sp_efx) sp_efx->mirrored = is_left;
+    if (!efx_nei) return;
+    const engine::Vec3 offset{is_left ? -0.1f : 0.1f, 0.25f, -0.05f};
+    efx_nei->node().setWorldPosition(node().worldPosition() + offset);
+}
+
+}  // namespace qb

@@ -1,0 +1,180 @@
+#include "enemies/enemy.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "hero/actor_fixture.h"
+#include "platform/anim/animation_player.h"
+#include "platform/audio/clip.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/node.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace qb::testing {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+struct EnemyTest : ActorFixture {
+    // An enemy as the battle loop spawns it: cloned into the layer, then let loose.
+    Enemy& enemy(const std::string& path, Vec3 pos, bool boss = false) {
+        Enemy& e = *spawn(path, pos).get<Enemy>();
+        e.in_qun_zhong = false;
+        if (boss) e.is_boss = true;
+        return e;
+    }
+};
+
+TEST_F(EnemyTest, FightersAndBossesTakeTheirScaleAndARandomFacing) {
+    int mirrored = 0;
+    for (int i = 0; i < 40; ++i) {
+        const bool boss = i % 2 == 1;
+        Node& n = spawn(boss ? "Pre/boss1" : "Pre/enemy1", {0, 0, 0});
+        const float s = boss ? 0.6f : 0.38f;
+        EXPECT_FLOAT_EQ(std::abs(n.scale.x), s);
+        EXPECT_FLOAT_EQ(n.scale.y, s);
+        EXPECT_EQ(n.scale.z, 1);
+        mirrored += n.scale.x < 0;
+        EXPECT_FALSE(n.get<Enemy>()->efx_fire->activeSelf());
+        EXPECT_TRUE(n.get<Enemy>()->in_qun_zhong) << "scenery until spawned by the battle loop";
+    }
+    EXPECT_GT(mirrored, 5);
+    EXPECT_LT(mirrored, 35);
+}
+
+TEST_F(EnemyTest, HealthFollowsTheLevel) {
+    const struct {
+        const char* path;
+        bool boss;
+        int level;
+        float hp;
+    } cases[] = {{"Pre/enemy0", false, 0, 1},
+                 {"Pre/enemy2", false, 8, 9},
+                 {"Pre/boss0", true, 9, 200},
+                 {"Pre/boss1", true, 19, 400}};
+    for (auto c : cases) {
+        game.game_level = c.level;
+        Enemy& e = enemy(c.path, {0, 0, 0}, c.boss);
+        step();
+        EXPECT_EQ(e.enemy_hp, c.hp) << c.path << " at level " << c.level;
+        EXPECT_EQ(e.enemy_max_hp, c.hp);
+        EXPECT_EQ(e.act_index, 10) << "idle until it sees the hero";
+        e.node().destroy();
+    }
+}
+
+TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
+    game.game_level = 4;
+    Enemy& e = enemy("Pre/enemy0", {1, 2, -3});
+    step();
+    e.beAttack(0, 3, 1);
+    EXPECT_EQ(e.enemy_hp, 2);
+    EXPECT_TRUE(e.be_hiting);
+    EXPECT_EQ(e.sp_efx->current(), "aid");
+    ASSERT_NE(e.node().child("hit_efx"), nullptr);
+    EXPECT_EQ(e.node().child("hit_efx")->position, (Vec3{0, 0.5f, -1}));
+    Node* number = layer->child("up_txt");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->get<engine::WorldText>()->text, "-3");
+
+    e.beAttack(0, 3, 1);
+    EXPECT_EQ(e.enemy_hp, 2) << "stunned: ignored";
+    step(2);
+    EXPECT_GT(e.rigid_body->velocity().y, 0) << "knocked up by angle 0";
+    step(30);
+    EXPECT_FALSE(e.be_hiting);
+    e.beAttack(0, 3, 1);
+    EXPECT_EQ(e.enemy_hp, -1) << "health may go below zero";
+}
+
+TEST_F(EnemyTest, AStrikeInProgressKeepsPlayingThroughAHit) {
+    Enemy& e = enemy("Pre/enemy2", {0, 0, 0});
+    step();
+    e.atk_delay = 0;
+    e.enemyAct(1);
+    ASSERT_TRUE(e.atk_ing);
+    e.beAttack(30, 0, 1);
+    EXPECT_EQ(e.sp_efx->current(), "gj");
+    EXPECT_TRUE(e.be_hiting);
+}
+
+TEST_F(EnemyTest, AKilledFighterPaysOutAfterItsDyingDelay) {
+    engine::ClipLibrary::add("dead", engine::AudioClip{{0, 0}});
+    auto& deathSound = layer->addChild("as_dead").add<engine::SoundSource>();
+    deathSound.clip = "dead";
+    game.as_dead = &deathSound;
+    Main::is_sound = 1;
+    Enemy& e = enemy("Pre/enemy1", {-2, 1, -4});
+    step();
+    const engine::NodeRef node = e.node().ref();
+    e.beAttack(0, 5, 1);
+    step(15);  // 0.3 s: still dying
+    EXPECT_TRUE(node);
+    EXPECT_EQ(game.game_get_exp, 0);
+    step(2);
+    EXPECT_FALSE(node);
+    EXPECT_EQ(game.game_get_exp, 1);
+    EXPECT_EQ(game.game_get_nei, 2);
+    EXPECT_EQ(game.game_get_book, 0);
+    EXPECT_EQ(deathSound.playCount(), 1);
+    Node* cloud = layer->child("dead_efx");
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_NEAR(cloud->position.x, -2, 1e-5);
+    EXPECT_NEAR(cloud->position.z, -4.1f, 1e-5);
+}
+
+TEST_F(EnemyTest, BossesPayAManualAndTheBossTurnWraps) {
+    for (int turn : {0, 1, 2}) {
+        game.boss_index = turn;
+        Enemy& boss = enemy("Pre/boss" + std::to_string(turn), {0, 0, 0}, true);
+        step();
+        boss.enemy_hp = 0;
+        step(20);
+        EXPECT_EQ(game.boss_index, (turn + 1) % 3);
+    }
+    EXPECT_EQ(game.game_get_nei, 300);
+    EXPECT_EQ(game.game_get_book, 3);
+    EXPECT_EQ(game.game_get_exp, 3);
+}
+
+TEST_F(EnemyTest, TheBossBarFollowsHealth) {
+    Node& bar = layer->addChild("ui_boss_hp");
+    auto& fill = bar.addChild("img_boss_hp").add<engine::Image>();
+    game.ui_boss_hp = &bar;
+    game.game_level = 9;
+    Enemy& boss = enemy("Pre/boss2", {0, 0, 0}, true);
+    step();
+    boss.enemy_hp = 50;
+    step();
+    EXPECT_FLOAT_EQ(fill.fill, 0.25f);
+}
+
+TEST_F(EnemyTest, AnEnemyInSightWalksTowardsTheHeroAndStopsWithinReach) {
+    hero({-2, 0, -5});
+    Enemy& e = enemy("Pre/enemy0", {2, 0, -5});
+    step(10);
+    EXPECT_TRUE(e.in_watch_wide);
+    EXPECT_EQ(e.sp_efx->current(), "xz");
+    EXPECT_GT(e.node().scale.x, 0) << "unmirrored art faces left, towards the hero";
+    EXPECT_LT(e.rigid_body->velocity().x, 0);
+    step(300);
+    const float gap = e.node().position.x - game.sp_role->position.x;
+    EXPECT_GT(gap, 0.3f);
+    EXPECT_LT(gap, 1.3f);
+}
+
+TEST_F(EnemyTest, ScenerySpawnedEnemiesStandStill) {
+    hero({-2, 0, -5});
+    Node& n = spawn("Pre/enemy0", {2, 0, -5});
+    step(30);
+    EXPECT_EQ(n.position.x, 2);
+    EXPECT_EQ(n.get<Enemy>()->sp_efx->current(), "dj");
+}
+
+}  // namespace
+}  // namespace qb::testing

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "enemies/enemy.h"
+#include "hero/actor_fixture.h"
+#include "platform/core/node.h"
+#include "platform/ui/label.h"
+
+namespace qb::testing {
+namespace {
+
+using engine::Node;
+using engine::Vec3;
+
+struct FeedbackTest : ActorFixture {
+    // The one floating number or effect in the layer, or null.
+    Node* only(const std::string& name) {
+        Node* found = nullptr;
+        for (auto& c : layer->children())
+            if (c->name() == name && !c->destroyed()) {
+                EXPECT_EQ(found, nullptr) << "two " << name;
+                found = c.get();
+            }
+        return found;
+    }
+};
+
+struct NumberCase {
+    int kind;
+    int value;
+    const char* clone;
+    const char* text;
+};
+
+TEST_F(FeedbackTest, EachKindShowsItsTemplateAndTextAboveTheHit) {
+    const NumberCase cases[] = {
+        {0, 12, "up_txt", "-12"},
+        {1, 24, "up_txt_b", "-24"},
+        {2, 99, "up_txt_sk", "-殺"},
+        {3, 1, "up_txt_burn", "-1"},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        game.addNum(c.value, {1.5f, -2, -7}, c.kind);
+        Node* number = only(c.clone);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->get<engine::WorldText>()->text, c.text);
+        EXPECT_EQ(number->position, (Vec3{1.5f, -1, -30}));
+        number->destroy();
+        step();
+    }
+}
+
+TEST_F(FeedbackTest, UnknownKindsShowNothing) {
+    for (int kind : {4, -1}) {
+        game.addNum(5, {0, 0, 0}, kind);
+        EXPECT_TRUE(layer->children().empty()) << kind;
+    }
+}
+
+TEST_F(FeedbackTest, ANumberRisesAndGoesAfterThreeTenthsOfGameTime) {
+    game.addNum(7, {0, 0, 0}, 0);
+    Node* number = only("up_txt");
+    ASSERT_NE(number, nullptr);
+    const Vec3 scale = number->scale;
+    step(5);
+    EXPECT_NEAR(number->position.y, 1.3f, 1e-4);
+    EXPECT_EQ(number->scale, scale) << "a plain number keeps the template's scale";
+    step(9);  // 0.28 s
+    EXPECT_NE(only("up_txt"), nullptr);
+    step(2);  // 0.32 s
+    EXPECT_EQ(only("up_txt"), nullptr);
+}
+
+TEST_F(FeedbackTest, ACriticalNumberPopsWhileItRises) {
+    game.addNum(24, {0, 2, 0}, 1);
+    Node* number = only("up_txt_b");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->scale, (Vec3{0.1f, 0.1f, 1}));
+    step(5);  // 0.1 s
+    EXPECT_NEAR(number->scale.x, 1.2f, 1e-4);
+    EXPECT_NEAR(number->scale.y, 1.2f, 1e-4);
+    EXPECT_NEAR(number->position.y, 3.3f, 1e-4);
+}
+
+TEST_F(FeedbackTest, NumbersStandStillWhileTheGameIsPaused) {
+    game.addNum(3, {0, 0, 0}, 0);
+    engine::Time::timeScale = 0;
+    step(50);
+    Node* number = only("up_txt");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->position.y, 1);
+}
+
+TEST_F(FeedbackTest, AHitSparkOnAMirroredEnemyIsMirroredAndScaledWithIt) {
+    Node& enemy = spawn("Pre/enemy0", {2, 1, -4});
+    enemy.get<Enemy>()->initEnemy(false);
+    game.addEfx2(enemy, "hit_efx", {0, 0.5f, -1}, 0);
+    Node* spark = enemy.child("hit_efx");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_NEAR(spark->worldScale().x, -0.38f, 1e-6);
+    EXPECT_NEAR(spark->worldScale().y, 0.38f, 1e-6);
+    const Vec3 at = spark->worldPosition();
+    EXPECT_NEAR(at.x, 2, 1e-6);
+    EXPECT_NEAR(at.y, 1 + 0.5f * 0.38f, 1e-6);
+    EXPECT_NEAR(at.z, -5, 1e-6);
+}
+
+TEST_F(FeedbackTest, SparksAndCloudsGoWhenTheirAnimationEnds) {
+    game.addEfx("hit_efx", {0, 0, 0}, 0);
+    game.addEfx("dead_efx", {1, 1, 0}, 0);
+    ASSERT_NE(only("hit_efx"), nullptr);
+    ASSERT_NE(only("dead_efx"), nullptr);
+    step(20);  // the spark lasts a quarter second
+    EXPECT_EQ(only("hit_efx"), nullptr);
+    EXPECT_NE(only("dead_efx"), nullptr);
+    step(10);  // the cloud half a second
+    EXPECT_EQ(only("dead_efx"), nullptr);
+}
+
+TEST_F(FeedbackTest, AnEffectOnAnEnemyGoesWithTheEnemy) {
+    Node& enemy = spawn("Pre/enemy1", {0, 0, -1});
+    game.addEfx2(enemy, "hit_efx", {0, 0.5f, -1}, 0);
+    const engine::NodeRef spark = enemy.child("hit_efx")->ref();
+    enemy.destroy();
+    step();
+    EXPECT_FALSE(spark);
+}
+
+}  // namespace
+}  // namespace qb::testing

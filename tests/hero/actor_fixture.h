@@ -1,0 +1,79 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/game.h"
+#include "content/content.h"
+#include "content/templates_actors.h"
+#include "platform/anim/skeleton.h"
+#include "platform/core/loop.h"
+#include "platform/core/node.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/input/joystick.h"
+#include "shell/main.h"
+
+namespace qb::testing {
+
+// An arena with an actor layer at the origin and a controller that is not part of the scene:
+// only the references the actors use are set, so the actors run without the battle scene.
+struct ActorFixture : ::testing::Test {
+    engine::Loop loop;
+    Game game;
+    engine::Node* layer = nullptr;
+    engine::Joystick* stick = nullptr;
+
+    void SetUp() override {
+        resetProcessState();
+        engine::Random::seed(20240611);
+        registerActorTemplates();
+        engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
+        engine::SceneManager::add("arena", [](engine::Scene& s) {
+            s.root().addChild("sp_layer");
+            s.root().addChild("joysk").add<engine::Joystick>();
+        });
+        engine::Scene& scene = engine::SceneManager::loadNow("arena");
+        layer = scene.root().child("sp_layer");
+        stick = scene.root().child("joysk")->get<engine::Joystick>();
+        stick->speedX = stick->speedY = 3;
+        game.sp_layer = layer;
+        game.joysk = stick;
+        Game::instance = &game;
+        Game::press_power_max_num = 60;
+        Main::role_hp = Main::role_max_hp = 3;
+        Main::role_gong_atk = 1;
+    }
+
+    void TearDown() override {
+        engine::SceneManager::unload();
+        Game::instance = nullptr;
+    }
+
+    // One headless frame: a fixed step of 0.02 s, then the animation and tween updates.
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) loop.frame(engine::Time::fixedDeltaTime);
+    }
+
+    engine::Node& spawn(const std::string& path, engine::Vec3 pos) {
+        return *engine::Resources::spawn(path, *layer, pos);
+    }
+
+    engine::Node& hero(engine::Vec3 pos = {0, 0, -1}) {
+        engine::Node& role = spawn("Pre/role", pos);
+        role.setName("sp_role");
+        game.sp_role = &role;
+        return role;
+    }
+
+    int countNamed(const engine::Node& parent, const std::string& name) const {
+        int n = 0;
+        for (auto& c : parent.children())
+            if (c->name() == name && !c->destroyed()) ++n;
+        return n;
+    }
+};
+
+}  // namespace qb::testing
