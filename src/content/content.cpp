@@ -1,10 +1,14 @@
 #include "content/content.h"
 
 #include "battle/game.h"
+#include "battle/game_fields.h"
 #include "content/scene_main.h"
+#include "content/scene_story1.h"
 #include "content/sounds.h"
 #include "content/sprites.h"
+#include "content/templates_actors.h"
 #include "content/templates_shell.h"
+#include "hero/role_fields.h"
 #include "platform/ads/ad_service.h"
 #include "platform/anim/skeleton.h"
 #include "platform/audio/audio_out.h"
@@ -20,17 +24,10 @@
 namespace qb {
 
 namespace {
-// The battle scene "Story1" and the actors' object templates: registerStory1Scene() and
-// registerActorTemplates() are called here once the battle and actor folders are in.
-void registerBattleContent() {}
-
-// Game.* and Role.* by their owners: registerGameFields() and registerRoleFields() join here
-// on the same condition.
-void registerBattleFields() {}
-
 void registerFields() {
     registerMainFields();
-    registerBattleFields();
+    registerGameFields();
+    registerRoleFields();
 }
 }  // namespace
 
@@ -39,7 +36,8 @@ void registerContent() {
     sounds::registerSounds();
     registerShellTemplates();
     registerMainScene();
-    registerBattleContent();
+    registerStory1Scene();
+    registerActorTemplates();
     engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
     registerFields();
 }
