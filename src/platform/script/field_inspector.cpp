@@ -142,11 +142,11 @@ struct NodeName {
     std::string error;
 };
 
-NodeName resolveNodeName(std::string_view spec) {
-    const auto dot = spec.rfind('.');
+NodeName resolveNodeName(std::string_view reference) {
+    const auto dot = reference.rfind('.');
     if (dot == std::string_view::npos || dot == 0)
         return {nullptr, nullptr, "node names read node:NAME.PROP"};
-    const std::string_view prop = spec.substr(dot + 1);
+    const std::string_view prop = reference.substr(dot + 1);
     const NodeProperty* property = nullptr;
     for (auto& p : nodeProperties())
         if (p.name == prop) property = &p;
@@ -156,7 +156,7 @@ NodeName resolveNodeName(std::string_view spec) {
                     "\" (active, text, fill, sprite, clickable, x, y, z, sx, sy)"};
     Scene* scene = SceneManager::current();
     if (!scene) return {nullptr, nullptr, "no scene is loaded"};
-    auto found = findNodeByPath(scene->root(), spec.substr(0, dot), false);
+    auto found = findNodeByPath(scene->root(), reference.substr(0, dot), false);
     return {found.node, property, found.error};
 }
 
