@@ -1,8 +1,10 @@
 // The fight as it runs frame by frame in the battle scene (hero, enemies, actor layer and loop
 // together): the edges where their rules meet.
+#include <optional>
 #include <vector>
 
 #include "enemies/enemy.h"
+#include "platform/device/screen.h"
 #include "platform/input/joystick.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -23,7 +25,8 @@ struct FightEdges : Story1Fixture {
         Main::first_info = Main::first_game = 1;
         load();
         frames(1);
-        game->actOver_main();
+        game->btnStart();
+        frames(30);  // the camp slides away, then the run begins with its taunt
         game->btnTalkClose();
         stick = game->joysk;
         ASSERT_NE(stick, nullptr);
@@ -73,7 +76,7 @@ TEST_F(FightEdges, HoldingTheStickAcrossALevelChangeStartsANewCharge) {
     EXPECT_EQ(waves(), 1) << "a full charge within the new level still attacks";
 }
 
-// Every button that a finger could reach on the battle screen: active, visible and clickable.
+// Every button that answers taps: active, visible and clickable.
 std::vector<Button*> answeringButtons(Node& n) {
     std::vector<Button*> out;
     if (!n.activeInHierarchy()) return out;
@@ -83,12 +86,20 @@ std::vector<Button*> answeringButtons(Node& n) {
     return out;
 }
 
-Button* buttonUnderTheCentreOf(Button& button) {
+// Where a finger lands on a button: the screen pixel of its centre, if that is on the screen.
+std::optional<engine::Vec2> fingerOn(const Button& button) {
     const engine::Canvas* canvas = engine::Canvas::of(button.node());
-    if (!canvas) return nullptr;
+    if (!canvas) return std::nullopt;
     const engine::Vec2 pixel =
         canvas->canvasToScreen(engine::Canvas::placementOf(button.node()).position);
-    return engine::UiInput::buttonAt(*engine::SceneManager::current(), pixel);
+    const bool onScreen = pixel.x >= 0 && pixel.y >= 0 && pixel.x <= engine::Screen::width &&
+                          pixel.y <= engine::Screen::height;
+    return onScreen ? std::optional(pixel) : std::nullopt;
+}
+
+Button* buttonUnderTheFingerOn(const Button& button) {
+    const std::optional<engine::Vec2> pixel = fingerOn(button);
+    return pixel ? engine::UiInput::buttonAt(*engine::SceneManager::current(), *pixel) : nullptr;
 }
 
 TEST_F(FightEdges, DuringATauntOnlyItsCloseButtonAnswers) {
@@ -96,14 +107,14 @@ TEST_F(FightEdges, DuringATauntOnlyItsCloseButtonAnswers) {
     ASSERT_EQ(engine::Time::timeScale, 0);
     Button* close = find("ui_talk").findDeep("btnTalkClose")->get<Button>();
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(buttonUnderTheCentreOf(*close), close);
+    EXPECT_EQ(buttonUnderTheFingerOn(*close), close);
 
     Node& root = engine::SceneManager::current()->root();
     const std::vector<Button*> buttons = answeringButtons(root);
     int covered = 0;
     for (Button* b : buttons) {
-        if (b == close || b->node().name() == "veil") continue;
-        Button* hit = buttonUnderTheCentreOf(*b);
+        if (b == close || b->node().name() == "veil" || !fingerOn(*b)) continue;
+        Button* hit = buttonUnderTheFingerOn(*b);
         EXPECT_NE(hit, b) << b->node().path() << " answers through the taunt";
         if (hit && engine::UiInput::tap(*hit)) ++covered;
     }
@@ -116,7 +127,7 @@ TEST_F(FightEdges, DuringATauntOnlyItsCloseButtonAnswers) {
     EXPECT_FALSE(shown("ui_talk"));
     EXPECT_EQ(engine::Time::timeScale, 1);
     Button* settings = find("btnSet").get<Button>();
-    EXPECT_EQ(buttonUnderTheCentreOf(*settings), settings) << "the HUD answers again";
+    EXPECT_EQ(buttonUnderTheFingerOn(*settings), settings) << "the HUD answers again";
 }
 
 TEST_F(FightEdges, TheLiveCountFollowsAFieldOfMoreThanTen) {
