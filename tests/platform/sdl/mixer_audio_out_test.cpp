@@ -52,10 +52,12 @@ TEST_F(MixerAudio, AVoiceKnowsWhenItsChannelMovedOnToAnotherSound) {
 }
 
 TEST_F(MixerAudio, PausedVoicesStillCountAsPlaying) {
-    const AudioClip clip = tone(0.05f);
+    // Long enough that a loaded machine still pauses it before it ends, short enough that it
+    // would have ended during the wait had the pause not held it.
+    const AudioClip clip = tone(0.3f);
     const int voice = out->play(clip, false, 1);
     out->pauseAll(true);
-    SDL_Delay(200);
+    SDL_Delay(600);
     EXPECT_TRUE(out->isPlaying(voice));
     out->pauseAll(false);
 }
