@@ -16,7 +16,7 @@ namespace {
 using engine::Button;
 using engine::Node;
 
-// A run past its opening taunt, on a field emptied of the level's first fighters.
+// A run begun from the camp's start button, past its opening taunt.
 struct FightEdges : Story1Fixture {
     engine::Joystick* stick = nullptr;
 
