@@ -3,10 +3,13 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "battle/game.h"
 #include "content/content.h"
+#include "content/templates_actors.h"
 #include "enemies/enemy.h"
 #include "platform/core/log.h"
 #include "platform/core/loop.h"
@@ -15,6 +18,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "shell/main.h"
 
@@ -38,14 +42,17 @@ struct Arena {
         engine::Log::setEcho(false);
         engine::Random::seed(1234);
         qb::registerContent();
+        qb::Main::loadProfile();  // a fresh install's hearts and switches
         scene = &engine::SceneManager::loadNow("Story1");
         game = qb::Game::share();
         loop.frame(kDt);
+        startRun();
         qb::Main::role_gong_atk = 1;
         for (int i = 0; i < kEnemies; ++i) {
             const float x = i % 2 ? 4.0f : -4.0f;
             game->addEnemy(i % 3, {x, -4.0f + 0.8f * static_cast<float>(i), -1});
         }
+        loop.frame(kDt);  // their first enable sets their health; this one outlasts the wave
         for (auto& child : game->sp_layer->children())
             if (auto* e = child->get<qb::Enemy>()) e->enemy_hp = e->enemy_max_hp = 1e9f;
         if (game->joysk) game->joysk->setDirect(true, 0, 0);
@@ -53,6 +60,16 @@ struct Arena {
     }
 
     ~Arena() { engine::SceneManager::unload(); }
+
+    // A run past its taunt, so the hero is on the field and the enemies see it; the level's own
+    // first batch leaves, the ten placed here take its place.
+    void startRun() {
+        qb::Main::first_game = 1;
+        game->actOver_main();
+        game->btnTalkClose();
+        for (Node* n : enemies()) n->destroy();
+        game->game_enemy_max_num = 0;
+    }
 
     void keepAWave() {
         for (auto& child : game->sp_layer->children())
@@ -65,9 +82,16 @@ struct Arena {
         loop.frame(kDt);
     }
 
-    void fixedStep() {
+    // One frame as the loop runs it, with only its fixed step timed: the frame update after it
+    // (animations, tweens) lets strikes end and effects and numbers expire as in play.
+    double timedFixedStep() {
         keepAWave();
+        engine::Time::realTime += kDt;
+        const auto begin = std::chrono::steady_clock::now();
         scene->fixedStep(kDt);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        scene->frameUpdate(kDt);
+        return took.count();
     }
 
     std::vector<Node*> enemies() const {
@@ -80,10 +104,11 @@ struct Arena {
 
 void BM_ArenaFixedStep(benchmark::State& state) {
     Arena arena;
-    for (auto _ : state) arena.fixedStep();
+    for (auto _ : state) state.SetIterationTime(arena.timedFixedStep());
     state.counters["enemies"] = static_cast<double>(arena.enemies().size());
+    state.counters["contacts"] = engine::PhysicsWorld::of(*arena.scene).world().GetContactCount();
 }
-BENCHMARK(BM_ArenaFixedStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArenaFixedStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ArenaFrame(benchmark::State& state) {
     Arena arena;
@@ -92,7 +117,8 @@ void BM_ArenaFrame(benchmark::State& state) {
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMicrosecond);
 
 // The same bodies and sensors as the arena after its warm-up, in a plain Box2D world: the hero
-// with its area, each enemy with its solid collider, sight, attack area and hit box, the wave.
+// with its area, each enemy with its solid collider, sight, attack area and hit box, the wave;
+// the sight meets only the hero, as in the templates.
 struct BareWorld {
     b2World world{b2Vec2(0, 0)};
     std::vector<b2Body*> enemies;
@@ -101,14 +127,14 @@ struct BareWorld {
     explicit BareWorld(const Arena& arena) {
         const Vec3 h = arena.game->sp_role->worldPosition();
         hero = body(b2_dynamicBody, h, 10);
-        circle(hero, 0.3f, {0, 0.25f}, true);
+        circle(hero, 0.3f, {0, 0.25f}, true, qb::area_layer::kHero);
         b2Body* wave = body(b2_kinematicBody, h, 0);
         circle(wave, 0.65f * 2, {0, 0}, true);
         for (Node* n : arena.enemies()) {
             const float s = std::abs(n->scale.x);
             b2Body* e = body(b2_dynamicBody, n->worldPosition(), 10);
             circle(e, 0.8f * s, {0, 0.5f * s}, false);
-            circle(e, 11.0f, {0, 0.5f * s}, true);
+            circle(e, 11.0f, {0, 0.5f * s}, true, qb::area_layer::kSight, qb::area_layer::kHero);
             circle(e, 0.8f, {0, 0.5f * s}, true);
             b2PolygonShape box;
             box.SetAsBox(0.65f * s, 1.1f * s, b2Vec2(0, 0.5f * s), 0);
@@ -129,13 +155,16 @@ struct BareWorld {
         return world.CreateBody(&def);
     }
 
-    static void circle(b2Body* b, float radius, b2Vec2 offset, bool sensor) {
+    static void circle(b2Body* b, float radius, b2Vec2 offset, bool sensor, std::uint16_t layer = 1,
+                       std::uint16_t mask = 0xFFFF) {
         b2CircleShape shape;
         shape.m_radius = radius;
         shape.m_p = offset;
         b2FixtureDef def;
         def.shape = &shape;
         def.isSensor = sensor;
+        def.filter.categoryBits = layer;
+        def.filter.maskBits = mask;
         def.density = sensor ? 0.0f : 1.0f;
         b->CreateFixture(&def);
     }

@@ -22,18 +22,20 @@ namespace {
 struct WaveLook {
     const char* path;
     const char* animation;
+    const char* tag;  // lets a script count the waves on the field (count:gong)
     int gong_index;
     float reach;  // radius at scale 1; the hero's wave is shown at scale 2 and more
 };
 
 constexpr WaveLook kWaves[] = {
-    {"Pre/gong", "gong", 0, 0.65f},
+    {"Pre/gong", "gong", "gong", 0, 0.65f},
     // A boss casts within 2 of the hero, so its wave reaches that far.
-    {"Pre/gong_e", "gong_e", 1, 1.8f},
+    {"Pre/gong_e", "gong_e", "gong_e", 1, 1.8f},
 };
 
 std::unique_ptr<Node> buildWave(const WaveLook& look) {
     auto root = std::make_unique<Node>(look.animation);
+    root->tag = look.tag;
     auto& gong = root->add<Gong>();
     gong.gong_index = look.gong_index;
     auto& player = root->add<engine::AnimationPlayer>();

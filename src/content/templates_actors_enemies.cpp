@@ -47,10 +47,10 @@ TriggerArea& circleArea(Node& node, float radius, bool sensor = true) {
 }
 
 template <class Sensor>
-void sensorChild(Node& root, const char* name, float worldRadius, float scale) {
+TriggerArea& sensorChild(Node& root, const char* name, float worldRadius, float scale) {
     Node& child = root.addChild(name);
     child.add<Sensor>().sp_enemy = &root;
-    circleArea(child, worldRadius / scale);
+    return circleArea(child, worldRadius / scale);
 }
 
 void hitBox(Node& root) {
@@ -88,7 +88,10 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
     rigid.linearDrag = 10;
     // Solid, so that a crowd jostles instead of stacking; waves and sensors still report it.
     circleArea(*root, 0.8f, false);
-    sensorChild<EnemySeeWide>(*root, "see_wide", kSightWorld, scale);
+    TriggerArea& sight = sensorChild<EnemySeeWide>(*root, "see_wide", kSightWorld, scale);
+    // It reacts to the hero alone; meeting the crowd would cost a contact per area in the arena.
+    sight.layer = area_layer::kSight;
+    sight.mask = area_layer::kHero;
     sensorChild<EnemyAtkWide>(*root, "atk_wide", kStrikeWorld, scale);
     hitBox(*root);
     enemy.sp_efx = &body;

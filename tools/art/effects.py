@@ -110,7 +110,8 @@ def wudi():
 
 
 def wave(name, reach, duration, core, core2, edge, edge2):
-    """An energy wave: a ring that reaches `reach` fast and fades, with a bright core and rays."""
+    """An energy wave: a ring at `reach` (the reach of its trigger area, which strikes from the
+    first step on) that fades, an echo running out past it, a bright core and rays."""
     s = Skeleton(name)
     s.bone("ring")
     s.bone("echo")
@@ -129,19 +130,21 @@ def wave(name, reach, duration, core, core2, edge, edge2):
                                            hexc(core, 0.85))))
     d = duration
     grow = d * 0.35
+    # The ring stands at the reach within two steps, so the first blows land on it, not past it.
+    snap = 0.04
     bones = {
-        "ring": [{"t": 0, "sx": 0.2, "sy": 0.2}, {"t": grow, "sx": 1.0, "sy": 1.0},
+        "ring": [{"t": 0, "sx": 0.8, "sy": 0.8}, {"t": snap, "sx": 1.0, "sy": 1.0},
                  {"t": d, "sx": 1.04, "sy": 1.04}],
-        "echo": [{"t": 0, "sx": 0.3, "sy": 0.3}, {"t": d * 0.6, "sx": 1.15, "sy": 1.15},
+        "echo": [{"t": 0, "sx": 0.9, "sy": 0.9}, {"t": d * 0.6, "sx": 1.15, "sy": 1.15},
                  {"t": d, "sx": 1.2, "sy": 1.2}],
         "core": [{"t": 0, "sx": 0.5, "sy": 0.5}, {"t": grow, "sx": 1.3, "sy": 1.3},
                  {"t": d, "sx": 1.5, "sy": 1.5}],
-        "rays": [{"t": 0, "rotation": 0, "sx": 0.3, "sy": 0.3},
+        "rays": [{"t": 0, "rotation": 0, "sx": 0.6, "sy": 0.6},
                  {"t": grow, "rotation": 20, "sx": 1.0, "sy": 1.0},
                  {"t": d, "rotation": 30, "sx": 1.1, "sy": 1.1}],
     }
     parts = {i: [(0, 1.0), (grow, 1.0), (d, 0.0)] for i in ring_parts}
-    parts[echo] = [(0, 0.0), (grow, 0.8), (d, 0.0)]
+    parts[echo] = [(0, 0.0), (snap, 0.8), (d, 0.0)]
     parts[core_part] = [(0, 1.0), (d * 0.6, 0.0), (d, 0.0)]
     for i in rays:
         parts[i] = [(0, 0.0), (grow * 0.5, 1.0), (d * 0.7, 0.0), (d, 0.0)]
@@ -186,14 +189,15 @@ def dead_efx():
              (0.14, -0.14, 0.15), (0.02, 0.24, 0.15), (-0.26, -0.04, 0.12), (0.28, -0.02, 0.12)]
     for i, (x, y, r) in enumerate(spots):
         b = s.bone("puff%d" % i, "cloud", x * 0.3, y * 0.3)
-        puffs.append((b, x, y, s.part(b, i % 3, circle((0, 0), r, hexc("#2a2430", 0.95),
+        # Wide, soft puffs that merge into one cloud rather than a cluster of dots.
+        puffs.append((b, x, y, s.part(b, i % 3, circle((0, 0), r * 1.25, hexc("#3a3342", 0.85),
                                                        hexc("#9a90a6", 0.0)))))
+    # Wisps rise off the top like smoke; straight spokes read as a splat.
     wisps = []
-    for i in range(5):
-        a = math.radians(72 * i + 20)
-        wisps.append(s.part("cloud", 3, line([(0.1 * math.cos(a), 0.1 * math.sin(a)),
-                                              (0.38 * math.cos(a), 0.38 * math.sin(a) + 0.08)],
-                                             0.03, hexc("#b8b0c4", 0.75))))
+    for x0, phase in ((-0.14, 0.0), (0.02, 0.5), (0.16, 0.25)):
+        pts = [(x0 + 0.05 * math.sin(2 * math.pi * (t + phase)), 0.12 + 0.3 * t)
+               for t in (k / 6 for k in range(7))]
+        wisps.append(s.part("cloud", 3, line(pts, 0.024, hexc("#c8c0d4", 0.65))))
     d = 0.5
     bones = {b: [{"t": 0, "x": x * 0.3, "y": y * 0.3, "sx": 0.4, "sy": 0.4},
                  {"t": 0.2, "x": x, "y": y, "sx": 1.0, "sy": 1.0},
