@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -168,7 +169,10 @@ TEST_P(CanvasRender, CanvasDrawsOverTheWorldInCanvasUnits) {
 
 TEST_P(OffscreenRender, SavesTheFrameAsPng) {
     rect(*world, {0, 0, 0}, {1, 1}, kRed);
-    const std::string path = ::testing::TempDir() + "offscreen_render_test.png";
+    // One file per backend and process: ctest runs the variants side by side.
+    const std::string path = ::testing::TempDir() + "offscreen_render_test_" +
+                             std::to_string(static_cast<int>(GetParam())) + "_" +
+                             std::to_string(::getpid()) + ".png";
     ASSERT_EQ(renderer.savePng(path), "");
     SDL_Surface* back = IMG_Load(path.c_str());
     ASSERT_NE(back, nullptr) << IMG_GetError();
