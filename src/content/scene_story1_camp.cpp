@@ -19,6 +19,9 @@ namespace {
 using engine::Node;
 using engine::TextAlign;
 
+constexpr float kCornerButtonX = 284, kCornerButtonY = 465;
+constexpr engine::Vec2 kCornerButton{56, 56};
+
 engine::Label& outlined(engine::Label& l) {
     l.outline = true;
     l.outlineColor = palette::ink;
@@ -33,12 +36,13 @@ Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
     return n;
 }
 
+// The banked amount is right aligned, so a long number grows towards the unit, never over it.
 void buildPurse(Node& menu, Game& game) {
-    auto& plate = kit::image(menu, "img_nei", {190, 525}, {220, 62}, sprite::kPlate);
-    Node& amount = iconLabel(plate.node(), "icon", sprite::kIconNei, "total_nei", {-78, 0}, "0", 28,
-                             palette::goldLight);
-    game.total_nei = amount.get<engine::Label>();
-    kit::label(plate.node(), "unit", {92, 0}, "修為", 18, palette::paperDark, TextAlign::Right);
+    auto& plate = kit::image(menu, "img_nei", {175, 525}, {250, 62}, sprite::kPlate);
+    kit::image(plate.node(), "icon", {-98, 0}, {38, 38}, sprite::kIconNei);
+    kit::label(plate.node(), "unit", {-74, 0}, "修為", 18, palette::paperDark, TextAlign::Left);
+    game.total_nei = &outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
+                                          palette::goldLight, TextAlign::Right));
 }
 
 void buildCampMenu(Node& canvas, Game& game) {
@@ -48,17 +52,21 @@ void buildCampMenu(Node& canvas, Game& game) {
     outlined(kit::label(menu, "title", {0, 400}, "真氣爆發", 72, palette::goldLight));
 
     kit::image(menu, "stand", {0, -45}, {260, 60}, sprite::kStand);
+    // The camp's own figure of the hero: it sits in meditation whenever the camp shows.
     Node& hero = kit::node(menu, "main_play", {0, 0});
-    hero.scale = {190, 190, 1};
-    hero.add<engine::AnimationPlayer>().skeleton = "hero";
+    hero.scale = {215, 215, 1};
+    auto& figure = hero.add<engine::AnimationPlayer>();
+    figure.skeleton = "hero_camp";
+    figure.play("dz", 0);
     game.main_play = &hero;
 
     buildPurse(menu, game);
-    textButton(menu, "btn_info", {-270, 450}, {64, 64}, sprite::kButtonJadeSquare, "說明",
-               [&game] { game.btnInfo(1); });
-    auto& settings = kit::button(menu, "btnMain2", {270, 450}, {64, 64}, sprite::kButtonGoldSquare,
-                                 "", [&game] { game.btnMain(2); });
-    kit::image(settings.node(), "gear", {0, 2}, {40, 40}, sprite::kIconGear);
+    // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
+    textButton(menu, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
+               sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });
+    auto& settings = kit::button(menu, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
+                                 sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
+    kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);
     textButton(menu, "btnStart", {0, -118}, {300, 100}, sprite::kButtonRed, "開始闖關",
                [&game] { game.btnStart(); });
 }

@@ -32,7 +32,7 @@ void buildTalk(Node& canvas, Game& game) {
     auto& mark = kit::label(p.body, "emblem_txt", {-215, 7}, "戰", 54, palette::paper);
     mark.outline = true;
     mark.outlineColor = palette::ink;
-    textButton(p.body, "btnTalkClose", {175, -75}, {180, 60}, sprite::kButtonRed, "迎戰",
+    textButton(p.body, "btnTalkClose", {175, -62}, {180, 56}, sprite::kButtonRed, "迎戰",
                [&game] { game.btnTalkClose(); });
     // The taunt is the dialog's own child "txt", drawn over the sheet.
     kit::label(p.root, "txt", {55, -222}, "", 28, palette::ink, engine::TextAlign::Center, 370);
@@ -41,15 +41,15 @@ void buildTalk(Node& canvas, Game& game) {
 
 void buildTeach(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_teach", {0, 40}, {600, 500}, "操作說明");
-    kit::image(p.body, "stick", {-150, 150}, {110, 110}, sprite::kStick);
-    kit::label(p.body, "arrow", {0, 150}, "→", 52, palette::cinnabar);
-    kit::image(p.body, "wave", {150, 150}, {120, 120}, sprite::kIconWave);
+    kit::image(p.body, "stick", {-150, 140}, {96, 96}, sprite::kStick);
+    kit::label(p.body, "arrow", {0, 140}, "→", 48, palette::cinnabar);
+    kit::image(p.body, "wave", {150, 140}, {104, 104}, sprite::kIconWave);
     textLines(p.body,
               {"按住搖桿蓄氣，放開釋放真氣波", "拖動搖桿移動，避開敵人的刀劍與暗器",
                "氣滿時放開，真氣波擊中周圍所有敵人", "消滅敵人得修為，擊敗守關高手得經書",
                "每過兩關，可選一門武學增強自己"},
-              0, 58, 45, 25);
-    textButton(p.body, "btnTeach_close", {0, -192}, {240, 80}, sprite::kButtonRed, "我知道了",
+              0, 64, 40, 25);
+    textButton(p.body, "btnTeach_close", {0, -152}, {240, 64}, sprite::kButtonRed, "我知道了",
                [&game] { game.btnTeach_close(); });
     game.ui_teach = &p.root;
 }
@@ -60,8 +60,8 @@ void buildInfo(Node& canvas, Game& game) {
               {"魔教危急，正派群雄圍攻而來。", "你身懷九陽真氣，孤身守護聖地。",
                "每十關便有一位門派高手親自出戰。", "修為可在營地修煉，永久提升武功。",
                "經書可以參悟武學，專精後威力更強。"},
-              0, 142, 52, 26);
-    textButton(p.body, "btnInfo0", {0, -182}, {210, 70}, sprite::kButtonJade, "關閉",
+              0, 122, 50, 26);
+    textButton(p.body, "btnInfo0", {0, -146}, {210, 64}, sprite::kButtonJade, "關閉",
                [&game] { game.btnInfo(0); });
     game.ui_info = &p.root;
 }
@@ -70,7 +70,7 @@ void buildNoNei(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_no_nei", {0, 60}, {600, 250}, "修為不足");
     kit::image(p.body, "icon", {-210, 12}, {84, 84}, sprite::kIconNei);
     textLines(p.body, {"修為不足，無法修煉。", "消滅敵人可以獲得修為！"}, 55, 42, 40, 26);
-    textButton(p.body, "btnNoNei_close", {55, -72}, {180, 60}, sprite::kButtonJade, "確定",
+    textButton(p.body, "btnNoNei_close", {55, -62}, {180, 56}, sprite::kButtonJade, "確定",
                [&game] { game.btnNoNei_close(); });
     game.ui_no_nei = &p.root;
 }
@@ -82,7 +82,7 @@ void buildAddHp(Node& canvas, Game& game) {
                    {48, 48}, i < 2 ? sprite::kHeartFull : sprite::kHeartEmpty);
     kit::image(p.body, "video", {-198, -40}, {44, 44}, sprite::kIconVideo);
     textLines(p.body, {"觀看一段視頻，", "即可永久增加一顆心。"}, 75, 42, 40, 26);
-    textButton(p.body, "btnAddHp_close", {75, -72}, {180, 60}, sprite::kButtonJade, "關閉",
+    textButton(p.body, "btnAddHp_close", {75, -62}, {180, 56}, sprite::kButtonJade, "關閉",
                [&game] { game.btnAddHp_close(); });
     game.ui_add_hp = &p.root;
 }

@@ -36,7 +36,8 @@ void buildSounds(engine::Node& parent, Game& game);
 
 // Shared UI makers.
 // A modal panel: the node `name` (at the canvas origin) holds a veil over the scene and the body,
-// a framed paper sheet at `pos` with a title ribbon on its top edge, for the content.
+// a framed paper sheet at `pos` with a title ribbon on its top edge, for the content. The sheet's
+// gold rules run at 0.4 of its height above and below its middle: content stays between them.
 struct Panel {
     engine::Node& root;
     engine::Node& body;

@@ -72,8 +72,8 @@ std::unique_ptr<Node> buildTip() {
     addModalShade(*root);
     kit::image(*root, "panel", {0, 0}, {540, 225}, sn::kPanelWide);
     // "txt" is a direct child so that it is found before the button's own caption.
-    kit::label(*root, "txt", {0, 34}, "", 32, palette::ink, engine::TextAlign::Center, 460);
-    kit::button(*root, "btnTS_close", {0, -58}, {180, 60}, sn::kButtonGold, "確定",
+    kit::label(*root, "txt", {0, 30}, "", 32, palette::ink, engine::TextAlign::Center, 460);
+    kit::button(*root, "btnTS_close", {0, -48}, {180, 56}, sn::kButtonGold, "確定",
                 [&layer] { layer.btnTS_close(); });
     return root;
 }
