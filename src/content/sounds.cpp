@@ -202,7 +202,7 @@ engine::AudioClip click() {
 }
 
 void addOnce(const char* name, engine::AudioClip (*make)()) {
-    if (!engine::ClipLibrary::get(name)) engine::ClipLibrary::add(name, make());
+    if (!engine::ClipLibrary::has(name)) engine::ClipLibrary::addRecipe(name, make);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,14 @@ struct AudioClip {
     float seconds() const { return rate > 0 ? static_cast<float>(samples.size()) / rate : 0; }
 };
 
-// Clips by name, made at start by the game's sound recipes.
+// Clips by name, made by the game's sound recipes.
 class ClipLibrary {
 public:
     static void add(const std::string& name, AudioClip clip);
+    // A clip made on its first get(): synthesis stays off the launch path for sounds that the
+    // first scene does not play.
+    static void addRecipe(const std::string& name, std::function<AudioClip()> recipe);
+    static bool has(const std::string& name);
     static const AudioClip* get(const std::string& name);
     static void clear();
 };

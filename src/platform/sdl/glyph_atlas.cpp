@@ -67,18 +67,16 @@ GlyphAtlas::Face* GlyphAtlas::face(int bucket) {
     auto it = faces_.find(bucket);
     if (it == faces_.end()) {
         Face f;
+        // The outlined face opens with the first outlined glyph: opening a CJK face costs
+        // milliseconds, and most sizes never draw an outline.
         f.plain = TTF_OpenFontIndex(font_.path.c_str(), bucket, font_.faceIndex);
-        f.outlined =
-            f.plain ? TTF_OpenFontIndex(font_.path.c_str(), bucket, font_.faceIndex) : nullptr;
-        if (!f.plain || !f.outlined) {
+        if (!f.plain) {
             Log::line("font: cannot open " + font_.path + " (face " +
                       std::to_string(font_.faceIndex) + "): " + TTF_GetError() +
                       ". Text is not drawn.");
-            if (f.plain) TTF_CloseFont(f.plain);
             font_ = {};
             return nullptr;
         }
-        TTF_SetFontOutline(f.outlined, outlineWidth(bucket));
         f.metrics = {static_cast<float>(bucket), static_cast<float>(TTF_FontAscent(f.plain)),
                      static_cast<float>(TTF_FontLineSkip(f.plain))};
         it = faces_.emplace(bucket, f).first;
@@ -105,8 +103,12 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(Face& f, char32_t cp, int bucket, bool o
     TTF_GlyphMetrics32(f.plain, cp, &minX, &maxX, &minY, &maxY, &advance);
     g.advance = static_cast<float>(advance);
     ++rasterised_;
-    SDL_Surface* drawn =
-        TTF_RenderGlyph32_Blended(outlined ? f.outlined : f.plain, cp, {255, 255, 255, 255});
+    if (outlined && !f.outlined) {
+        f.outlined = TTF_OpenFontIndex(font_.path.c_str(), bucket, font_.faceIndex);
+        if (f.outlined) TTF_SetFontOutline(f.outlined, outlineWidth(bucket));
+    }
+    TTF_Font* font = outlined ? f.outlined : f.plain;
+    SDL_Surface* drawn = font ? TTF_RenderGlyph32_Blended(font, cp, {255, 255, 255, 255}) : nullptr;
     if (!drawn) return g;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(drawn);

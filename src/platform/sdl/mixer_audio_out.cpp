@@ -17,9 +17,10 @@ std::unique_ptr<MixerAudioOut> MixerAudioOut::open() {
         return nullptr;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // The audio subsystem stays up: shutting it down waits on the driver's thread for about
+        // a tenth of a second, and the game plays silently for the rest of the run anyway.
         Log::line(std::string("sound: cannot open the audio device (") + Mix_GetError() +
                   "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;

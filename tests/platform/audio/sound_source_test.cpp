@@ -150,4 +150,24 @@ TEST(ClipLibrary, ClipsAreFoundByNameAndReplaced) {
     EXPECT_EQ(ClipLibrary::get("hit"), nullptr);
 }
 
+TEST(ClipLibrary, ARecipeIsMadeOnceOnItsFirstGet) {
+    ClipLibrary::clear();
+    int made = 0;
+    ClipLibrary::addRecipe("music", [&made] {
+        ++made;
+        AudioClip c;
+        c.samples = {7, 8, 9};
+        return c;
+    });
+    EXPECT_TRUE(ClipLibrary::has("music"));
+    EXPECT_EQ(made, 0);
+    const AudioClip* first = ClipLibrary::get("music");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->samples.size(), 3u);
+    EXPECT_EQ(ClipLibrary::get("music"), first);
+    EXPECT_EQ(made, 1);
+    ClipLibrary::clear();
+    EXPECT_FALSE(ClipLibrary::has("music"));
+}
+
 }  // namespace
