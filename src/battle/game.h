@@ -24,7 +24,7 @@ namespace qb {
 // back through Game::share(). Instance fields are scene references and the values of the current
 // visit; class-level fields are the run state shared by all actors.
 class Game : public engine::Component {
-  public:
+public:
     // --- instance fields (scene references are set by the scene builder) ---
     std::array<std::string, 3> TALK_INFO{"少林的師兄，該你上了！", "難道你們武當派就看著嗎！",
                                          "華山派的師弟，看你的了！"};
@@ -185,7 +185,7 @@ class Game : public engine::Component {
     void HandleInterstitialClosed();
     void HandleRewardBasedVideoLoaded();
 
-  private:
+private:
     // One ordinary enemy by the spawn rule: kind and side drawn at random.
     void spawnEnemy();
     // Drops this controller's subscriptions on the shared rewarded-video service.

@@ -11,7 +11,7 @@ namespace qb {
 // is nearer), counts the live enemies for the spawn cap, and sweeps the enemies away once after
 // each fall of the hero.
 class SpLayer : public engine::Component {
-  public:
+public:
     engine::Node* father_layer = nullptr;  // the node whose direct children are the actors
 
     void fixedUpdate() override;

@@ -5,7 +5,7 @@ namespace qb {
 
 // Carries the home button "btnEnd_home" that leaves the battle scene for the title scene.
 class LayerEnd : public engine::Component {
-  public:
+public:
     void btnEnd_home();
 };
 

@@ -15,7 +15,7 @@ namespace qb {
 // The title scene's controller; its class-level fields are the player's profile, alive for the
 // whole process and written through to the preference store key by key.
 class Main : public engine::Component {
-  public:
+public:
     static constexpr int SKILL_NUM = 9;
 
     // Profile (loaded at every start of the title scene).

@@ -10,7 +10,7 @@ namespace qb {
 // The settings panel ("Pre/ui_set"): the vibration switch "btn_press0" and the sound switch
 // "btn_press1", each an image showing its state, change the profile at once.
 class SetLayer : public engine::Component {
-  public:
+public:
     // The music of the scene that opened the panel; set by the opener right after cloning.
     engine::SoundSource* target_as = nullptr;
 
@@ -19,7 +19,7 @@ class SetLayer : public engine::Component {
     void btnPress(int index);  // 0 vibration, 1 sound
     void btnClose();
 
-  private:
+private:
     void setSwitchPicture(const char* childName, bool on, const char* onSprite,
                           const char* offSprite);
 };

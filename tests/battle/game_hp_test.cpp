@@ -23,11 +23,12 @@ struct Hearts : Story1Fixture {
 };
 
 TEST_F(Hearts, RedrawShowsTheSlotsTheirHeartsAndTheAddButton) {
-    for (const HeartsCase& c : {HeartsCase{3, 3, true, 3, 3, true, -105}, HeartsCase{5, 5, true, 5, 5, false, 0},
-                                HeartsCase{2, 2, true, 2, 2, true, -160}, HeartsCase{0, 2, true, 2, 0, true, -270},
-                                HeartsCase{4, 4, true, 4, 4, true, -50}, HeartsCase{1, 3, false, 3, 1, false, 0},
-                                HeartsCase{7, 7, true, 5, 5, false, 0}, HeartsCase{-3, 2, true, 2, 0, true, -270},
-                                HeartsCase{INT_MAX, INT_MAX, true, 5, 5, false, 0}}) {
+    for (const HeartsCase& c :
+         {HeartsCase{3, 3, true, 3, 3, true, -105}, HeartsCase{5, 5, true, 5, 5, false, 0},
+          HeartsCase{2, 2, true, 2, 2, true, -160}, HeartsCase{0, 2, true, 2, 0, true, -270},
+          HeartsCase{4, 4, true, 4, 4, true, -50}, HeartsCase{1, 3, false, 3, 1, false, 0},
+          HeartsCase{7, 7, true, 5, 5, false, 0}, HeartsCase{-3, 2, true, 2, 0, true, -270},
+          HeartsCase{INT_MAX, INT_MAX, true, 5, 5, false, 0}}) {
         Main::role_hp = c.hp;
         Main::role_max_hp = c.max_hp;
         game->refrushHp(c.is_ui);

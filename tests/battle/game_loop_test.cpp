@@ -52,8 +52,9 @@ struct LevelCase {
 };
 
 TEST_F(BattleLoop, OrdinaryLevelsAskForMoreKillsAndSpawnAFirstBatch) {
-    for (const LevelCase& c : {LevelCase{0, 5, 5, 0}, LevelCase{1, 10, 10, 0}, LevelCase{3, 20, 10, 10},
-                               LevelCase{5, 30, 10, 20}, LevelCase{12, 30, 10, 20}}) {
+    for (const LevelCase& c :
+         {LevelCase{0, 5, 5, 0}, LevelCase{1, 10, 10, 0}, LevelCase{3, 20, 10, 10},
+          LevelCase{5, 30, 10, 20}, LevelCase{12, 30, 10, 20}}) {
         clearField();
         game->game_level = c.game_level;
         game->gk_type = 0;
@@ -111,7 +112,8 @@ TEST_F(BattleLoop, BossLevelsBringOneBossWithItsTaunt) {
         EXPECT_EQ(find("img_boss_hp").get<engine::Image>()->fill, 1);
         EXPECT_FALSE(shown("map_boss"));
         EXPECT_TRUE(shown("ui_talk"));
-        EXPECT_EQ(find("ui_talk").findDeep("txt")->get<engine::Label>()->text, game->TALK_INFO[boss]);
+        EXPECT_EQ(find("ui_talk").findDeep("txt")->get<engine::Label>()->text,
+                  game->TALK_INFO[boss]);
         EXPECT_EQ(Time::timeScale, 0);
         game->btnTalkClose();
     }

@@ -58,8 +58,10 @@ TEST_F(PowerGauge, ChargingSoundsOnlyWithTheSoundOnAndIsNotRestartedWhilePlaying
 
 TEST_F(PowerGauge, WorldPointsMapFromTheCanvasBottomLeft) {
     const engine::Vec2 size{640, 1136};
-    EXPECT_EQ(Game::WorldToUGUIPosition(size, *game->main_camera, {0, 0, -1}), (engine::Vec2{320, 568}));
-    const engine::Vec2 corner = Game::WorldToUGUIPosition(size, *game->main_camera, {-3.2f, -5.68f, 0});
+    EXPECT_EQ(Game::WorldToUGUIPosition(size, *game->main_camera, {0, 0, -1}),
+              (engine::Vec2{320, 568}));
+    const engine::Vec2 corner =
+        Game::WorldToUGUIPosition(size, *game->main_camera, {-3.2f, -5.68f, 0});
     EXPECT_NEAR(corner.x, 0, 1e-3);
     EXPECT_NEAR(corner.y, 0, 1e-3);
 }
@@ -71,8 +73,9 @@ struct GaugeCase {
 
 // The hero at its start position; the gauge's local position under its holder at the canvas centre.
 TEST_F(PowerGauge, PlacementFollowsTheHeroWithTheAspectClassOffsets) {
-    for (const GaugeCase& c : {GaugeCase{640, 1136, 0, {0, 358}}, GaugeCase{1536, 2048, 1, {2, 358}},
-                               GaugeCase{1080, 2340, 2, {0, 228.4f}}}) {
+    for (const GaugeCase& c :
+         {GaugeCase{640, 1136, 0, {0, 358}}, GaugeCase{1536, 2048, 1, {2, 358}},
+          GaugeCase{1080, 2340, 2, {0, 228.4f}}}) {
         setScreen(c.w, c.h, c.devide_index);
         load();
         game->placePowerGauge();

@@ -46,9 +46,10 @@ TEST_F(GameStartUp, ResetsTheRunStateAndShowsOnlyTheCamp) {
     EXPECT_EQ(game->joysk->speedY, 3);
     EXPECT_EQ(game->total_nei->text, "321");
 
-    for (const char* hidden : {"sp_role", "ui_layer", "ui_talk", "img_power", "ui_add_hp", "ui_no_nei",
-                               "ui_get_skill", "img_be_hit", "ui_hud", "ui_buy", "map_boss", "help_layer",
-                               "ui_teach", "ui_info", "ui_boss_hp", "chou_layer", "map_help0", "map_help1"})
+    for (const char* hidden :
+         {"sp_role", "ui_layer", "ui_talk", "img_power", "ui_add_hp", "ui_no_nei", "ui_get_skill",
+          "img_be_hit", "ui_hud", "ui_buy", "map_boss", "help_layer", "ui_teach", "ui_info",
+          "ui_boss_hp", "chou_layer", "map_help0", "map_help1"})
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_TRUE(shown("main_layer"));
     EXPECT_TRUE(shown("skill_layer"));

@@ -1,7 +1,8 @@
+#include "battle/sp_layer.h"
+
 #include <gtest/gtest.h>
 
 #include "battle/game.h"
-#include "battle/sp_layer.h"
 #include "content/content.h"
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"

@@ -1,8 +1,9 @@
+#include "battle/spawn_rule.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "battle/spawn_rule.h"
 #include "platform/core/random.h"
 
 namespace qb::test {
@@ -33,7 +34,8 @@ TEST(SpawnRule, KindChancesDependOnWhetherTheFirstBossHasFallen) {
             right += d.pos.x > 0;
         }
         for (std::size_t k = 0; k < 3; ++k)
-            EXPECT_NEAR(kinds[k] / double(kDraws), c.chance[k], 0.012) << "boss " << c.boss_index << " kind " << k;
+            EXPECT_NEAR(kinds[k] / double(kDraws), c.chance[k], 0.012)
+                << "boss " << c.boss_index << " kind " << k;
         EXPECT_NEAR(right / double(kDraws), 0.5, 0.012);
     }
     engine::Random::seed(5);

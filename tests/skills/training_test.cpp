@@ -1,9 +1,9 @@
 #include <climits>
 
+#include "../battle/story1_fixture.h"
 #include "battle/game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "../battle/story1_fixture.h"
 
 namespace qb::test {
 namespace {
@@ -17,15 +17,17 @@ struct RoleGong : ::testing::Test {
 };
 
 TEST_F(RoleGong, AttackIsTwoPlusTrainingPlusTheRunBonus) {
-    for (const AttackCase& c : {AttackCase{0, 0, 0, 2}, AttackCase{9999, 0, 0, 10001}, AttackCase{5, 2, 0, 13},
-                                AttackCase{5, 2, 1, 19}, AttackCase{INT_MAX, INT_MAX, 1, 100'000'000},
-                                AttackCase{INT_MIN, 0, 0, 1}}) {
+    for (const AttackCase& c :
+         {AttackCase{0, 0, 0, 2}, AttackCase{9999, 0, 0, 10001}, AttackCase{5, 2, 0, 13},
+          AttackCase{5, 2, 1, 19}, AttackCase{INT_MAX, INT_MAX, 1, 100'000'000},
+          AttackCase{INT_MIN, 0, 0, 1}}) {
         Main::role_skill_lv[1] = c.trained;
         Game::level_gong = c.level_gong;
         Main::skill_advance_lv[8] = c.mastered;
         Game game;
         game.getRoleGong();
-        EXPECT_EQ(Main::role_gong_atk, c.attack) << c.trained << " " << c.level_gong << " " << c.mastered;
+        EXPECT_EQ(Main::role_gong_atk, c.attack)
+            << c.trained << " " << c.level_gong << " " << c.mastered;
     }
 }
 
@@ -41,15 +43,18 @@ struct TrainingPanel : Story1Fixture {
         load();
     }
     engine::Node& row(int i) { return find("btn_s" + std::to_string(i)); }
-    std::string text(int i, const char* child) { return row(i).findDeep(child)->get<engine::Label>()->text; }
+    std::string text(int i, const char* child) {
+        return row(i).findDeep(child)->get<engine::Label>()->text;
+    }
 };
 
 TEST_F(TrainingPanel, RowsShowTheNextLevelAndItsCostUntilTheCap) {
-    for (const RowCase& c : {RowCase{0, 0, "1", "10", true}, RowCase{0, 48, "49", "490", true},
-                             RowCase{0, 49, "Max", "", false}, RowCase{1, 9998, "9999", "99990", true},
-                             RowCase{1, 9999, "Max", "", false}, RowCase{2, 49, "Max", "", false},
-                             RowCase{2, INT_MAX, "Max", "", false},
-                             RowCase{2, INT_MIN, "-2147483647", "-21474836470", true}}) {
+    for (const RowCase& c :
+         {RowCase{0, 0, "1", "10", true}, RowCase{0, 48, "49", "490", true},
+          RowCase{0, 49, "Max", "", false}, RowCase{1, 9998, "9999", "99990", true},
+          RowCase{1, 9999, "Max", "", false}, RowCase{2, 49, "Max", "", false},
+          RowCase{2, INT_MAX, "Max", "", false},
+          RowCase{2, INT_MIN, "-2147483647", "-21474836470", true}}) {
         Main::role_skill_lv = {0, 0, 0};
         Main::role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
         game->refrushSkill();

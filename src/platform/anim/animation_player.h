@@ -17,7 +17,7 @@ namespace engine {
 // start another animation or destroy the node; the other listeners still hear of the completion.
 // An unknown skeleton or animation is logged once per player and name, and nothing plays.
 class AnimationPlayer : public Component {
-  public:
+public:
     static constexpr int kStoredRepeat = -1;  // any negative count means the stored one
     using Listener = std::function<void(const std::string& animation)>;
 
@@ -39,7 +39,7 @@ class AnimationPlayer : public Component {
     void pose(SkeletonPose& out) const;
     const SkeletonData* data() const;
 
-  private:
+private:
     const AnimationData* animation() const;
     void reportMissing(const std::string& animation);
     void complete(float duration);

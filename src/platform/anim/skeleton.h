@@ -116,7 +116,7 @@ SkeletonData parseSkeleton(const std::string& jsonText, std::string& error);
 // The loaded skeletons by name. get() returns null for an unknown name; a pointer stays valid
 // until clear() (adding the same name again replaces the data it points at).
 class SkeletonLibrary {
-  public:
+public:
     static bool loadFile(const std::string& path);     // logs and returns false on a fault
     static int loadDirectory(const std::string& dir);  // every *.json; returns how many loaded
     static void add(SkeletonData data);                // replaces a skeleton of the same name

@@ -167,7 +167,7 @@ bool readAlpha(Faults& f, const json& j, const std::string& where, float& alpha)
 }
 
 class SkeletonParser {
-  public:
+public:
     explicit SkeletonParser(Faults& f) : f_(f) {}
 
     bool parse(const json& root, SkeletonData& d) {
@@ -183,7 +183,7 @@ class SkeletonParser {
         return !root.contains("animations") || readAnimations(root["animations"], d);
     }
 
-  private:
+private:
     bool readBones(const json& list, SkeletonData& d) {
         if (!list.is_array() || list.empty()) return f_.fail("bones", "expected a list of bones");
         for (std::size_t i = 0; i < list.size(); ++i)

@@ -9,7 +9,7 @@ namespace engine::synth {
 std::vector<float> pluck(float frequency, float seconds, int rate, float damping = 0.996f,
                          unsigned seed = 1);  // Karplus-Strong string
 std::vector<float> tone(float frequency, float seconds, int rate, float attack = 0.005f,
-                        float release = 0.05f);  // sine with an envelope
+                        float release = 0.05f);                           // sine with an envelope
 std::vector<float> sweep(float from, float to, float seconds, int rate);  // gliding sine
 std::vector<float> noise(float seconds, int rate, float decay, unsigned seed = 7);  // decaying
 // Adds `src` into `dst` at `offsetSeconds`, scaled by `gain`, growing `dst` as needed.

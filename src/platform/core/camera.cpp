@@ -5,7 +5,9 @@
 
 namespace engine {
 
-float Camera::viewWidth() const { return viewHeight() * Screen::aspect(); }
+float Camera::viewWidth() const {
+    return viewHeight() * Screen::aspect();
+}
 
 Vec3 Camera::worldToViewport(Vec3 world) const {
     const Vec3 eye = node().worldPosition();

@@ -15,7 +15,8 @@ void Fields::add(std::string name, Getter get, Setter set) {
 }
 
 void Fields::addInt(std::string name, int* v) {
-    add(std::move(name), [v] { return format(*v); },
+    add(
+        std::move(name), [v] { return format(*v); },
         [v](std::string_view t) {
             auto p = parseInt(t);
             if (p) *v = *p;
@@ -24,7 +25,8 @@ void Fields::addInt(std::string name, int* v) {
 }
 
 void Fields::addFloat(std::string name, float* v) {
-    add(std::move(name), [v] { return format(*v); },
+    add(
+        std::move(name), [v] { return format(*v); },
         [v](std::string_view t) {
             auto p = parseReal(t);
             if (p) *v = static_cast<float>(*p);
@@ -33,7 +35,8 @@ void Fields::addFloat(std::string name, float* v) {
 }
 
 void Fields::addBool(std::string name, bool* v) {
-    add(std::move(name), [v] { return format(*v); },
+    add(
+        std::move(name), [v] { return format(*v); },
         [v](std::string_view t) {
             auto p = parseBool(t);
             if (p) *v = *p;
@@ -42,7 +45,8 @@ void Fields::addBool(std::string name, bool* v) {
 }
 
 void Fields::addString(std::string name, std::string* v) {
-    add(std::move(name), [v] { return *v; },
+    add(
+        std::move(name), [v] { return *v; },
         [v](std::string_view t) {
             *v = std::string(t);
             return true;
@@ -53,7 +57,9 @@ void Fields::addIntArray(const std::string& name, int* values, int count) {
     for (int i = 0; i < count; ++i) addInt(name + "[" + std::to_string(i) + "]", values + i);
 }
 
-bool Fields::has(std::string_view name) { return entries().find(name) != entries().end(); }
+bool Fields::has(std::string_view name) {
+    return entries().find(name) != entries().end();
+}
 
 std::optional<std::string> Fields::get(std::string_view name) {
     auto it = entries().find(name);
@@ -70,9 +76,13 @@ std::string Fields::set(std::string_view name, std::string_view value) {
     return {};
 }
 
-void Fields::clear() { entries().clear(); }
+void Fields::clear() {
+    entries().clear();
+}
 
-std::string Fields::format(int v) { return std::to_string(v); }
+std::string Fields::format(int v) {
+    return std::to_string(v);
+}
 
 std::string Fields::format(float v) {
     char buf[32];
@@ -86,7 +96,9 @@ std::string Fields::format(double v) {
     return std::string(buf, r.ptr);
 }
 
-std::string Fields::format(bool v) { return v ? "true" : "false"; }
+std::string Fields::format(bool v) {
+    return v ? "true" : "false";
+}
 
 std::optional<int> Fields::parseInt(std::string_view t) {
     int v = 0;

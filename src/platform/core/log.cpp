@@ -17,13 +17,16 @@ bool& echo() {
 }  // namespace
 
 void Log::line(std::string_view text) {
-    if (echo()) std::fprintf(stderr, "[qiburst] %.*s\n", static_cast<int>(text.size()), text.data());
+    if (echo())
+        std::fprintf(stderr, "[qiburst] %.*s\n", static_cast<int>(text.size()), text.data());
     auto& l = lines();
     if (l.size() >= kKept) l.erase(l.begin(), l.begin() + kKept / 2);
     l.emplace_back(text);
 }
 
-const std::vector<std::string>& Log::recent() { return lines(); }
+const std::vector<std::string>& Log::recent() {
+    return lines();
+}
 
 bool Log::contains(std::string_view fragment) {
     for (auto& l : lines())
@@ -31,7 +34,11 @@ bool Log::contains(std::string_view fragment) {
     return false;
 }
 
-void Log::clearRecent() { lines().clear(); }
-void Log::setEcho(bool e) { echo() = e; }
+void Log::clearRecent() {
+    lines().clear();
+}
+void Log::setEcho(bool e) {
+    echo() = e;
+}
 
 }  // namespace engine

@@ -54,7 +54,9 @@ Vec3 Node::worldToLocal(Vec3 world) const {
     return p;
 }
 
-Vec3 Node::worldPosition() const { return parent_ ? parent_->localToWorld(position) : position; }
+Vec3 Node::worldPosition() const {
+    return parent_ ? parent_->localToWorld(position) : position;
+}
 
 void Node::setWorldPosition(Vec3 world) {
     position = parent_ ? parent_->worldToLocal(world) : world;
@@ -81,7 +83,9 @@ Node& Node::addChild(std::unique_ptr<Node> child, bool keepWorld) {
     return ref;
 }
 
-Node& Node::addChild(std::string name) { return addChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::addChild(std::string name) {
+    return addChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::detach(Node& child) {
     auto it = std::find_if(children_.begin(), children_.end(),
@@ -112,7 +116,9 @@ void Node::attachComponent(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
 }
 
-void Node::destroy() { destroyed_ = true; }
+void Node::destroy() {
+    destroyed_ = true;
+}
 
 bool Node::destroyedInHierarchy() const {
     for (const Node* n = this; n; n = n->parent_)

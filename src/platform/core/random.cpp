@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 std::uint32_t state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x7F4A7C15u};
 
-std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint64_t splitmix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -43,8 +45,10 @@ std::uint32_t Random::next() {
 
 int Random::range(int lo, int hiExclusive) {
     if (hiExclusive <= lo) return lo;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hiExclusive) - lo);
-    return static_cast<int>(lo + static_cast<std::int64_t>((static_cast<std::uint64_t>(next()) * span) >> 32));
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(hiExclusive) - lo);
+    return static_cast<int>(
+        lo + static_cast<std::int64_t>((static_cast<std::uint64_t>(next()) * span) >> 32));
 }
 
 float Random::range(float lo, float hi) {

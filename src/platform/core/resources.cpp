@@ -18,7 +18,9 @@ void Resources::addTemplate(std::string path, TemplateBuilder builder) {
     templates()[std::move(path)] = std::move(builder);
 }
 
-bool Resources::hasTemplate(const std::string& path) { return templates().count(path) > 0; }
+bool Resources::hasTemplate(const std::string& path) {
+    return templates().count(path) > 0;
+}
 
 std::unique_ptr<Node> Resources::instantiate(const std::string& path) {
     auto it = templates().find(path);
@@ -40,7 +42,9 @@ Node* Resources::spawn(const std::string& path, Node& parent, std::optional<Vec3
     return &parent.addChild(std::move(root));
 }
 
-void Resources::addSprite(std::string name, Sprite sprite) { sprites()[std::move(name)] = std::move(sprite); }
+void Resources::addSprite(std::string name, Sprite sprite) {
+    sprites()[std::move(name)] = std::move(sprite);
+}
 
 const Sprite* Resources::sprite(const std::string& name) {
     auto it = sprites().find(name);

@@ -62,7 +62,8 @@ void Scene::frameUpdate(float scaledDt) {
         if (c->node().destroyedInHierarchy() || !c->node().activeInHierarchy()) continue;
         c->frameUpdate(scaledDt);
     }
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->frameUpdate(*this, scaledDt);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->frameUpdate(*this, scaledDt);
     flushDestroyed();
 }
 
@@ -94,8 +95,10 @@ void Scene::flushDestroyed() {
         bool any = false;
         std::function<void(Node&)> scan = [&](Node& n) {
             for (auto& c : n.children()) {
-                if (c->destroyed()) any = true;
-                else scan(*c);
+                if (c->destroyed())
+                    any = true;
+                else
+                    scan(*c);
             }
         };
         scan(*root_);
@@ -117,10 +120,18 @@ std::string& SceneManager::pending() {
     return p;
 }
 
-void SceneManager::add(std::string name, Builder builder) { builders()[std::move(name)] = std::move(builder); }
-bool SceneManager::has(const std::string& name) { return builders().count(name) > 0; }
-void SceneManager::load(std::string name) { pending() = std::move(name); }
-Scene* SceneManager::current() { return live().get(); }
+void SceneManager::add(std::string name, Builder builder) {
+    builders()[std::move(name)] = std::move(builder);
+}
+bool SceneManager::has(const std::string& name) {
+    return builders().count(name) > 0;
+}
+void SceneManager::load(std::string name) {
+    pending() = std::move(name);
+}
+Scene* SceneManager::current() {
+    return live().get();
+}
 
 bool SceneManager::applyPendingLoad() {
     if (pending().empty()) return false;
@@ -148,6 +159,8 @@ void SceneManager::unload() {
     pending().clear();
 }
 
-void SceneManager::clearCatalogue() { builders().clear(); }
+void SceneManager::clearCatalogue() {
+    builders().clear();
+}
 
 }  // namespace engine

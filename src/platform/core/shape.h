@@ -20,7 +20,7 @@ struct Shape {
     std::vector<Vec2> points;  // Polygon (convex or star-shaped about its first point), Line
     Color color;               // fill (inner colour for gradients)
     Color color2;              // outer or lower colour of the gradient
-    bool gradient = false;     // blend color -> color2 (radial for round shapes, vertical otherwise)
+    bool gradient = false;  // blend color -> color2 (radial for round shapes, vertical otherwise)
 };
 
 // A named picture made of shapes in a box from (-0.5, -0.5) to (0.5, 0.5), y up; the drawing

@@ -44,12 +44,24 @@ void Device::vibrate() {
     if (!state().vibrator || !state().vibrator()) Log::line("vibrate (no rumble device)");
 }
 
-void Device::setVibrator(std::function<bool()> v) { state().vibrator = std::move(v); }
-int Device::vibrationCount() { return state().vibrations; }
-Platform Device::platform() { return state().platform; }
-void Device::setPlatform(Platform p) { state().platform = p; }
-SystemLanguage Device::systemLanguage() { return state().language; }
-void Device::setSystemLanguage(SystemLanguage l) { state().language = l; }
+void Device::setVibrator(std::function<bool()> v) {
+    state().vibrator = std::move(v);
+}
+int Device::vibrationCount() {
+    return state().vibrations;
+}
+Platform Device::platform() {
+    return state().platform;
+}
+void Device::setPlatform(Platform p) {
+    state().platform = p;
+}
+SystemLanguage Device::systemLanguage() {
+    return state().language;
+}
+void Device::setSystemLanguage(SystemLanguage l) {
+    state().language = l;
+}
 
 void Device::reset() {
     auto vibrator = std::move(state().vibrator);

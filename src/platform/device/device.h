@@ -7,8 +7,13 @@ namespace engine {
 enum class Platform { Linux, Windows, MacOS, Android, IPhone, Web, Other };
 
 // System languages as the engine numbers them; the game tests Chinese values as a bit mask.
-enum class SystemLanguage { Unknown = 0, English = 10, Chinese = 6, ChineseSimplified = 40,
-                            ChineseTraditional = 41 };
+enum class SystemLanguage {
+    Unknown = 0,
+    English = 10,
+    Chinese = 6,
+    ChineseSimplified = 40,
+    ChineseTraditional = 41
+};
 
 // Device services: vibration, platform and language. The backend installs the vibrator; without
 // one a vibration is a log line.

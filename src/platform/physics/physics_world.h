@@ -23,7 +23,7 @@ struct BodySlot;
 // area hears first. Callbacks skip nodes that are destroyed (removal waits for the end of the
 // step) or inactive; a destroyed area's pairs end without callbacks.
 class PhysicsWorld : public SceneSystem {
-  public:
+public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     static PhysicsWorld& of(Scene& scene) { return scene.system<PhysicsWorld>(); }
@@ -32,7 +32,7 @@ class PhysicsWorld : public SceneSystem {
     b2World& world();
     int bodyCount() const;
 
-  private:
+private:
     friend class RigidBody2D;
     friend class TriggerArea;
     void add(RigidBody2D& rigidBody);

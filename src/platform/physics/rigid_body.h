@@ -21,7 +21,7 @@ struct AreaSlot;
 // Registers with its scene's PhysicsWorld in start(): a subclass overriding start() or
 // onDestroy() must call these.
 class RigidBody2D : public Component {
-  public:
+public:
     float mass = 1.0f;        // the body's mass, whatever its shapes
     float linearDrag = 0.0f;  // linear damping, 1/s
 
@@ -38,7 +38,7 @@ class RigidBody2D : public Component {
     // Null until the first physics step after start().
     b2Body* body() const;
 
-  private:
+private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
     physics::BodySlot* slot_ = nullptr;
@@ -53,7 +53,7 @@ class RigidBody2D : public Component {
 // component on the area's node; `other.node().tag` tells what was touched. Registers in start(),
 // like RigidBody2D.
 class TriggerArea : public Component {
-  public:
+public:
     enum class Shape { Circle, Box };
     Shape shape = Shape::Circle;
     float radius = 0.5f;
@@ -73,7 +73,7 @@ class TriggerArea : public Component {
     // own. Null until the first physics step after start().
     b2Body* body() const;
 
-  private:
+private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
     physics::AreaSlot* slot_ = nullptr;

@@ -11,7 +11,7 @@ namespace engine::physics {
 // enter / stay / exit callbacks once per step. Pairs stay sorted by the areas' registration order,
 // so the callbacks come in the same order on every run.
 class TriggerPairs {
-  public:
+public:
     TriggerPairs();
 
     void begin(AreaSlot& x, AreaSlot& y);
@@ -24,7 +24,7 @@ class TriggerPairs {
     void deliver();
     std::size_t size() const { return pairs_.size(); }
 
-  private:
+private:
     struct Pair {
         AreaSlot* low;
         AreaSlot* high;

@@ -37,9 +37,9 @@ public:
     SceneRenderer(DrawTarget& target, const FontFile& font);
     ~SceneRenderer();
 
-    // Clears to `background` and draws the scene (or the live one, if any). With `stepProgress` below 1 the
-    // world's moving nodes are drawn that far (0..1) between their last two fixed steps;
-    // at 1 everything stands exactly where the last step left it.
+    // Clears to `background` and draws the scene (or the live one, if any). With `stepProgress`
+    // below 1 the world's moving nodes are drawn that far (0..1) between their last two fixed
+    // steps; at 1 everything stands exactly where the last step left it.
     void draw(float stepProgress = 1);
     void draw(Scene& scene, float stepProgress = 1);
 

@@ -21,7 +21,7 @@ enum class Ease { Linear, OutQuad, InOutQuad, OutBack };
 // z, and the other local axis while no parent is rotated, are left exactly as they were.
 // A node that is not in a scene gets no tween (logged).
 class Tweens : public SceneSystem {
-  public:
+public:
     using Done = std::function<void()>;
     enum class Property { LocalX, LocalY, WorldX, WorldY, Scale };
 
@@ -44,7 +44,7 @@ class Tweens : public SceneSystem {
 
     void frameUpdate(Scene& scene, float scaledDt) override;
 
-  private:
+private:
     struct Tween;
     static Tweens* of(Node& n);
     static void start(Node& n, std::optional<Property> property, Vec3 to, float seconds, Done done,

@@ -1,3 +1,5 @@
+#include "platform/core/scene.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "platform/core/loop.h"
 #include "platform/core/resources.h"
-#include "platform/core/scene.h"
 #include "platform/core/time.h"
 
 using namespace engine;
@@ -35,9 +36,7 @@ struct SceneFixture : ::testing::Test {
 };
 
 TEST_F(SceneFixture, LifecycleRunsInFixedOrder) {
-    SceneManager::add("s", [this](Scene& s) {
-        s.root().addChild("a").add<Recorder>(&log, "a");
-    });
+    SceneManager::add("s", [this](Scene& s) { s.root().addChild("a").add<Recorder>(&log, "a"); });
     SceneManager::loadNow("s");
     loop.frame(Time::fixedDeltaTime);
     EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.start", "a.fixed"}));

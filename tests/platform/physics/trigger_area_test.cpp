@@ -41,7 +41,7 @@ struct PairCase {
 };
 
 class AreaPairs : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {
-  protected:
+protected:
     void make(const std::string& name, Side side, Vec3 at) {
         Node& n = spawn(name, at);
         if (side.onBody) rigidBody(n);
