@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,6 +23,11 @@
 #include "platform/sdl/renderer_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/system_info.h"
+
+namespace {
+// Taken while the program's statics are built, just before main(): the launch clock.
+const auto gProgramStart = std::chrono::steady_clock::now();
+}  // namespace
 
 namespace engine::sdl {
 
@@ -140,6 +146,11 @@ int WindowApp::run(const std::string& firstScene) {
     // The first frame fills the glyph atlas and warms the renderer up; the clock starts after it,
     // so that time is not owed to the game as steps to catch up.
     frame(0);
+    const auto launched = std::chrono::steady_clock::now() - gProgramStart;
+    Log::line(
+        "first frame drawn " +
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(launched).count()) +
+        " ms after start");
     Uint64 last = SDL_GetPerformanceCounter();
     while (!quit_) {
         const Uint64 start = SDL_GetPerformanceCounter();
