@@ -1,201 +1,232 @@
-#include <initializer_list>
-#include <utility>
-#include <vector>
+#include <cmath>
 
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
+#include "content/sprites_pen.h"
 #include "platform/core/resources.h"
-#include "platform/core/shape.h"
 
 namespace qb::story1 {
 
 namespace {
 
 using engine::Color;
-using engine::Shape;
 using engine::Vec2;
-
-Shape rect(Vec2 c, Vec2 size, Color top, Color bottom, float corner = 0) {
-    Shape s;
-    s.kind = Shape::Kind::Rect;
-    s.center = c;
-    s.size = size;
-    s.radius = corner;
-    s.color = top;
-    s.color2 = bottom;
-    s.gradient = !(top == bottom);
-    return s;
-}
-
-Shape rect(Vec2 c, Vec2 size, Color fill, float corner = 0) {
-    return rect(c, size, fill, fill, corner);
-}
-
-Shape circle(Vec2 c, float r, Color inner, Color outer) {
-    Shape s;
-    s.kind = Shape::Kind::Circle;
-    s.center = c;
-    s.radius = r;
-    s.color = inner;
-    s.color2 = outer;
-    s.gradient = !(inner == outer);
-    return s;
-}
-
-Shape ellipse(Vec2 c, Vec2 size, Color fill, float rotation = 0) {
-    Shape s;
-    s.kind = Shape::Kind::Ellipse;
-    s.center = c;
-    s.size = size;
-    s.rotation = rotation;
-    s.color = fill;
-    return s;
-}
-
-Shape ring(Vec2 c, float r, float thickness, Color fill) {
-    Shape s;
-    s.kind = Shape::Kind::Ring;
-    s.center = c;
-    s.radius = r;
-    s.thickness = thickness;
-    s.color = fill;
-    return s;
-}
-
-Shape polygon(std::vector<Vec2> points, Color top, Color bottom) {
-    Shape s;
-    s.kind = Shape::Kind::Polygon;
-    s.points = std::move(points);
-    s.color = top;
-    s.color2 = bottom;
-    s.gradient = !(top == bottom);
-    return s;
-}
-
-Shape line(std::vector<Vec2> points, float thickness, Color fill) {
-    Shape s;
-    s.kind = Shape::Kind::Line;
-    s.points = std::move(points);
-    s.thickness = thickness;
-    s.color = fill;
-    return s;
-}
-
-void add(const char* name, std::initializer_list<Shape> shapes) {
-    engine::Resources::addSprite(name, engine::Sprite{std::vector<Shape>(shapes)});
-}
+using sprites::Pen;
 
 Color ink(std::uint8_t alpha) {
     return palette::ink.withAlpha(alpha);
 }
 
 // Rice paper washed with ink: pale in the middle, darker towards the edges, a few soft blots.
+// Drawn for the arena's 12 x 16 backdrop.
+engine::Sprite ground() {
+    Pen p(0.75f);
+    p.rect({0, 0}, {0.75f, 1}, palette::paper, palette::paperDark);
+    p.ellipse({-0.225f, 0.32f}, {0.2625f, 0.09f}, ink(22));
+    p.ellipse({0.2625f, -0.1f}, {0.225f, 0.06f}, ink(18));
+    p.ellipse({-0.15f, -0.38f}, {0.3f, 0.08f}, ink(26));
+    p.ellipse({0.075f, 0.05f}, {0.1125f, 0.025f}, ink(14));
+    return p.take();
+}
+
+// The fighting band, about as wide as it is tall; ruled across with faint lines.
+engine::Sprite floor() {
+    Pen p(1);
+    p.rect({0, 0}, {1, 1}, palette::paperDark.withAlpha(150), palette::inkSoft.withAlpha(60));
+    p.rect({0, 0.495f}, {1, 0.01f}, ink(80));
+    p.rect({0, -0.495f}, {1, 0.01f}, ink(80));
+    for (float y : {0.25f, 0.0f, -0.25f}) p.line({-0.5f, y}, {0.5f, y}, 0.003f, ink(22));
+    return p.take();
+}
+
+engine::Sprite mountains() {
+    Pen p(3.4f);
+    p.polyGradient({{-0.68f, 0.5f}, {-1.7f, -0.5f}, {0.51f, -0.5f}}, ink(90), ink(20));
+    p.polyGradient({{0.85f, 0.3f}, {-0.34f, -0.5f}, {1.7f, -0.5f}}, ink(70), ink(15));
+    p.polyGradient({{-1.428f, 0.1f}, {-1.7f, -0.5f}, {-0.68f, -0.5f}}, ink(60), ink(10));
+    return p.take();
+}
+
+engine::Sprite pine() {
+    Pen p(0.7f);
+    p.rect({0, -0.3f}, {0.056f, 0.4f}, palette::inkSoft);
+    p.polyGradient({{0, 0.5f}, {-0.28f, 0.05f}, {0.28f, 0.05f}}, palette::jade, ink(255));
+    p.polyGradient({{0, 0.25f}, {-0.35f, -0.2f}, {0.35f, -0.2f}}, palette::jade, ink(255));
+    return p.take();
+}
+
+engine::Sprite rock() {
+    Pen p(1.5f);
+    p.polyGradient({{0, 0.5f}, {-0.75f, -0.2f}, {-0.45f, -0.5f}, {0.6f, -0.5f}, {0.75f, 0}},
+                   palette::inkSoft, ink(255));
+    p.line({-0.15f, 0.3f}, {0.15f, -0.2f}, 0.055f, palette::paperDark.withAlpha(120));
+    return p.take();
+}
+
+// The boss's stand, a flat dais: 3.5 : 1 under the arena's preview.
+engine::Sprite stand() {
+    Pen p(3.5f);
+    p.ellipse({0, 0}, {1.75f, 0.5f}, ink(90));
+    p.ellipse({0, 0.08f}, {1.4f, 0.3f}, palette::gold.withAlpha(60));
+    return p.take();
+}
+
+// A helper waiting at the top of the arena, tinted by its image.
+engine::Sprite ally() {
+    Pen p(0.78f);
+    p.ellipse({0, -0.45f}, {0.312f, 0.05f}, ink(80));
+    p.polyGradient({{0, 0.2f}, {-0.273f, -0.45f}, {0.273f, -0.45f}}, palette::azure, palette::ink);
+    p.glow({0, 0.3f}, {0.125f, 0.16f}, palette::paper, palette::paperDark);
+    p.rect({0, 0.43f}, {0.265f, 0.06f}, palette::ink);
+    return p.take();
+}
+
 void addArena() {
-    add(sprite::kGround, {rect({0, 0}, {1, 1}, palette::paper, palette::paperDark),
-                          ellipse({-0.3f, 0.32f}, {0.7f, 0.18f}, ink(22)),
-                          ellipse({0.35f, -0.1f}, {0.6f, 0.12f}, ink(18)),
-                          ellipse({-0.2f, -0.38f}, {0.8f, 0.16f}, ink(26)),
-                          ellipse({0.1f, 0.05f}, {0.3f, 0.05f}, ink(14))});
-    add(sprite::kFloor,
-        {rect({0, 0}, {1, 1}, palette::paperDark.withAlpha(150), palette::inkSoft.withAlpha(60)),
-         rect({0, 0.495f}, {1, 0.01f}, ink(80)), rect({0, -0.495f}, {1, 0.01f}, ink(80)),
-         line({{-0.5f, 0.25f}, {0.5f, 0.25f}}, 0.003f, ink(22)),
-         line({{-0.5f, 0}, {0.5f, 0}}, 0.003f, ink(22)),
-         line({{-0.5f, -0.25f}, {0.5f, -0.25f}}, 0.003f, ink(22))});
-    add(sprite::kMountains,
-        {polygon({{-0.2f, 0.5f}, {-0.5f, -0.5f}, {0.15f, -0.5f}}, ink(90), ink(20)),
-         polygon({{0.25f, 0.3f}, {-0.1f, -0.5f}, {0.5f, -0.5f}}, ink(70), ink(15)),
-         polygon({{-0.42f, 0.1f}, {-0.5f, -0.5f}, {-0.2f, -0.5f}}, ink(60), ink(10))});
-    add(sprite::kPine,
-        {rect({0, -0.3f}, {0.08f, 0.4f}, palette::inkSoft),
-         polygon({{0, 0.5f}, {-0.4f, 0.05f}, {0.4f, 0.05f}}, palette::jade, ink(255)),
-         polygon({{0, 0.25f}, {-0.5f, -0.2f}, {0.5f, -0.2f}}, palette::jade, ink(255))});
-    add(sprite::kRock,
-        {polygon({{0, 0.5f}, {-0.5f, -0.2f}, {-0.3f, -0.5f}, {0.4f, -0.5f}, {0.5f, 0}},
-                 palette::inkSoft, ink(255)),
-         line({{-0.1f, 0.3f}, {0.1f, -0.2f}}, 0.04f, palette::paperDark.withAlpha(120))});
-    add(sprite::kStand, {ellipse({0, 0}, {1, 1}, ink(90)),
-                         ellipse({0, 0.08f}, {0.8f, 0.6f}, palette::gold.withAlpha(60))});
-    add(sprite::kAlly,
-        {ellipse({0, -0.45f}, {0.8f, 0.1f}, ink(80)),
-         polygon({{0, 0.2f}, {-0.35f, -0.45f}, {0.35f, -0.45f}}, palette::azure, palette::ink),
-         circle({0, 0.3f}, 0.16f, palette::paper, palette::paperDark),
-         rect({0, 0.43f}, {0.34f, 0.06f}, palette::ink)});
+    engine::Resources::addSprite(sprite::kGround, ground());
+    engine::Resources::addSprite(sprite::kFloor, floor());
+    engine::Resources::addSprite(sprite::kMountains, mountains());
+    engine::Resources::addSprite(sprite::kPine, pine());
+    engine::Resources::addSprite(sprite::kRock, rock());
+    engine::Resources::addSprite(sprite::kStand, stand());
+    engine::Resources::addSprite(sprite::kAlly, ally());
 }
 
 // Camp banners hanging from a pole, cinnabar with a gold edge.
-void addBanner() {
-    add(sprite::kBanner,
-        {rect({0, 0.47f}, {1, 0.05f}, palette::inkSoft),
-         polygon({{-0.42f, 0.45f}, {-0.42f, -0.38f}, {0, -0.5f}, {0.42f, -0.38f}, {0.42f, 0.45f}},
-                 palette::cinnabar, palette::cinnabar.withAlpha(200)),
-         line({{-0.36f, 0.42f}, {-0.36f, -0.34f}}, 0.02f, palette::gold),
-         line({{0.36f, 0.42f}, {0.36f, -0.34f}}, 0.02f, palette::gold)});
+engine::Sprite banner() {
+    Pen p(0.28f);
+    p.rect({0, 0.47f}, {0.28f, 0.05f}, palette::inkSoft);
+    p.polyGradient(
+        {{-0.1176f, 0.45f}, {-0.1176f, -0.38f}, {0, -0.5f}, {0.1176f, -0.38f}, {0.1176f, 0.45f}},
+        palette::cinnabar, palette::cinnabar.withAlpha(200));
+    for (float x : {-0.1008f, 0.1008f}) p.line({x, 0.42f}, {x, -0.34f}, 0.0056f, palette::gold);
+    return p.take();
+}
+
+engine::Sprite ribbon() {
+    const Color deepRed{140, 30, 28, 255};
+    Pen p(4.6f);
+    p.rect({0, 0}, {4.6f, 1}, Color{214, 70, 58, 255}, palette::cinnabar);
+    p.rect({-2.162f, 0}, {0.276f, 1}, deepRed);
+    p.rect({2.162f, 0}, {0.276f, 1}, deepRed);
+    p.rect({0, 0.4f}, {4.048f, 0.06f}, palette::goldLight);
+    return p.take();
+}
+
+engine::Sprite row() {
+    Pen p(7);
+    p.rect({0, 0}, {7, 1}, ink(225), palette::inkSoft.withAlpha(235));
+    p.rect({0, 0.47f}, {7, 0.06f}, palette::gold);
+    p.rect({0, -0.47f}, {7, 0.06f}, palette::gold);
+    p.rect({-3.479f, 0}, {0.042f, 1}, palette::gold);
+    p.rect({3.479f, 0}, {0.042f, 1}, palette::gold);
+    return p.take();
+}
+
+// The gauge is drawn in the top band of its box, so that the box, placed by the hero's screen
+// point, shows the bar just above the hero's head.
+engine::Sprite gaugeBar() {
+    Pen p(0.91f);
+    p.roundRect({0, 0.4f}, {0.855f, 0.16f}, 0.08f, palette::white, palette::qi);
+    return p.take();
+}
+
+engine::Sprite gaugeFrame() {
+    Pen p(0.91f);
+    p.rect({0, 0.49f}, {0.91f, 0.02f}, palette::goldLight);
+    p.rect({0, 0.31f}, {0.91f, 0.02f}, palette::goldLight);
+    p.rect({-0.446f, 0.4f}, {0.018f, 0.2f}, palette::goldLight);
+    p.rect({0.446f, 0.4f}, {0.018f, 0.2f}, palette::goldLight);
+    return p.take();
+}
+
+engine::Sprite emblem() {
+    Pen p(1);
+    p.glow({0, 0}, {0.5f, 0.5f}, palette::goldLight, palette::gold);
+    p.glow({0, 0}, {0.44f, 0.44f}, Color{226, 92, 70, 255}, palette::cinnabar);
+    p.arc({0, 0}, 0.345f, 0.03f, 0, 360, palette::goldLight);
+    return p.take();
+}
+
+engine::Sprite stick() {
+    Pen p(1);
+    p.glow({0, 0}, {0.5f, 0.5f}, ink(170), ink(90));
+    p.arc({0, 0}, 0.48f, 0.04f, 0, 360, palette::gold);
+    p.glow({0.12f, 0.08f}, {0.22f, 0.22f}, palette::goldLight, palette::gold);
+    return p.take();
 }
 
 // Pieces drawn for their own aspect: the title ribbon, the training row, the gauge's border (over
 // its fill), the taunt's seal and the tutorial's joystick.
 void addPanelPieces() {
-    const Color deepRed{140, 30, 28, 255};
-    add(sprite::kRibbon,
-        {rect({0, 0}, {1, 1}, Color{214, 70, 58, 255}, palette::cinnabar),
-         rect({-0.47f, 0}, {0.06f, 1}, deepRed), rect({0.47f, 0}, {0.06f, 1}, deepRed),
-         rect({0, 0.4f}, {0.88f, 0.06f}, palette::goldLight)});
-    add(sprite::kRow,
-        {rect({0, 0}, {1, 1}, ink(225), palette::inkSoft.withAlpha(235)),
-         rect({0, 0.47f}, {1, 0.06f}, palette::gold), rect({0, -0.47f}, {1, 0.06f}, palette::gold),
-         rect({-0.497f, 0}, {0.006f, 1}, palette::gold),
-         rect({0.497f, 0}, {0.006f, 1}, palette::gold)});
-    // The gauge is drawn in the top band of its box, so that the box, placed by the hero's
-    // screen point, shows the bar just above the hero's head.
-    add(sprite::kGaugeBar, {rect({0, 0.4f}, {0.94f, 0.16f}, palette::white, palette::qi, 0.08f)});
-    add(sprite::kGaugeFrame, {rect({0, 0.49f}, {1, 0.02f}, palette::goldLight),
-                              rect({0, 0.31f}, {1, 0.02f}, palette::goldLight),
-                              rect({-0.49f, 0.4f}, {0.02f, 0.2f}, palette::goldLight),
-                              rect({0.49f, 0.4f}, {0.02f, 0.2f}, palette::goldLight)});
-    add(sprite::kEmblem, {circle({0, 0}, 0.5f, palette::goldLight, palette::gold),
-                          circle({0, 0}, 0.44f, Color{226, 92, 70, 255}, palette::cinnabar),
-                          ring({0, 0}, 0.36f, 0.03f, palette::goldLight)});
-    add(sprite::kStick,
-        {circle({0, 0}, 0.5f, ink(170), ink(90)), ring({0, 0}, 0.5f, 0.04f, palette::gold),
-         circle({0.12f, 0.08f}, 0.22f, palette::goldLight, palette::gold)});
+    engine::Resources::addSprite(sprite::kBanner, banner());
+    engine::Resources::addSprite(sprite::kRibbon, ribbon());
+    engine::Resources::addSprite(sprite::kRow, row());
+    engine::Resources::addSprite(sprite::kGaugeBar, gaugeBar());
+    engine::Resources::addSprite(sprite::kGaugeFrame, gaugeFrame());
+    engine::Resources::addSprite(sprite::kEmblem, emblem());
+    engine::Resources::addSprite(sprite::kStick, stick());
+}
+
+engine::Sprite iconWave() {
+    Pen p(1);
+    p.arc({0, 0}, 0.44f, 0.08f, 0, 360, palette::qi);
+    p.arc({0, 0}, 0.26f, 0.08f, 0, 360, palette::qi);
+    p.glow({0, 0}, {0.12f, 0.12f}, palette::white, palette::qi);
+    return p.take();
+}
+
+engine::Sprite iconFist() {
+    Pen p(1);
+    p.roundRect({0, 0.05f}, {0.7f, 0.6f}, 0.15f, palette::goldLight, palette::gold);
+    p.rect({0, -0.35f}, {0.4f, 0.3f}, palette::gold);
+    for (float x : {-0.18f, 0.05f}) p.line({x, 0.32f}, {x, -0.2f}, 0.04f, palette::ink);
+    return p.take();
+}
+
+engine::Sprite iconSpeed() {
+    Pen p(1);
+    p.polyGradient({{0, 0.5f}, {-0.42f, 0}, {0.42f, 0}}, palette::goldLight, palette::gold);
+    p.polyGradient({{0, 0.02f}, {-0.42f, -0.48f}, {0.42f, -0.48f}}, palette::goldLight,
+                   palette::gold);
+    return p.take();
+}
+
+// Eight teeth around a hub: four bars through the centre at 45 degree steps behind a disc.
+engine::Sprite iconGear() {
+    constexpr float kHalfBar = 0.46f, kDegToRad = 3.14159265f / 180.0f;
+    Pen p(1);
+    for (float angle : {0.0f, 45.0f, 90.0f, 135.0f}) {
+        const Vec2 end{-kHalfBar * std::sin(angle * kDegToRad),
+                       kHalfBar * std::cos(angle * kDegToRad)};
+        p.line(end * -1, end, 0.2f, palette::ink);
+    }
+    p.disc({0, 0}, 0.34f, palette::ink);
+    p.disc({0, 0}, 0.13f, palette::goldLight);
+    return p.take();
+}
+
+engine::Sprite iconSkull() {
+    Pen p(1);
+    p.glow({0, 0.08f}, {0.42f, 0.42f}, palette::paper, palette::paperDark);
+    p.disc({-0.15f, 0.1f}, 0.1f, palette::ink);
+    p.disc({0.15f, 0.1f}, 0.1f, palette::ink);
+    p.rect({0, -0.35f}, {0.4f, 0.16f}, palette::paperDark);
+    return p.take();
 }
 
 void addIcons() {
-    add(sprite::kIconWave,
-        {ring({0, 0}, 0.48f, 0.08f, palette::qi), ring({0, 0}, 0.3f, 0.08f, palette::qi),
-         circle({0, 0}, 0.12f, palette::white, palette::qi)});
-    add(sprite::kIconFist,
-        {rect({0, 0.05f}, {0.7f, 0.6f}, palette::goldLight, palette::gold, 0.15f),
-         rect({0, -0.35f}, {0.4f, 0.3f}, palette::gold),
-         line({{-0.18f, 0.32f}, {-0.18f, -0.2f}}, 0.04f, palette::ink),
-         line({{0.05f, 0.32f}, {0.05f, -0.2f}}, 0.04f, palette::ink)});
-    add(sprite::kIconSpeed,
-        {polygon({{0, 0.5f}, {-0.42f, 0}, {0.42f, 0}}, palette::goldLight, palette::gold),
-         polygon({{0, 0.02f}, {-0.42f, -0.48f}, {0.42f, -0.48f}}, palette::goldLight,
-                 palette::gold)});
-    // Eight teeth around a hub: four bars at 45 degree steps behind a ring.
-    engine::Sprite gear;
-    for (float angle : {0.0f, 45.0f, 90.0f, 135.0f}) {
-        Shape tooth = rect({0, 0}, {0.2f, 0.92f}, palette::ink);
-        tooth.rotation = angle;
-        gear.shapes.push_back(tooth);
-    }
-    gear.shapes.push_back(circle({0, 0}, 0.34f, palette::ink, palette::ink));
-    gear.shapes.push_back(circle({0, 0}, 0.13f, palette::goldLight, palette::goldLight));
-    engine::Resources::addSprite(sprite::kIconGear, gear);
-    add(sprite::kIconSkull, {circle({0, 0.08f}, 0.42f, palette::paper, palette::paperDark),
-                             circle({-0.15f, 0.1f}, 0.1f, palette::ink, palette::ink),
-                             circle({0.15f, 0.1f}, 0.1f, palette::ink, palette::ink),
-                             rect({0, -0.35f}, {0.4f, 0.16f}, palette::paperDark)});
+    engine::Resources::addSprite(sprite::kIconWave, iconWave());
+    engine::Resources::addSprite(sprite::kIconFist, iconFist());
+    engine::Resources::addSprite(sprite::kIconSpeed, iconSpeed());
+    engine::Resources::addSprite(sprite::kIconGear, iconGear());
+    engine::Resources::addSprite(sprite::kIconSkull, iconSkull());
 }
 
 }  // namespace
 
 void registerArt() {
     addArena();
-    addBanner();
     addPanelPieces();
     addIcons();
 }

@@ -59,16 +59,29 @@ Pen& Pen::rect(engine::Vec2 c, engine::Vec2 size, engine::Color color) {
         color);
 }
 
+Pen& Pen::rect(engine::Vec2 c, engine::Vec2 size, engine::Color top, engine::Color bottom) {
+    const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+    return addPolygon(
+        {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}},
+        top, bottom, !(top == bottom));
+}
+
 Pen& Pen::roundRect(engine::Vec2 center, engine::Vec2 size, float radius, engine::Color top,
                     engine::Color bottom) {
     return addPolygon(roundRectPoints(center, size, radius), top, bottom, !(top == bottom));
 }
 
 Pen& Pen::disc(engine::Vec2 center, float radius, engine::Color color) {
+    return ellipse(center, {radius, radius}, color);
+}
+
+Pen& Pen::ellipse(engine::Vec2 center, engine::Vec2 radii, engine::Color color) {
     constexpr int kSegments = 40;
     std::vector<engine::Vec2> pts;
-    for (int i = 0; i < kSegments; ++i)
-        pts.push_back(onCircle(center, radius, 360.0f * static_cast<float>(i) / kSegments));
+    for (int i = 0; i < kSegments; ++i) {
+        const float a = 360.0f * static_cast<float>(i) / kSegments * kDegToRad;
+        pts.push_back({center.x + radii.x * std::cos(a), center.y + radii.y * std::sin(a)});
+    }
     return poly(std::move(pts), color);
 }
 

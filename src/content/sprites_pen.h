@@ -23,9 +23,12 @@ public:
     Pen& poly(std::vector<engine::Vec2> points, engine::Color color);
     Pen& polyGradient(std::vector<engine::Vec2> points, engine::Color top, engine::Color bottom);
     Pen& rect(engine::Vec2 center, engine::Vec2 size, engine::Color color);
+    // A vertical gradient from `top` to `bottom` (flat when they match).
+    Pen& rect(engine::Vec2 center, engine::Vec2 size, engine::Color top, engine::Color bottom);
     Pen& roundRect(engine::Vec2 center, engine::Vec2 size, float radius, engine::Color top,
                    engine::Color bottom);
     Pen& disc(engine::Vec2 center, float radius, engine::Color color);
+    Pen& ellipse(engine::Vec2 center, engine::Vec2 radii, engine::Color color);
     // Radial gradient from `inner` at the centre to `outer` at the rim.
     Pen& glow(engine::Vec2 center, engine::Vec2 radii, engine::Color inner, engine::Color outer);
     // A band between radius - thickness / 2 and radius + thickness / 2, from `fromDeg` to `toDeg`
