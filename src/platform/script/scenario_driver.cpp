@@ -16,7 +16,7 @@
 #include "platform/input/joystick.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/script/comparison.h"
-#include "platform/script/field_inspector.h"
+#include "platform/script/field_reader.h"
 #include "platform/script/node_path.h"
 #include "platform/script/script_line.h"
 #include "platform/ui/button.h"
@@ -213,7 +213,7 @@ private:
         if (line.words.size() < 2) return usage("print NAME...");
         std::vector<std::string> values;
         for (std::size_t i = 1; i < line.words.size(); ++i) {
-            auto reading = FieldInspector::read(line.words[i]);
+            auto reading = FieldReader::read(line.words[i]);
             if (!reading.error.empty()) return reading.error;
             values.push_back(std::move(reading.value));
         }
@@ -224,7 +224,7 @@ private:
 
     std::string set(const ScriptLine& line) {
         if (line.words.size() < 3) return usage("set NAME VALUE");
-        return FieldInspector::write(line.words[1], line.restAfter(2));
+        return FieldReader::write(line.words[1], line.restAfter(2));
     }
 
     std::string expect(const ScriptLine& line) {
@@ -233,7 +233,7 @@ private:
         auto op = parseCompareOp(opText);
         if (!op) return "unknown comparison " + quoted(opText) + " (== != < <= > >=)";
         const std::string_view wanted = line.restAfter(3);
-        auto reading = FieldInspector::read(name);
+        auto reading = FieldReader::read(name);
         if (!reading.error.empty()) return reading.error;
         if (compareValues(reading.value, *op, wanted)) return {};
         return "expect failed: " + std::string(name) + " is " + quoted(reading.value) +

@@ -1,4 +1,4 @@
-#include "platform/script/field_inspector.h"
+#include "platform/script/field_reader.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@
 namespace engine {
 
 namespace {
-using Reading = FieldInspector::Reading;
+using Reading = FieldReader::Reading;
 
 constexpr std::string_view kCountPrefix = "count:", kNodePrefix = "node:";
 
@@ -168,7 +168,7 @@ int countActiveTagged(const Node& n, std::string_view tag) {
 }
 }  // namespace
 
-FieldInspector::Reading FieldInspector::read(std::string_view name) {
+FieldReader::Reading FieldReader::read(std::string_view name) {
     if (name == "Time.timeScale") return {Fields::format(Time::timeScale), {}};
     if (name == "Scene.name") {
         Scene* scene = SceneManager::current();
@@ -191,7 +191,7 @@ FieldInspector::Reading FieldInspector::read(std::string_view name) {
     return {{}, "unknown field " + std::string(name)};
 }
 
-std::string FieldInspector::write(std::string_view name, std::string_view value) {
+std::string FieldReader::write(std::string_view name, std::string_view value) {
     if (name == "Time.timeScale") {
         auto scale = parseFiniteFloat(value);
         if (!scale || *scale < 0) return notAValue(value, "a time scale (a number, 0 or more)");

@@ -8,7 +8,7 @@ namespace engine {
 // Time.timeScale, Scene.name, count:TAG (active nodes of the live scene with that tag) and
 // node:NAME_OR_PATH.PROP with PROP one of active, text, fill, sprite, clickable, x, y, z, sx, sy
 // (`active` reads whether the node shows, parents included, and writes the node's own flag).
-class FieldInspector {
+class FieldReader {
 public:
     struct Reading {
         std::string value;
