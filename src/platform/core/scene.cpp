@@ -29,6 +29,10 @@ void Scene::collectLive(Node& n) {
 void Scene::runPendingStarts() {
     scratch_.clear();
     collectLive(*root_);
+    startCollected();
+}
+
+void Scene::startCollected() {
     // start() may spawn or destroy nodes: spawned ones start on the next pass, destroyed ones
     // stay in memory until the flush, so the collected pointers remain valid.
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
@@ -39,10 +43,10 @@ void Scene::runPendingStarts() {
     }
 }
 
+// One walk of the tree serves both the pending starts and the step: nodes that a start()
+// spawns or shows are not started yet, so they would be skipped by this pass either way.
 void Scene::fixedStep(float dt) {
     runPendingStarts();
-    scratch_.clear();
-    collectLive(*root_);
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
         Component* c = scratch_[i];
         if (!c->started_ || c->node().destroyedInHierarchy() || !c->node().activeInHierarchy())
@@ -55,11 +59,10 @@ void Scene::fixedStep(float dt) {
 
 void Scene::frameUpdate(float scaledDt) {
     runPendingStarts();
-    scratch_.clear();
-    collectLive(*root_);
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
         Component* c = scratch_[i];
-        if (c->node().destroyedInHierarchy() || !c->node().activeInHierarchy()) continue;
+        if (!c->started_ || c->node().destroyedInHierarchy() || !c->node().activeInHierarchy())
+            continue;
         c->frameUpdate(scaledDt);
     }
     for (std::size_t i = 0; i < systems_.size(); ++i)
@@ -74,7 +77,8 @@ void notifyDestroy(Node& n) {
 }
 }  // namespace
 
-void Scene::removeDestroyed(Node& n) {
+bool Scene::removeDestroyed(Node& n) {
+    bool removed = false;
     auto& kids = n.children_;
     for (std::size_t i = 0; i < kids.size();) {
         if (kids[i]->destroyed()) {
@@ -82,29 +86,19 @@ void Scene::removeDestroyed(Node& n) {
             kids.erase(kids.begin() + static_cast<std::ptrdiff_t>(i));
             notifyDestroy(*owned);
             owned.reset();
+            removed = true;
         } else {
-            removeDestroyed(*kids[i]);
+            removed = removeDestroyed(*kids[i]) || removed;
             ++i;
         }
     }
+    return removed;
 }
 
 void Scene::flushDestroyed() {
-    // onDestroy() may destroy more nodes; repeat until the tree is clean.
-    for (int pass = 0; pass < 8; ++pass) {
-        bool any = false;
-        std::function<void(Node&)> scan = [&](Node& n) {
-            for (auto& c : n.children()) {
-                if (c->destroyed())
-                    any = true;
-                else
-                    scan(*c);
-            }
-        };
-        scan(*root_);
-        if (!any) return;
-        removeDestroyed(*root_);
-    }
+    // onDestroy() may destroy more nodes; repeat until a walk removes nothing.
+    for (int pass = 0; pass < 8; ++pass)
+        if (!removeDestroyed(*root_)) return;
 }
 
 std::map<std::string, SceneManager::Builder>& SceneManager::builders() {

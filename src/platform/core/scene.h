@@ -65,8 +65,10 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto& ch : n.children()) collect<T>(*ch, out);
     }
-    void removeDestroyed(Node& n);
+    // Removes the destroyed nodes below `n`; true when it removed any.
+    bool removeDestroyed(Node& n);
     void collectLive(Node& n);
+    void startCollected();
 
     // Reused every step so that a steady scene allocates nothing.
     std::vector<Component*> scratch_;
