@@ -47,15 +47,15 @@ struct Arena {
         game = qb::Game::share();
         loop.frame(kDt);
         startRun();
-        qb::Main::role_gong_atk = 1;
+        qb::Main::profile.role_gong_atk = 1;
         for (int i = 0; i < kEnemies; ++i) {
             const float x = i % 2 ? 4.0f : -4.0f;
             game->addEnemy(i % 3, {x, -4.0f + 0.8f * static_cast<float>(i), -1});
         }
         loop.frame(kDt);  // their first enable sets their health; this one outlasts the wave
-        for (auto& child : game->sp_layer->children())
+        for (auto& child : game->wires().sp_layer->children())
             if (auto* e = child->get<qb::Enemy>()) e->enemy_hp = e->enemy_max_hp = 1e9f;
-        if (game->joysk) game->joysk->setDirect(true, 0, 0);
+        if (game->wires().joysk) game->wires().joysk->setDirect(true, 0, 0);
         for (int i = 0; i < 150; ++i) frame();
     }
 
@@ -64,15 +64,15 @@ struct Arena {
     // A run past its taunt, so the hero is on the field and the enemies see it; the level's own
     // first batch leaves, the ten placed here take its place.
     void startRun() {
-        qb::Main::first_game = 1;
+        qb::Main::profile.first_game = 1;
         game->actOver_main();
         game->btnTalkClose();
         for (Node* n : enemies()) n->destroy();
-        game->game_enemy_max_num = 0;
+        game->visit.game_enemy_max_num = 0;
     }
 
     void keepAWave() {
-        for (auto& child : game->sp_layer->children())
+        for (auto& child : game->wires().sp_layer->children())
             if (child->name() == "gong" && !child->destroyed()) return;
         game->addGong();
     }
@@ -96,7 +96,7 @@ struct Arena {
 
     std::vector<Node*> enemies() const {
         std::vector<Node*> out;
-        for (auto& child : game->sp_layer->children())
+        for (auto& child : game->wires().sp_layer->children())
             if (child->tag == "enemy" && !child->destroyed()) out.push_back(child.get());
         return out;
     }
@@ -125,7 +125,7 @@ struct BareWorld {
     b2Body* hero = nullptr;
 
     explicit BareWorld(const Arena& arena) {
-        const Vec3 h = arena.game->sp_role->worldPosition();
+        const Vec3 h = arena.game->wires().sp_role->worldPosition();
         hero = body(b2_dynamicBody, h, 10);
         circle(hero, 0.3f, {0, 0.25f}, true, qb::area_layer::kHero);
         b2Body* wave = body(b2_kinematicBody, h, 0);

@@ -1,77 +1,48 @@
 #include "battle/game.h"
 
+#include "battle/actors.h"
+#include "battle/game_parts.h"
 #include "battle/saturating.h"
-#include "hero/role.h"
 #include "platform/ads/ad_service.h"
-#include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "shell/main.h"
+#include "shell/profile_store.h"
 
 namespace qb {
 
 namespace {
-
 constexpr float kTallLensSize = 6.93f;
-constexpr float kMenuSlideSeconds = 0.5f;
-constexpr float kLiaoCampX = 200, kLiaoAwayX = 520;
-constexpr float kSkillLayerAwayY = -670;
-
-void show(engine::Node* n, bool on) {
-    if (n) n->setActive(on);
-}
-
-void setCampDetails(engine::Node* main_layer, bool on) {
-    if (!main_layer) return;
-    show(main_layer->child("img_nei"), on);
-    show(main_layer->child("btn_info"), on);
-}
-
-void playLooping(engine::Node* n, const char* animation) {
-    if (!n) return;
-    if (auto* player = n->get<engine::AnimationPlayer>()) player->play(animation, 0);
-}
-
-void resetRunSkills() {
-    Game::game_get_all_level = 0;
-    Game::level_fire_wall = 0;
-    Game::level_fire_bullet = 0;
-    Game::level_baoji = 0;
-    Game::level_wudi = 0;
-    Game::level_gong = 0;
-    Game::level_boss_double = 0;
-    Game::level_second_kill = 0;
-    Game::level_bomb = 0;
-    Game::level_burn = 0;
-}
-
+constexpr int kFullCharge = 60;
+constexpr float kJoystickSpeed = 3;
 }  // namespace
 
 Game::Game() = default;
 Game::~Game() = default;
 
+Game::Parts& Game::parts() const {
+    return *parts_;
+}
+
+engine::Node& Game::sp_layer() const {
+    return *wires_.sp_layer;
+}
+engine::Node& Game::sp_role() const {
+    return *wires_.sp_role;
+}
+engine::Joystick& Game::joysk() const {
+    return *wires_.joysk;
+}
+
 void Game::resetStatics() {
     instance = nullptr;
-    relive_count = 0;
-    game_enemy_num = 0;
-    in_dead_index = 0;
-    in_dead_state = false;
-    in_relive_state = false;
-    in_clear_state = 0;
-    counter_clear = 0;
-    game_fire_angle = 0;
-    resetRunSkills();
-    press_power_max_num = 0;
-    press_power_num = 0;
-    press_power_state = 0;
-    game_skill_list.clear();
+    RunState::fields().reset(run);
+    RunSkills::fields().reset(skills);
 }
 
 void Game::awake() {
@@ -82,167 +53,178 @@ void Game::awake() {
     initAds();
     engine::Ads::provider().videoNetwork().initialize(Main::video_net_id, false);
 
-    Main::is_sound = engine::Prefs::store().getInt("is_sound", 1);
+    Main::profile.is_sound = engine::Prefs::store().getInt(profile::kIsSound, 1);
 
-    resetRunSkills();
-    gk_type = 0;
+    RunSkills::fields().reset(skills);
+    visit.gk_type = 0;
     getRoleGong();
 
-    show(sp_role, false);
-    show(ui_layer, false);
-    show(ui_talk, false);
-    if (img_power) img_power->node().setActive(false);
+    sp_role().setActive(false);
+    wires_.ui_layer->setActive(false);
+    wires_.ui_talk->setActive(false);
+    wires_.img_power->node().setActive(false);
 
-    if (Main::devide_index == 2 && main_cvc) main_cvc->orthoSize = kTallLensSize;
+    if (Main::profile.devide_index == 2) wires_.main_cvc->orthoSize = kTallLensSize;
 
-    in_game_state = false;
-    relive_count = 0;
-    role_wudi_state = false;
-    role_wudi_time = 0;
-    role_delay_wudi_time = 0;
-    in_dead_state = false;
-    in_relive_state = false;
-    in_dead_index = 0;
-    engine::Time::timeScale = 1;
+    visit.in_game_state = false;
+    run.relive_count = 0;
+    visit.role_wudi_state = false;
+    visit.role_wudi_time = 0;
+    visit.role_delay_wudi_time = 0;
+    run.in_dead_state = false;
+    run.in_relive_state = false;
+    run.in_dead_index = 0;
 
-    if (joysk) joysk->speedX = joysk->speedY = 3;
+    joysk().speedX = joysk().speedY = kJoystickSpeed;
 
-    for (engine::Node* n : {ui_add_hp, ui_no_nei, ui_get_skill, img_be_hit, ui_hud}) show(n, false);
-    show(main_layer, true);
-    for (engine::Node* n :
-         {ui_buy, map_boss, help_layer, ui_teach, ui_info, ui_boss_hp, chou_layer})
-        show(n, false);
+    for (engine::Node* n : {wires_.ui_add_hp, wires_.ui_no_nei, wires_.ui_get_skill,
+                            wires_.img_be_hit, wires_.ui_hud})
+        n->setActive(false);
+    parts().camp.showMenu(true);
+    for (engine::Node* n : {wires_.ui_buy, wires_.map_boss, wires_.help_layer, wires_.ui_teach,
+                            wires_.ui_info, wires_.ui_boss_hp, wires_.chou_layer})
+        n->setActive(false);
 
-    press_power_num = 0;
-    press_power_state = 0;
-    press_power_max_num = 60;
-    game_enemy_num = 0;
-    role_in_jq = false;
-    counter_in_jq = 0;
+    run.press_power_num = 0;
+    run.press_power_state = 0;
+    run.press_power_max_num = kFullCharge;
+    run.game_enemy_num = 0;
+    visit.role_in_jq = false;
+    visit.counter_in_jq = 0;
 
-    if (total_nei) total_nei->text = std::to_string(Main::total_nei);
+    parts().camp.refrushTotal();
 
-    game_level = 0;
-    boss_index = 0;
-    game_help_level = 0;
-    in_clear_state = 0;
+    visit.game_level = 0;
+    visit.boss_index = 0;
+    visit.game_help_level = 0;
+    run.in_clear_state = 0;
 
     initRole(0);
 
-    show(map_help0, Main::role_help_open[0] == 1);
-    show(map_help1, Main::role_help_open[1] == 1);
+    wires_.map_help0->setActive(Main::profile.role_help_open[0] == 1);
+    wires_.map_help1->setActive(Main::profile.role_help_open[1] == 1);
 
-    if (Main::is_sound == 1 && as_bg) as_bg->play();
+    if (Main::profile.is_sound == 1) wires_.as_bg->play();
 }
 
 void Game::start() {
     refrushHp(true);
     refrushSkill();
-    if (Main::first_info == 0) {
-        show(ui_info, true);
-        Main::first_info = 1;
-        engine::Prefs::store().set("first_info", Main::first_info);
+    if (Main::profile.first_info == 0) {
+        wires_.ui_info->setActive(true);
+        Main::profile.first_info = 1;
+        profile::store(profile::kFirstInfo, Main::profile.first_info);
     }
 }
 
 void Game::onDestroy() {
-    releaseAds();
+    parts().ads.release();
     if (instance == this) instance = nullptr;
 }
 
 void Game::initRole(int /*index*/) {
-    resetRunSkills();
+    RunSkills::fields().reset(skills);
     getRoleGong();
-    if (!sp_role) return;
-    sp_role->setWorldPosition(Main::devide_index == 2 ? engine::Vec3{0, 1.85f, -1}
-                                                      : engine::Vec3{0, 3.2f, -1});
-    if (auto* role = sp_role->get<Role>()) {
+    sp_role().setWorldPosition(Main::profile.devide_index == 2 ? engine::Vec3{0, 1.85f, -1}
+                                                               : engine::Vec3{0, 3.2f, -1});
+    if (auto* role = sp_role().get<HeroActor>()) {
         role->initRole();
         role->turnLeft(true);
     }
 }
 
 void Game::btnStart() {
-    using engine::Tweens;
-    if (main_liao0) Tweens::moveLocalX(*main_liao0, kLiaoAwayX, kMenuSlideSeconds);
-    if (main_liao1) Tweens::moveLocalX(*main_liao1, -kLiaoAwayX, kMenuSlideSeconds);
-    if (skill_layer)
-        Tweens::moveLocalY(*skill_layer, kSkillLayerAwayY, kMenuSlideSeconds,
-                           [this] { actOver_main(); });
-    playLooping(main_play, "zhl");
-    setCampDetails(main_layer, false);
+    // One press starts one run: a second tap during the slide would start another on top.
+    if (visit.leaving_camp || visit.in_game_state) return;
+    visit.leaving_camp = true;
+    parts().camp.slideAway([this] { actOver_main(); });
 }
 
 void Game::actOver_main() {
-    Main::role_hp = Main::role_max_hp;
-    in_dead_state = false;
-    show(joysk ? &joysk->node() : nullptr, true);
+    visit.leaving_camp = false;
+    Main::profile.role_hp = Main::profile.role_max_hp;
+    run.in_dead_state = false;
+    joysk().node().setActive(true);
 
-    game_level = 0;
-    game_get_book = 0;
-    game_help_level = 0;
-    game_get_nei = 0;
-    gk_type = 0;
-    boss_index = 0;
+    visit.game_level = 0;
+    visit.game_get_book = 0;
+    visit.game_help_level = 0;
+    visit.game_get_nei = 0;
+    visit.gk_type = 0;
+    visit.boss_index = 0;
 
     initGameLevel();
     refrushHp(false);
 
-    show(main_layer, false);
-    show(sp_role, true);
-    show(ui_layer, true);
-    in_game_state = true;
+    parts().camp.showMenu(false);
+    sp_role().setActive(true);
+    wires_.ui_layer->setActive(true);
+    visit.in_game_state = true;
 
-    if (Main::first_game != 0) {
+    if (Main::profile.first_game != 0) {
         engine::Time::timeScale = 1;
-        show(ui_teach, false);
+        wires_.ui_teach->setActive(false);
         dealTalk_start();
     } else {
         engine::Time::timeScale = 0;
-        show(ui_teach, true);
-        Main::first_game = 1;
-        engine::Prefs::store().set("first_game", Main::first_game);
+        wires_.ui_teach->setActive(true);
+        Main::profile.first_game = 1;
+        profile::store(profile::kFirstGame, Main::profile.first_game);
     }
 }
 
 void Game::dealMakeShow() {
-    using engine::Tweens;
-    show(ui_boss_hp, false);
-    show(joysk ? &joysk->node() : nullptr, false);
+    parts().levels.hideBossBar();
+    joysk().node().setActive(false);
 
-    in_clear_state = 0;
+    run.in_clear_state = 0;
     initRole(0);
 
-    game_level = 0;
-    game_help_level = 0;
-    gk_type = 0;
-    boss_index = 0;
-    if (img_power) img_power->node().setActive(false);
+    visit.game_level = 0;
+    visit.game_help_level = 0;
+    visit.gk_type = 0;
+    visit.boss_index = 0;
+    wires_.img_power->node().setActive(false);
 
-    Main::role_hp = Main::role_max_hp;
+    Main::profile.role_hp = Main::profile.role_max_hp;
     refrushHp(true);
 
-    show(main_layer, true);
-    show(sp_role, false);
-    show(ui_layer, false);
-    in_game_state = false;
+    parts().camp.showMenu(true);
+    sp_role().setActive(false);
+    wires_.ui_layer->setActive(false);
+    visit.in_game_state = false;
 
-    show(main_play, true);
-    playLooping(main_play, "dz");
+    parts().camp.slideBack([this] { actOver_main2(); });
 
-    if (main_liao0) Tweens::moveLocalX(*main_liao0, kLiaoCampX, kMenuSlideSeconds);
-    if (main_liao1) Tweens::moveLocalX(*main_liao1, -kLiaoCampX, kMenuSlideSeconds);
-    if (skill_layer)
-        Tweens::moveLocalY(*skill_layer, 0, kMenuSlideSeconds, [this] { actOver_main2(); });
-
-    setCampDetails(main_layer, true);
-
-    Main::total_nei = saturatingAdd(Main::total_nei, game_get_nei);
-    engine::Prefs::store().set("total_nei", Main::total_nei);
-    Main::total_book_num = saturatingAdd(Main::total_book_num, game_get_book);
-    engine::Prefs::store().set("total_book_num", Main::total_book_num);
+    Profile& p = Main::profile;
+    p.total_nei = saturatingAdd(p.total_nei, visit.game_get_nei);
+    profile::store(profile::kTotalNei, p.total_nei);
+    p.total_book_num = saturatingAdd(p.total_book_num, visit.game_get_book);
+    profile::store(profile::kTotalBookNum, p.total_book_num);
 }
 
 void Game::actOver_main2() {}
+
+void Game::makeEnd() {
+    run.in_dead_state = true;
+    run.in_dead_index = 0;
+    dealMakeShow();
+    showInser();
+}
+
+void Game::report(const EnemyKilled& kill) {
+    addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
+    parts().levels.payout(kill);
+}
+
+void Game::report(const HeroHit& hit) {
+    if (Main::profile.is_sound == 1) wires_.as_hit->play();
+    roleBeHit(1);
+    addEfx2(hit.hero, "hit_efx", {0, 0.5f, -1}, 0);
+}
+
+void Game::report(const HeroFell& /*fall*/) {
+    makeEnd();
+}
 
 }  // namespace qb

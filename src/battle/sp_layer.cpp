@@ -17,9 +17,9 @@ bool isEnemy(const engine::Node& n) {
 
 void SpLayer::fixedUpdate() {
     if (!father_layer) return;
-    if (Game::in_dead_state) {
-        if (Game::in_dead_index == 0) {
-            Game::in_dead_index = 1;
+    if (Game::run.in_dead_state) {
+        if (Game::run.in_dead_index == 0) {
+            Game::run.in_dead_index = 1;
             // Removal is deferred to the end of the step, so this pass sees every child once.
             for (auto& child : father_layer->children())
                 if (isEnemy(*child)) child->destroy();
@@ -35,7 +35,7 @@ void SpLayer::fixedUpdate() {
         child->setWorldPosition({w.x, w.y, w.y - kDepthBelowHeight});
         if (enemy) ++count;
     }
-    Game::game_enemy_num = count;
+    Game::run.game_enemy_num = count;
 }
 
 }  // namespace qb

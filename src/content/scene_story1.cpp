@@ -1,6 +1,7 @@
 #include "content/scene_story1.h"
 
 #include "battle/game.h"
+#include "battle/scene_wires.h"
 #include "content/scene_story1_parts.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
@@ -16,22 +17,24 @@ void buildStory1(engine::Scene& scene) {
     // start-up runs after every other object of the scene has woken.
     auto controller = std::make_unique<engine::Node>("Game");
     Game& game = controller->add<Game>();
+    SceneWires wires;
 
-    story1::buildArena(root, game);
+    story1::buildArena(root, wires);
 
     engine::Node& canvas = root.addChild("main_canvas");
     canvas.add<engine::Canvas>();
-    game.main_canvas = &canvas;
-    story1::buildHitFlash(canvas, game);
-    story1::buildCamp(canvas, game);
-    story1::buildHearts(canvas, game);
-    story1::buildHud(canvas, game);
-    story1::buildDialogs(canvas, game);
-    story1::buildPlaceholders(canvas, game);
-    game.other_layer = &canvas.addChild("other_layer");
-    game.other2_layer = &canvas.addChild("other2_layer");
+    wires.main_canvas = &canvas;
+    story1::buildHitFlash(canvas, wires);
+    story1::buildCamp(canvas, game, wires);
+    story1::buildHearts(canvas, game, wires);
+    story1::buildHud(canvas, game, wires);
+    story1::buildDialogs(canvas, game, wires);
+    story1::buildPlaceholders(canvas, wires);
+    wires.other_layer = &canvas.addChild("other_layer");
+    wires.other2_layer = &canvas.addChild("other2_layer");
 
-    story1::buildSounds(root.addChild("sounds"), game);
+    story1::buildSounds(root.addChild("sounds"), wires);
+    game.wire(wires);
     root.addChild(std::move(controller));
 }
 

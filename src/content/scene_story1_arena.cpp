@@ -1,6 +1,7 @@
 #include <string>
 
 #include "battle/game.h"
+#include "battle/scene_wires.h"
 #include "battle/sp_layer.h"
 #include "battle/spawn_rule.h"
 #include "content/palette.h"
@@ -37,13 +38,13 @@ Node& worldImage(Node& parent, const std::string& name, Vec3 pos, Vec2 size, con
     return n;
 }
 
-void buildCamera(Node& root, Game& game) {
+void buildCamera(Node& root, SceneWires& wires) {
     Node& n = root.addChild("Camera");
     n.position = {0, 0, kCameraZ};
     auto& camera = n.add<engine::Camera>();
     camera.orthoSize = 5.68f;
-    game.main_camera = &camera;
-    game.main_cvc = &camera;
+    wires.main_camera = &camera;
+    wires.main_cvc = &camera;
 }
 
 void buildGround(Node& root) {
@@ -60,7 +61,7 @@ void buildGround(Node& root) {
 }
 
 // The coming boss stands small at the top of the arena while an ordinary level runs.
-void buildBossPreview(Node& root, Game& game) {
+void buildBossPreview(Node& root, SceneWires& wires) {
     Node& map_boss = root.addChild("map_boss");
     map_boss.position = {2.1f, 3.95f, kMapFigureZ};
     worldImage(map_boss, "stand", {0, -0.02f, 0.1f}, {0.7f, 0.2f}, sprite::kStand);
@@ -77,37 +78,37 @@ void buildBossPreview(Node& root, Game& game) {
     text.text = "守關高手";
     text.fontSize = 0.22f;
     text.color = palette::cinnabar;
-    game.map_boss = &map_boss;
+    wires.map_boss = &map_boss;
 }
 
-void buildAllies(Node& root, Game& game) {
-    game.map_help0 = &worldImage(root, "map_help0", {-2.45f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
-                                 sprite::kAlly, palette::jade);
-    game.map_help1 = &worldImage(root, "map_help1", {-1.7f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
-                                 sprite::kAlly, palette::goldLight);
+void buildAllies(Node& root, SceneWires& wires) {
+    wires.map_help0 = &worldImage(root, "map_help0", {-2.45f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
+                                  sprite::kAlly, palette::jade);
+    wires.map_help1 = &worldImage(root, "map_help1", {-1.7f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
+                                  sprite::kAlly, palette::goldLight);
 }
 
 // The actor layer sits at the world origin with unit scale, so spawn positions are world ones.
-void buildActorLayer(Node& root, Game& game) {
+void buildActorLayer(Node& root, SceneWires& wires) {
     Node& layer = root.addChild("sp_layer");
     layer.add<SpLayer>().father_layer = &layer;
-    game.sp_layer = &layer;
+    wires.sp_layer = &layer;
     auto hero = engine::Resources::hasTemplate("Pre/role")
                     ? engine::Resources::instantiate("Pre/role")
                     : std::make_unique<Node>("sp_role");
     hero->setName("sp_role");
     hero->tag = "role";
-    game.sp_role = &layer.addChild(std::move(hero));
+    wires.sp_role = &layer.addChild(std::move(hero));
 }
 
 }  // namespace
 
-void buildArena(Node& root, Game& game) {
-    buildCamera(root, game);
+void buildArena(Node& root, SceneWires& wires) {
+    buildCamera(root, wires);
     buildGround(root);
-    buildBossPreview(root, game);
-    buildAllies(root, game);
-    buildActorLayer(root, game);
+    buildBossPreview(root, wires);
+    buildAllies(root, wires);
+    buildActorLayer(root, wires);
 }
 
 }  // namespace qb::story1

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "battle/game.h"
+#include "battle/scene_wires.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -37,17 +38,17 @@ Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
 }
 
 // The banked amount is right aligned, so a long number grows towards the unit, never over it.
-void buildPurse(Node& menu, Game& game) {
+void buildPurse(Node& menu, SceneWires& wires) {
     auto& plate = kit::image(menu, "img_nei", {175, 525}, {250, 62}, sprite::kPlate);
     kit::image(plate.node(), "icon", {-98, 0}, {38, 38}, sprite::kIconNei);
     kit::label(plate.node(), "unit", {-74, 0}, "修為", 18, palette::paperDark, TextAlign::Left);
-    game.total_nei = &outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
-                                          palette::goldLight, TextAlign::Right));
+    wires.total_nei = &outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
+                                           palette::goldLight, TextAlign::Right));
 }
 
-void buildCampMenu(Node& canvas, Game& game) {
+void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
     Node& menu = kit::node(canvas, "main_layer", {0, 0});
-    game.main_layer = &menu;
+    wires.main_layer = &menu;
 
     outlined(kit::label(menu, "title", {0, 400}, "真氣爆發", 72, palette::goldLight));
 
@@ -58,9 +59,9 @@ void buildCampMenu(Node& canvas, Game& game) {
     auto& figure = hero.add<engine::AnimationPlayer>();
     figure.skeleton = "hero_camp";
     figure.play("dz", 0);
-    game.main_play = &hero;
+    wires.main_play = &hero;
 
-    buildPurse(menu, game);
+    buildPurse(menu, wires);
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
     textButton(menu, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
                sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });
@@ -98,9 +99,9 @@ void buildTrainingRow(Node& panel, int i, float y) {
     kit::label(n, "txt_need", {182, 0}, "10", 26, palette::goldLight, TextAlign::Left);
 }
 
-void buildTraining(Node& canvas, Game& game) {
+void buildTraining(Node& canvas, SceneWires& wires) {
     Node& layer = kit::node(canvas, "skill_layer", {0, 0});
-    game.skill_layer = &layer;
+    wires.skill_layer = &layer;
     kit::image(layer, "sheet", {0, -375}, {620, 320}, sprite::kPanelWide);
     kit::image(layer, "ribbon", {0, -215}, {200, 50}, sprite::kRibbon);
     outlined(kit::label(layer, "title", {0, -215}, "修煉", 30, palette::paper));
@@ -109,17 +110,17 @@ void buildTraining(Node& canvas, Game& game) {
 
 }  // namespace
 
-void buildCamp(Node& canvas, Game& game) {
-    game.main_liao1 = &sideBanner(canvas, "main_liao1", -200, "氣\n貫\n長\n虹");
-    game.main_liao0 = &sideBanner(canvas, "main_liao0", 200, "掌\n定\n乾\n坤");
-    buildCampMenu(canvas, game);
-    buildTraining(canvas, game);
+void buildCamp(Node& canvas, Game& game, SceneWires& wires) {
+    wires.main_liao1 = &sideBanner(canvas, "main_liao1", -200, "氣\n貫\n長\n虹");
+    wires.main_liao0 = &sideBanner(canvas, "main_liao0", 200, "掌\n定\n乾\n坤");
+    buildCampMenu(canvas, game, wires);
+    buildTraining(canvas, wires);
 }
 
 // Five heart slots 55 units apart from x -270 along the top; the add button steps along them.
-void buildHearts(Node& canvas, Game& game) {
+void buildHearts(Node& canvas, Game& game, SceneWires& wires) {
     Node& row = kit::node(canvas, "hp_layer", {0, 0});
-    game.hp_layer = &row;
+    wires.hp_layer = &row;
     for (int i = 0; i < 5; ++i)
         kit::image(row, "hp" + std::to_string(i), {-270 + 55.0f * static_cast<float>(i), 525},
                    {48, 48}, sprite::kHeartFull);

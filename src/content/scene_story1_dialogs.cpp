@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "battle/game.h"
+#include "battle/scene_wires.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -26,7 +27,7 @@ void textLines(Node& body, const std::vector<std::string>& lines, float x, float
                    lines[i], fontSize, palette::ink);
 }
 
-void buildTalk(Node& canvas, Game& game) {
+void buildTalk(Node& canvas, Game& game, SceneWires& wires) {
     Panel p = panel(canvas, "ui_talk", {0, -250}, {600, 250}, "挑戰");
     kit::image(p.body, "emblem", {-215, 5}, {104, 104}, sprite::kEmblem);
     auto& mark = kit::label(p.body, "emblem_txt", {-215, 7}, "戰", 54, palette::paper);
@@ -36,10 +37,10 @@ void buildTalk(Node& canvas, Game& game) {
                [&game] { game.btnTalkClose(); });
     // The taunt is the dialog's own child "txt", drawn over the sheet.
     kit::label(p.root, "txt", {55, -222}, "", 28, palette::ink, engine::TextAlign::Center, 370);
-    game.ui_talk = &p.root;
+    wires.ui_talk = &p.root;
 }
 
-void buildTeach(Node& canvas, Game& game) {
+void buildTeach(Node& canvas, Game& game, SceneWires& wires) {
     Panel p = panel(canvas, "ui_teach", {0, 40}, {600, 500}, "操作說明");
     kit::image(p.body, "stick", {-150, 140}, {96, 96}, sprite::kStick);
     kit::label(p.body, "arrow", {0, 140}, "→", 48, palette::cinnabar);
@@ -51,10 +52,10 @@ void buildTeach(Node& canvas, Game& game) {
               0, 64, 40, 25);
     textButton(p.body, "btnTeach_close", {0, -152}, {240, 64}, sprite::kButtonRed, "我知道了",
                [&game] { game.btnTeach_close(); });
-    game.ui_teach = &p.root;
+    wires.ui_teach = &p.root;
 }
 
-void buildInfo(Node& canvas, Game& game) {
+void buildInfo(Node& canvas, Game& game, SceneWires& wires) {
     Panel p = panel(canvas, "ui_info", {0, 60}, {600, 500}, "江湖告示");
     textLines(p.body,
               {"魔教危急，正派群雄圍攻而來。", "你身懷九陽真氣，孤身守護聖地。",
@@ -63,19 +64,19 @@ void buildInfo(Node& canvas, Game& game) {
               0, 122, 50, 26);
     textButton(p.body, "btnInfo0", {0, -146}, {210, 64}, sprite::kButtonJade, "關閉",
                [&game] { game.btnInfo(0); });
-    game.ui_info = &p.root;
+    wires.ui_info = &p.root;
 }
 
-void buildNoNei(Node& canvas, Game& game) {
+void buildNoNei(Node& canvas, Game& game, SceneWires& wires) {
     Panel p = panel(canvas, "ui_no_nei", {0, 60}, {600, 250}, "修為不足");
     kit::image(p.body, "icon", {-210, 12}, {84, 84}, sprite::kIconNei);
     textLines(p.body, {"修為不足，無法修煉。", "消滅敵人可以獲得修為！"}, 55, 42, 40, 26);
     textButton(p.body, "btnNoNei_close", {55, -62}, {180, 56}, sprite::kButtonJade, "確定",
                [&game] { game.btnNoNei_close(); });
-    game.ui_no_nei = &p.root;
+    wires.ui_no_nei = &p.root;
 }
 
-void buildAddHp(Node& canvas, Game& game) {
+void buildAddHp(Node& canvas, Game& game, SceneWires& wires) {
     Panel p = panel(canvas, "ui_add_hp", {0, 60}, {600, 250}, "增加生命");
     for (int i = 0; i < 3; ++i)
         kit::image(p.body, "heart" + std::to_string(i), {-250 + 52.0f * static_cast<float>(i), 20},
@@ -84,7 +85,7 @@ void buildAddHp(Node& canvas, Game& game) {
     textLines(p.body, {"觀看一段視頻，", "即可永久增加一顆心。"}, 75, 42, 40, 26);
     textButton(p.body, "btnAddHp_close", {75, -62}, {180, 56}, sprite::kButtonJade, "關閉",
                [&game] { game.btnAddHp_close(); });
-    game.ui_add_hp = &p.root;
+    wires.ui_add_hp = &p.root;
 }
 
 Node& placeholder(Node& canvas, const std::string& name, const std::string& title) {
@@ -93,20 +94,20 @@ Node& placeholder(Node& canvas, const std::string& name, const std::string& titl
 
 }  // namespace
 
-void buildDialogs(Node& canvas, Game& game) {
-    buildTalk(canvas, game);
-    buildTeach(canvas, game);
-    buildInfo(canvas, game);
-    buildNoNei(canvas, game);
-    buildAddHp(canvas, game);
+void buildDialogs(Node& canvas, Game& game, SceneWires& wires) {
+    buildTalk(canvas, game, wires);
+    buildTeach(canvas, game, wires);
+    buildInfo(canvas, game, wires);
+    buildNoNei(canvas, game, wires);
+    buildAddHp(canvas, game, wires);
 }
 
-void buildPlaceholders(Node& canvas, Game& game) {
-    game.ui_get_skill = &placeholder(canvas, "ui_get_skill", "選擇武學");
-    game.ui_hud = &placeholder(canvas, "ui_hud", "提示");
-    game.ui_buy = &placeholder(canvas, "ui_buy", "獲取修為");
-    game.help_layer = &placeholder(canvas, "help_layer", "俠客相助");
-    game.chou_layer = &placeholder(canvas, "chou_layer", "參悟經書");
+void buildPlaceholders(Node& canvas, SceneWires& wires) {
+    wires.ui_get_skill = &placeholder(canvas, "ui_get_skill", "選擇武學");
+    wires.ui_hud = &placeholder(canvas, "ui_hud", "提示");
+    wires.ui_buy = &placeholder(canvas, "ui_buy", "獲取修為");
+    wires.help_layer = &placeholder(canvas, "help_layer", "俠客相助");
+    wires.chou_layer = &placeholder(canvas, "chou_layer", "參悟經書");
 }
 
 }  // namespace qb::story1

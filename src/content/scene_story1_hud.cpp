@@ -1,4 +1,5 @@
 #include "battle/game.h"
+#include "battle/scene_wires.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -24,24 +25,24 @@ engine::Label& outlined(engine::Label& l) {
     return l;
 }
 
-void buildLevelBar(Node& hud, Game& game) {
-    game.txt_level0 =
+void buildLevelBar(Node& hud, SceneWires& wires) {
+    wires.txt_level0 =
         &outlined(kit::label(hud, "txt_level0", {-242, kBarY}, "Lv.1", 24, palette::goldLight));
-    game.txt_level1 =
+    wires.txt_level1 =
         &outlined(kit::label(hud, "txt_level1", {242, kBarY}, "Lv.2", 24, palette::goldLight));
     kit::image(hud, "level_frame", {0, kBarY}, {360, 45}, sprite::kBarFrame);
     auto& bar = kit::image(hud, "img_level", {0, kBarY}, {336, 22}, sprite::kBarFill);
     bar.fill = 0;
-    game.img_level = &bar;
+    wires.img_level = &bar;
 }
 
-void buildRunPurse(Node& hud, Game& game) {
-    game.txt_get_nei = iconLabel(hud, "icon_nei", sprite::kIconNei, "txt_get_nei", {20, 525}, "0",
-                                 26, palette::goldLight)
-                           .get<engine::Label>();
-    game.txt_book = iconLabel(hud, "icon_book", sprite::kIconBook, "txt_book", {150, 525}, "0", 26,
-                              palette::goldLight)
-                        .get<engine::Label>();
+void buildRunPurse(Node& hud, Game& game, SceneWires& wires) {
+    wires.txt_get_nei = iconLabel(hud, "icon_nei", sprite::kIconNei, "txt_get_nei", {20, 525}, "0",
+                                  26, palette::goldLight)
+                            .get<engine::Label>();
+    wires.txt_book = iconLabel(hud, "icon_book", sprite::kIconBook, "txt_book", {150, 525}, "0", 26,
+                               palette::goldLight)
+                         .get<engine::Label>();
     auto& settings = kit::button(hud, "btnSet", {282, 525}, {54, 54}, sprite::kButtonGoldSquare, "",
                                  [&game] { game.btnSet(); });
     kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);
@@ -49,41 +50,41 @@ void buildRunPurse(Node& hud, Game& game) {
 
 // The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it. The
 // bar shows in the top band of the gauge's box; its border is a child, drawn over the fill.
-void buildGauge(Node& canvas, Game& game) {
+void buildGauge(Node& canvas, SceneWires& wires) {
     Node& holder = kit::node(canvas, "power_holder", {0, 0});
     auto& gauge = kit::image(holder, "img_power", {0, 0}, {100, 110}, sprite::kGaugeBar);
     gauge.fill = 0;
     kit::image(gauge.node(), "frame", {0, 0}, {100, 110}, sprite::kGaugeFrame);
-    game.img_power = &gauge;
+    wires.img_power = &gauge;
 }
 
-void buildBossBar(Node& canvas, Game& game) {
+void buildBossBar(Node& canvas, SceneWires& wires) {
     Node& boss = kit::node(canvas, "ui_boss_hp", {0, 415});
     kit::image(boss, "skull", {-212, 0}, {44, 44}, sprite::kIconSkull);
     kit::image(boss, "frame", {12, 0}, {384, 48}, sprite::kBarFrame);
     kit::image(boss, "img_boss_hp", {12, 0}, {360, 24}, sprite::kBarFillRed);
     outlined(kit::label(boss, "name", {12, 0}, "守關高手", 18, palette::paper));
-    game.ui_boss_hp = &boss;
+    wires.ui_boss_hp = &boss;
 }
 
 }  // namespace
 
-void buildHitFlash(Node& canvas, Game& game) {
+void buildHitFlash(Node& canvas, SceneWires& wires) {
     auto& flash = kit::image(canvas, "img_be_hit", {0, 0}, {1200, 1800}, sprite::kHitFlash);
-    game.img_be_hit = &flash.node();
+    wires.img_be_hit = &flash.node();
 }
 
-void buildHud(Node& canvas, Game& game) {
+void buildHud(Node& canvas, Game& game, SceneWires& wires) {
     Node& hud = kit::node(canvas, "ui_layer", {0, 0});
-    game.ui_layer = &hud;
-    buildLevelBar(hud, game);
-    buildRunPurse(hud, game);
+    wires.ui_layer = &hud;
+    buildLevelBar(hud, wires);
+    buildRunPurse(hud, game, wires);
 
-    buildGauge(canvas, game);
-    buildBossBar(canvas, game);
+    buildGauge(canvas, wires);
+    buildBossBar(canvas, wires);
 
     Node& stick = kit::node(canvas, "joysk", {0, -330});
-    game.joysk = &stick.add<engine::Joystick>();
+    wires.joysk = &stick.add<engine::Joystick>();
     stick.setActive(false);  // the run turns it on
 }
 

@@ -12,7 +12,8 @@ class Node;
 
 namespace qb {
 class Game;
-}
+struct SceneWires;
+}  // namespace qb
 
 // The pieces of the battle scene, each built under its parent and wired into the controller.
 namespace qb::story1 {
@@ -21,18 +22,18 @@ namespace qb::story1 {
 void registerArt();
 
 // World: the camera, the arena art, the boss preview, the allies, the actor layer with the hero.
-void buildArena(engine::Node& root, Game& game);
+void buildArena(engine::Node& root, SceneWires& wires);
 
 // UI, in drawing order under the canvas node.
-void buildHitFlash(engine::Node& canvas, Game& game);
-void buildCamp(engine::Node& canvas, Game& game);
-void buildHearts(engine::Node& canvas, Game& game);
-void buildHud(engine::Node& canvas, Game& game);
-void buildDialogs(engine::Node& canvas, Game& game);
-void buildPlaceholders(engine::Node& canvas, Game& game);
+void buildHitFlash(engine::Node& canvas, SceneWires& wires);
+void buildCamp(engine::Node& canvas, Game& game, SceneWires& wires);
+void buildHearts(engine::Node& canvas, Game& game, SceneWires& wires);
+void buildHud(engine::Node& canvas, Game& game, SceneWires& wires);
+void buildDialogs(engine::Node& canvas, Game& game, SceneWires& wires);
+void buildPlaceholders(engine::Node& canvas, SceneWires& wires);
 
 // Sound sources under `parent`.
-void buildSounds(engine::Node& parent, Game& game);
+void buildSounds(engine::Node& parent, SceneWires& wires);
 
 // Shared UI makers.
 // A modal panel: the node `name` (at the canvas origin) holds a veil over the scene and the body,

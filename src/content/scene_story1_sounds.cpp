@@ -1,6 +1,7 @@
 #include <string>
 
 #include "battle/game.h"
+#include "battle/scene_wires.h"
 #include "content/scene_story1_parts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
@@ -18,13 +19,13 @@ engine::SoundSource* source(engine::Node& parent, const char* name, const char* 
 
 }  // namespace
 
-void buildSounds(engine::Node& parent, Game& game) {
-    game.as_bg = source(parent, "as_bg", "music_battle", true);
-    game.as_dead = source(parent, "as_dead", "sfx_dead", false);
-    game.as_hit = source(parent, "as_hit", "sfx_hit", false);
-    game.as_clear = source(parent, "as_clear", "sfx_clear", false);
-    game.as_jq = source(parent, "as_jq", "sfx_jq", false);
-    game.as_get = source(parent, "as_get", "sfx_get", false);
+void buildSounds(engine::Node& parent, SceneWires& wires) {
+    wires.as_bg = source(parent, "as_bg", "music_battle", true);
+    wires.as_dead = source(parent, "as_dead", "sfx_dead", false);
+    wires.as_hit = source(parent, "as_hit", "sfx_hit", false);
+    wires.as_clear = source(parent, "as_clear", "sfx_clear", false);
+    wires.as_jq = source(parent, "as_jq", "sfx_jq", false);
+    wires.as_get = source(parent, "as_get", "sfx_get", false);
 }
 
 }  // namespace qb::story1

@@ -60,7 +60,7 @@ engine::Button& button(engine::Node& parent, const std::string& name, engine::Ve
     // Every press clicks (when the sound is on) before the handler runs, so a handler that
     // leaves the scene still gives its feedback.
     b.onClick = [&click, handler = std::move(onClick)] {
-        if (Main::is_sound == 1) click.play();
+        if (Main::profile.is_sound == 1) click.play();
         if (handler) handler();
     };
     if (!caption.empty()) {

@@ -1,7 +1,7 @@
 #include "enemies/enemy.h"
 
+#include "battle/blow_angle.h"
 #include "battle/game.h"
-#include "hero/blow_angle.h"
 #include "hero/gong.h"
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
@@ -10,7 +10,6 @@
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/image.h"
 
 namespace qb {
 
@@ -40,7 +39,7 @@ void Enemy::start() {
     atk_delay = 0.5f;
     enemyAct(10);
     const Game* game = Game::share();
-    const float level = game ? static_cast<float>(game->game_level) : 0.0f;
+    const float level = game ? static_cast<float>(game->visit.game_level) : 0.0f;
     enemy_hp = enemy_max_hp = is_boss ? 20.0f * (level + 1) : level + 1;
     counter_bullet = 0;
 }
@@ -102,7 +101,7 @@ void Enemy::OnAnimationEvent(const std::string& /*type*/, const std::string& ani
 }
 
 void Enemy::fixedUpdate() {
-    if (Game::in_relive_state || Game::in_dead_state) {
+    if (Game::run.frozen()) {
         Tweens::pause(node());
         return;
     }
@@ -134,11 +133,8 @@ void Enemy::fixedUpdate() {
 }
 
 void Enemy::refreshBossBar() const {
-    const Game* game = Game::share();
-    if (!game || !game->ui_boss_hp || !game->ui_boss_hp->activeSelf()) return;
-    engine::Node* bar = game->ui_boss_hp->findDeep("img_boss_hp");
-    if (auto* image = bar ? bar->get<engine::Image>() : nullptr)
-        image->fill = enemy_max_hp != 0 ? enemy_hp / enemy_max_hp : 0;
+    if (Game* game = Game::share())
+        game->showBossHealth(enemy_max_hp != 0 ? enemy_hp / enemy_max_hp : 0);
 }
 
 void Enemy::behave() {
@@ -147,12 +143,12 @@ void Enemy::behave() {
         if (atk_delay <= 0) atk_delay = 0;
     }
     const Game* game = Game::share();
-    if (!in_watch_wide || !game || !game->sp_role) {
+    if (!in_watch_wide || !game) {
         enemyAct(10);
         Tweens::pause(node());
         return;
     }
-    pursue(*game->sp_role);
+    pursue(game->sp_role());
     if (!can_atk && !skilling) enemyAct(11);
 }
 
@@ -225,8 +221,8 @@ void Enemy::addBulletEnemy(int /*type*/) {}
 
 void Enemy::addGong_enemy() {
     Game* game = Game::share();
-    if (!game || !game->sp_layer) return;
-    engine::Node* wave = engine::Resources::spawn("Pre/gong_e", *game->sp_layer,
+    if (!game) return;
+    engine::Node* wave = engine::Resources::spawn("Pre/gong_e", game->sp_layer(),
                                                   node().worldPosition() + Vec3{0, 0, 0.01f});
     auto* gong = wave ? wave->get<Gong>() : nullptr;
     if (!gong) return;

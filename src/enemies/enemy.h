@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/actors.h"
 #include "platform/core/component.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace qb {
 
 // Every hostile actor: rank-and-file fighters and bosses share this class and differ by
 // `enemy_index` and `is_boss`.
-class Enemy : public engine::Component {
+class Enemy : public engine::Component, public FighterActor, public BlowTarget {
 public:
     engine::AnimationPlayer* sp_efx = nullptr;
     engine::RigidBody2D* rigid_body = nullptr;
@@ -41,7 +42,8 @@ public:
     void initEnemy(bool is_left);
     void enemyAct(int index);
     void OnAnimationEvent(const std::string& type, const std::string& animation);
-    void beAttack(float atk_angle, int atk_value, float t_bs);
+    void joinFight(bool boss) override;
+    void beAttack(float atk_angle, int atk_value, float t_bs) override;
     // Projectiles come with the rest of the enemy weapons; until then a shot is only its strike.
     void addBulletEnemy(int type);
     void addGong_enemy();

@@ -1,11 +1,9 @@
 // Blows on an enemy and the payout of a kill.
 #include "battle/game.h"
 #include "enemies/enemy.h"
-#include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/tween/tween.h"
-#include "shell/main.h"
 
 namespace qb {
 
@@ -29,19 +27,13 @@ void Enemy::beAttack(float atk_angle, int atk_value, float /*t_bs*/) {
     if (rigid_body) rigid_body->addForce(engine::upRotated(atk_angle) * kKnockBack);
 }
 
+void Enemy::joinFight(bool boss) {
+    in_qun_zhong = false;
+    if (boss) is_boss = true;
+}
+
 void Enemy::payout() {
-    if (Game* game = Game::share()) {
-        game->addEfx("dead_efx", node().worldPosition() + Vec3{0, 1, -0.1f}, 0);
-        game->game_get_nei += is_boss ? 100 : 2;
-        if (is_boss) game->game_get_book += 1;
-        game->game_get_exp += 1;
-        game->refrushGame();
-        if (Main::is_sound == 1 && game->as_dead) game->as_dead->play();
-        if (is_boss) {
-            game->boss_index += 1;
-            if (game->boss_index >= 3) game->boss_index = 0;
-        }
-    }
+    if (Game* game = Game::share()) game->report(EnemyKilled{is_boss, node().worldPosition()});
     node().destroy();
 }
 

@@ -1,8 +1,7 @@
 #include "hero/gong.h"
 
+#include "battle/blow_angle.h"
 #include "battle/game.h"
-#include "enemies/enemy.h"
-#include "hero/blow_angle.h"
 #include "hero/role.h"
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
@@ -32,11 +31,11 @@ void Gong::onTriggerStay(engine::TriggerArea& other) {
 }
 
 void Gong::strikeEnemy(engine::TriggerArea& enemyArea) const {
-    Enemy* enemy = enemyArea.node().get<Enemy>();
+    auto* enemy = enemyArea.node().get<BlowTarget>();
     const Game* game = Game::share();
-    if (!enemy || !game || !game->sp_role) return;
-    const float atk_angle = blowAngle(game->sp_role->position, enemyArea.node().position);
-    enemy->beAttack(atk_angle, Main::role_gong_atk, 1);
+    if (!enemy || !game) return;
+    const float atk_angle = blowAngle(game->sp_role().position, enemyArea.node().position);
+    enemy->beAttack(atk_angle, Main::profile.role_gong_atk, 1);
 }
 
 }  // namespace qb

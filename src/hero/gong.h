@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/actors.h"
 #include "platform/core/component.h"
 
 namespace engine {
@@ -11,13 +12,13 @@ namespace qb {
 
 // An energy wave: plays its animation once and strikes, on every fixed step, whatever of the
 // other side its trigger area overlaps. `gong_index` 0 is the hero's wave, 1 an enemy's.
-class Gong : public engine::Component {
+class Gong : public engine::Component, public WaveActor {
 public:
     engine::AnimationPlayer* sp_efx = nullptr;
     int gong_index = 0;
     float gong_angle = 0;
 
-    void initEfx();
+    void initEfx() override;
     void EventHandler(const std::string& type, const std::string& animation);
     void onTriggerStay(engine::TriggerArea& other) override;
 

@@ -20,6 +20,10 @@ constexpr float kHitStun = 0.5f;
 constexpr float kKnockBack = 100;
 constexpr int kActCharge = 0;
 constexpr int kActStand = 10;
+// Developer lines the game has always written around the attack: the release seen ("1111") and
+// the attack started ("2222"); log readers look for them.
+constexpr const char* kLogReleaseSeen = "1111";
+constexpr const char* kLogAttackStarted = "2222";
 
 void show(engine::Component* c, bool shown) {
     if (c) c->node().setActive(shown);
@@ -48,18 +52,18 @@ void Role::initRole() {
 
 void Role::fixedUpdate() {
     Game* game = Game::share();
-    if (!game || Game::in_relive_state || Game::in_dead_state) return;
+    if (!game || Game::run.frozen()) return;
     if (in_dead) {
         dead_time += Time::fixedDeltaTime;
         if (dead_time > kFallDelay) {
             dead_time = 0;
             if (sp_efx) sp_efx->play("dz");
-            game->makeEnd();
+            game->report(HeroFell{});
         }
         return;
     }
-    if (Main::role_hp <= 0) {
-        Main::role_hp = 0;
+    if (Main::profile.role_hp <= 0) {
+        Main::profile.role_hp = 0;
         in_dead = true;
         dead_time = 0;
     }
@@ -70,11 +74,10 @@ void Role::fixedUpdate() {
             be_hiting = false;
         }
     }
-    if (efx_wudi) efx_wudi->setActive(game->role_wudi_state);
+    if (efx_wudi) efx_wudi->setActive(game->visit.role_wudi_state);
     if (atk_ing) return;
     // The template cannot point at the scene's joystick; the hero takes the controller's.
-    if (!joysk) joysk = game->joysk ? game->joysk : engine::Joystick::current();
-    if (!joysk) return;
+    if (!joysk) joysk = &game->joysk();
     chargeOrRelease();
     if (joysk->dragged()) {
         const float dx = joysk->speedValueX(), dy = joysk->speedValueY();
@@ -88,14 +91,15 @@ void Role::chargeOrRelease() {
     if (joysk->shown()) {
         game->dealPower(true);
         show(efx_nei, true);
-        const bool full = Game::press_power_num >= static_cast<float>(Game::press_power_max_num);
-        if (!full && Game::press_power_state == 0) {
+        const bool full =
+            Game::run.press_power_num >= static_cast<float>(Game::run.press_power_max_num);
+        if (!full && Game::run.press_power_state == 0) {
             if (efx_nei) efx_nei->play("act_nei0");
-            Game::press_power_state = 1;
+            Game::run.press_power_state = 1;
         }
-        if (full && Game::press_power_state == 1) {
+        if (full && Game::run.press_power_state == 1) {
             if (efx_nei) efx_nei->play("act_nei1");
-            Game::press_power_state = 2;
+            Game::run.press_power_state = 2;
         }
         if (act_index != kActCharge) {
             if (sp_efx) sp_efx->play("jq");
@@ -103,8 +107,8 @@ void Role::chargeOrRelease() {
         }
         return;
     }
-    if (Game::press_power_num >= static_cast<float>(Game::press_power_max_num)) {
-        engine::Log::line("1111");
+    if (Game::run.press_power_num >= static_cast<float>(Game::run.press_power_max_num)) {
+        engine::Log::line(kLogReleaseSeen);
         dealATK();
     } else if (act_index != kActStand) {
         if (sp_efx) sp_efx->play("zhl");
@@ -116,7 +120,7 @@ void Role::chargeOrRelease() {
 
 void Role::dealATK() {
     if (in_dead || atk_ing) return;
-    engine::Log::line("2222");
+    engine::Log::line(kLogAttackStarted);
     if (sp_efx) sp_efx->play("gj", 1);
     atk_ing = true;
     if (Game* game = Game::share()) game->addGong();
@@ -136,12 +140,10 @@ void Role::OnAnimationEvent(const std::string& /*type*/, const std::string& anim
 
 void Role::beAttack(float atk_angle) {
     Game* game = Game::share();
-    if (!game || game->role_wudi_state || be_hiting) return;
+    if (!game || game->visit.role_wudi_state || be_hiting) return;
     hiting_time = 0;
     be_hiting = true;
-    if (Main::is_sound == 1 && game->as_hit) game->as_hit->play();
-    game->roleBeHit(1);
-    game->addEfx2(node(), "hit_efx", {0, 0.5f, -1}, 0);
+    game->report(HeroHit{node()});
     if (rigid_body) rigid_body->addForce(engine::upRotated(atk_angle) * kKnockBack);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/actors.h"
 #include "platform/core/component.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class RigidBody2D;
 namespace qb {
 
 // The hero: joystick to movement, charge and attack; hits, hit stun, shield and healing.
-class Role : public engine::Component {
+class Role : public engine::Component, public HeroActor {
 public:
     engine::Joystick* joysk = nullptr;
     engine::AnimationPlayer* sp_efx = nullptr;
@@ -29,11 +30,11 @@ public:
 
     void start() override;
     void fixedUpdate() override;
-    void initRole();
+    void initRole() override;
     void dealATK();
     void beAttack(float atk_angle);
     void addRoleHp();
-    void turnLeft(bool is_left);
+    void turnLeft(bool is_left) override;
     void OnAnimationEvent(const std::string& type, const std::string& animation);
 
 private:

@@ -17,8 +17,8 @@ namespace {
 using engine::Fields;
 
 Role* liveRole() {
-    if (const Game* game = Game::share(); game && game->sp_role)
-        if (Role* role = game->sp_role->get<Role>()) return role;
+    if (const Game* game = Game::share())
+        if (Role* role = game->sp_role().get<Role>()) return role;
     engine::Scene* scene = engine::SceneManager::current();
     if (!scene) return nullptr;
     auto roles = scene->activeComponents<Role>();

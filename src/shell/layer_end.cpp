@@ -9,8 +9,8 @@ namespace qb {
 
 void LayerEnd::btnEnd_home() {
     // The title scene reloads the profile, so the hearts stored here are what it will show.
-    Main::role_hp = 2;
-    profile::store(profile::kRoleHp, Main::role_hp);
+    Main::profile.role_hp = 2;
+    profile::store(profile::kRoleHp, Main::profile.role_hp);
     engine::Time::timeScale = 1;
     engine::SceneManager::load("Main");
 }

@@ -27,14 +27,14 @@ void loadArray(std::array<int, N>& values, const char* prefix) {
 }
 
 void setUpLanguage() {
-    Main::language_index =
+    Main::profile.language_index =
         device_setup::languageClass(engine::Device::platform(), engine::Device::systemLanguage());
 }
 
 void setUpAspect() {
     const float ratio = device_setup::screenRatio(engine::Screen::width, engine::Screen::height);
     engine::Log::line("scrnRatio = " + engine::Fields::format(ratio));
-    Main::devide_index = device_setup::aspectClass(ratio);
+    Main::profile.devide_index = device_setup::aspectClass(ratio);
 }
 }  // namespace
 
@@ -42,26 +42,26 @@ void Main::awake() {
     engine::Time::targetFrameRate = 60;
     engine::Ads::provider().videoNetwork().initialize(video_net_id, false);
     loadProfile();
-    if (is_sound == 1 && as_bg) as_bg->play();
+    if (profile.is_sound == 1 && as_bg) as_bg->play();
     setUpLanguage();
     setUpAspect();
 }
 
 void Main::loadProfile() {
     const engine::PrefStore& prefs = engine::Prefs::store();
-    total_book_num = prefs.getInt(profile::kTotalBookNum, 0);
-    first_info = prefs.getInt(profile::kFirstInfo, 0);
-    first_game = prefs.getInt(profile::kFirstGame, 0);
-    total_nei = prefs.getInt(profile::kTotalNei, 0);
-    is_sound = prefs.getInt(profile::kIsSound, 1);
-    is_zhendong = prefs.getInt(profile::kIsZhendong, 1);
-    role_hp = prefs.getInt(profile::kRoleHp, 2);
-    role_max_hp = prefs.getInt(profile::kRoleMaxHp, 2);
-    loadArray(role_skill_lv, profile::kRoleSkillLv);
-    loadArray(skill_advance_lv, profile::kSkillAdvanceLv);
-    loadArray(role_help_open, profile::kRoleHelpOpen);
-    help_open_video_count = prefs.getInt(profile::kHelpOpenVideoCount, 0);
-    help_open_video_count2 = prefs.getInt(profile::kHelpOpenVideoCount2, 0);
+    profile.total_book_num = prefs.getInt(profile::kTotalBookNum, 0);
+    profile.first_info = prefs.getInt(profile::kFirstInfo, 0);
+    profile.first_game = prefs.getInt(profile::kFirstGame, 0);
+    profile.total_nei = prefs.getInt(profile::kTotalNei, 0);
+    profile.is_sound = prefs.getInt(profile::kIsSound, 1);
+    profile.is_zhendong = prefs.getInt(profile::kIsZhendong, 1);
+    profile.role_hp = prefs.getInt(profile::kRoleHp, 2);
+    profile.role_max_hp = prefs.getInt(profile::kRoleMaxHp, 2);
+    loadArray(profile.role_skill_lv, profile::kRoleSkillLv);
+    loadArray(profile.skill_advance_lv, profile::kSkillAdvanceLv);
+    loadArray(profile.role_help_open, profile::kRoleHelpOpen);
+    profile.help_open_video_count = prefs.getInt(profile::kHelpOpenVideoCount, 0);
+    profile.help_open_video_count2 = prefs.getInt(profile::kHelpOpenVideoCount2, 0);
 }
 
 void Main::btnStart() {
@@ -82,22 +82,7 @@ void Main::makeTS(engine::Node& to_layer, const std::string& t_str) {
 }
 
 void Main::resetStatics() {
-    devide_index = 0;
-    first_info = 0;
-    first_game = 0;
-    total_nei = 0;
-    is_sound = 0;
-    is_zhendong = 0;
-    role_hp = 0;
-    role_max_hp = 0;
-    role_gong_atk = 0;
-    total_book_num = 0;
-    skill_advance_lv.fill(0);
-    role_skill_lv.fill(0);
-    role_help_open.fill(0);
-    help_open_video_count = 0;
-    help_open_video_count2 = 0;
-    language_index = 0;
+    Profile::fields().reset(profile);
     ads_app_id = ad_settings::app_id;
     ads_inser_unit = ad_settings::inser_unit;
     ads_video_unit = ad_settings::video_unit;

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "shell/ad_settings.h"
+#include "shell/profile.h"
 
 namespace engine {
 class Node;
@@ -16,25 +17,9 @@ namespace qb {
 // whole process and written through to the preference store key by key.
 class Main : public engine::Component {
 public:
-    static constexpr int SKILL_NUM = 9;
+    static constexpr int SKILL_NUM = Profile::SKILL_NUM;
 
-    // Profile (loaded at every start of the title scene).
-    static inline int devide_index = 0;
-    static inline int first_info = 0;
-    static inline int first_game = 0;
-    static inline int total_nei = 0;
-    static inline int is_sound = 0;
-    static inline int is_zhendong = 0;
-    static inline int role_hp = 0;
-    static inline int role_max_hp = 0;
-    static inline int role_gong_atk = 0;
-    static inline int total_book_num = 0;
-    static inline std::array<int, SKILL_NUM> skill_advance_lv{};
-    static inline std::array<int, 3> role_skill_lv{};
-    static inline std::array<int, 4> role_help_open{};
-    static inline int help_open_video_count = 0;
-    static inline int help_open_video_count2 = 0;
-    static inline int language_index = 0;
+    static inline Profile profile;
     static inline std::string ads_app_id = ad_settings::app_id;
     static inline std::string ads_inser_unit = ad_settings::inser_unit;
     static inline std::string ads_video_unit = ad_settings::video_unit;

@@ -24,13 +24,13 @@ void store(const std::string& key, int value) {
 }
 
 void storeRoleSkillLv(int index) {
-    storeElement(kRoleSkillLv, Main::role_skill_lv, index);
+    storeElement(kRoleSkillLv, Main::profile.role_skill_lv, index);
 }
 void storeSkillAdvanceLv(int index) {
-    storeElement(kSkillAdvanceLv, Main::skill_advance_lv, index);
+    storeElement(kSkillAdvanceLv, Main::profile.skill_advance_lv, index);
 }
 void storeRoleHelpOpen(int index) {
-    storeElement(kRoleHelpOpen, Main::role_help_open, index);
+    storeElement(kRoleHelpOpen, Main::profile.role_help_open, index);
 }
 
 }  // namespace qb::profile

@@ -13,8 +13,8 @@ void SetLayer::start() {
 }
 
 void SetLayer::refrushUI() {
-    setSwitchPicture("btn_press0", Main::is_zhendong == 1, "ui_set0_1", "ui_set0");
-    setSwitchPicture("btn_press1", Main::is_sound == 1, "ui_set1_1", "ui_set1");
+    setSwitchPicture("btn_press0", Main::profile.is_zhendong == 1, "ui_set0_1", "ui_set0");
+    setSwitchPicture("btn_press1", Main::profile.is_sound == 1, "ui_set1_1", "ui_set1");
 }
 
 void SetLayer::setSwitchPicture(const char* childName, bool on, const char* onSprite,
@@ -26,18 +26,18 @@ void SetLayer::setSwitchPicture(const char* childName, bool on, const char* onSp
 
 void SetLayer::btnPress(int index) {
     if (index == 1) {
-        if (Main::is_sound == 1) {
-            Main::is_sound = 0;
-            profile::store(profile::kIsSound, Main::is_sound);
+        if (Main::profile.is_sound == 1) {
+            Main::profile.is_sound = 0;
+            profile::store(profile::kIsSound, Main::profile.is_sound);
             if (target_as) target_as->stop();
         } else {
-            Main::is_sound = 1;
-            profile::store(profile::kIsSound, Main::is_sound);
+            Main::profile.is_sound = 1;
+            profile::store(profile::kIsSound, Main::profile.is_sound);
             if (target_as) target_as->play();
         }
     } else if (index == 0) {
-        Main::is_zhendong = Main::is_zhendong == 1 ? 0 : 1;
-        profile::store(profile::kIsZhendong, Main::is_zhendong);
+        Main::profile.is_zhendong = Main::profile.is_zhendong == 1 ? 0 : 1;
+        profile::store(profile::kIsZhendong, Main::profile.is_zhendong);
     } else {
         return;
     }

@@ -14,12 +14,12 @@ using engine::SkeletonPose;
 struct CampFigure : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::first_info = 1;
-        Main::first_game = 1;
+        Main::profile.first_info = 1;
+        Main::profile.first_game = 1;
         load();
         frames(1);
     }
-    AnimationPlayer& figure() { return *game->main_play->get<AnimationPlayer>(); }
+    AnimationPlayer& figure() { return *game->wires().main_play->get<AnimationPlayer>(); }
     void playARunToItsEnd() {
         game->btnStart();
         frames(30);

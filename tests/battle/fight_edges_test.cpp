@@ -22,23 +22,23 @@ struct FightEdges : Story1Fixture {
 
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::first_info = Main::first_game = 1;
+        Main::profile.first_info = Main::profile.first_game = 1;
         load();
         frames(1);
         game->btnStart();
         frames(30);  // the camp slides away, then the run begins with its taunt
         game->btnTalkClose();
-        stick = game->joysk;
+        stick = game->wires().joysk;
         ASSERT_NE(stick, nullptr);
     }
     void clearField() {
-        for (auto& child : game->sp_layer->children())
+        for (auto& child : game->wires().sp_layer->children())
             if (child->tag == "enemy") child->destroy();
         frames(1);
     }
     int waves() const {
         int n = 0;
-        for (auto& child : game->sp_layer->children())
+        for (auto& child : game->wires().sp_layer->children())
             n += child->tag == "gong" && !child->destroyed();
         return n;
     }
@@ -52,9 +52,9 @@ struct FightEdges : Story1Fixture {
         return false;
     }
     void clearTheLevel() {
-        game->game_get_exp = game->game_need_exp;
-        const int next = game->game_level + 1;
-        ASSERT_TRUE(framesUntil([&] { return game->game_level == next; }, 100));
+        game->visit.game_get_exp = game->visit.game_need_exp;
+        const int next = game->visit.game_level + 1;
+        ASSERT_TRUE(framesUntil([&] { return game->visit.game_level == next; }, 100));
     }
 };
 
@@ -63,11 +63,11 @@ TEST_F(FightEdges, HoldingTheStickAcrossALevelChangeStartsANewCharge) {
     stick->setDirect(true, 0, 0);
     frames(50);
     clearTheLevel();  // 51 more held steps: the old charge would be far past full
-    EXPECT_LE(Game::press_power_num, 1);
+    EXPECT_LE(Game::run.press_power_num, 1);
     stick->setDirect(false, 0, 0);
     frames(1);
     EXPECT_EQ(waves(), 0) << "no attack from the charge of the level before";
-    EXPECT_EQ(Game::press_power_num, 0);
+    EXPECT_EQ(Game::run.press_power_num, 0);
 
     stick->setDirect(true, 0, 0);
     frames(60);
@@ -130,31 +130,30 @@ TEST_F(FightEdges, DuringATauntOnlyItsCloseButtonAnswers) {
     EXPECT_EQ(buttonUnderTheFingerOn(*settings), settings) << "the HUD answers again";
 }
 
-TEST_F(FightEdges, TheLiveCountFollowsAFieldOfMoreThanTen) {
+TEST_F(FightEdges, ALevelOpensWithTenFightersAndTheQueueRefillsToTen) {
     clearField();
-    game->game_level = 2;  // the next level asks for 20: ten at once and ten queued
+    game->visit.game_level = 2;  // the next level asks for 20: ten at once and ten queued
     clearTheLevel();
-    // In the step that opens the level the loop still sees the empty field of the step before,
-    // so one queued fighter joins the first batch of ten.
-    EXPECT_EQ(enemiesOnField(), 11);
+    // The opening batch alone: the queue waits, though the step before saw an empty field.
+    EXPECT_EQ(enemiesOnField(), 10);
     frames(1);
-    EXPECT_EQ(Game::game_enemy_num, 11);
-    EXPECT_EQ(game->game_enemy_max_num, 9);
+    EXPECT_EQ(Game::run.game_enemy_num, 10);
+    EXPECT_EQ(game->visit.game_enemy_max_num, 10);
     game->addGong();  // a wave and its floating numbers are actors too, but not enemies
     frames(10);
-    EXPECT_EQ(Game::game_enemy_num, enemiesOnField());
-    EXPECT_EQ(game->game_enemy_max_num, 9) << "the queue waits while ten or more live";
+    EXPECT_EQ(Game::run.game_enemy_num, enemiesOnField());
+    EXPECT_EQ(game->visit.game_enemy_max_num, 10) << "the queue waits while ten live";
 
     int killed = 0;
-    for (auto& child : game->sp_layer->children())
+    for (auto& child : game->wires().sp_layer->children())
         if (auto* e = child->get<Enemy>(); e && killed < 3) {
             e->enemy_hp = 0;
             ++killed;
         }
     frames(30);
-    EXPECT_EQ(Game::game_enemy_num, enemiesOnField());
+    EXPECT_EQ(Game::run.game_enemy_num, enemiesOnField());
     EXPECT_EQ(enemiesOnField(), 10) << "the queue refills the field to ten";
-    EXPECT_EQ(game->game_enemy_max_num, 7);
+    EXPECT_EQ(game->visit.game_enemy_max_num, 7);
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ TEST_F(GameFields, LiveFieldsPrintAndSetAsTheGameHoldsThem) {
     EXPECT_EQ(Fields::get("Game.as_bg"), "as_bg");
     EXPECT_EQ(Fields::get("Game.TALK_INFO[1]"), "難道你們武當派就看著嗎！");
     EXPECT_EQ(Fields::set("Game.game_level", "7"), "");
-    EXPECT_EQ(game->game_level, 7);
+    EXPECT_EQ(game->visit.game_level, 7);
     EXPECT_EQ(Fields::set("Game.role_wudi_time", "2.5"), "");
-    EXPECT_EQ(game->role_wudi_time, 2.5f);
+    EXPECT_EQ(game->visit.role_wudi_time, 2.5f);
     EXPECT_EQ(Fields::set("Game.in_dead_state", "true"), "");
-    EXPECT_TRUE(Game::in_dead_state);
+    EXPECT_TRUE(Game::run.in_dead_state);
     EXPECT_NE(Fields::set("Game.game_level", "seven"), "");
-    EXPECT_EQ(game->game_level, 7);
+    EXPECT_EQ(game->visit.game_level, 7);
 }
 
 }  // namespace

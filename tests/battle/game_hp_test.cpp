@@ -29,8 +29,8 @@ TEST_F(Hearts, RedrawShowsTheSlotsTheirHeartsAndTheAddButton) {
           HeartsCase{4, 4, true, 4, 4, true, -50}, HeartsCase{1, 3, false, 3, 1, false, 0},
           HeartsCase{7, 7, true, 5, 5, false, 0}, HeartsCase{-3, 2, true, 2, 0, true, -270},
           HeartsCase{INT_MAX, INT_MAX, true, 5, 5, false, 0}}) {
-        Main::role_hp = c.hp;
-        Main::role_max_hp = c.max_hp;
+        Main::profile.role_hp = c.hp;
+        Main::profile.role_max_hp = c.max_hp;
         game->refrushHp(c.is_ui);
         int shownSlots = 0, full = 0;
         for (int i = 0; i < 5; ++i) {
@@ -52,30 +52,30 @@ TEST_F(Hearts, RedrawShowsTheSlotsTheirHeartsAndTheAddButton) {
 }
 
 TEST_F(Hearts, AHitTakesOneHeartAndNeverGoesBelowZero) {
-    Main::role_max_hp = 3;
-    Main::role_hp = 1;
+    Main::profile.role_max_hp = 3;
+    Main::profile.role_hp = 1;
     game->roleBeHit(5);
-    EXPECT_EQ(Main::role_hp, 0);
+    EXPECT_EQ(Main::profile.role_hp, 0);
     EXPECT_TRUE(shown("img_be_hit"));
-    EXPECT_EQ(game->role_be_hit_time, 0);
+    EXPECT_EQ(game->visit.role_be_hit_time, 0);
     EXPECT_EQ(find("hp0").get<engine::Image>()->sprite, "img_hp0");
     game->roleBeHit(1);
-    EXPECT_EQ(Main::role_hp, 0);
-    Main::role_hp = INT_MIN;
+    EXPECT_EQ(Main::profile.role_hp, 0);
+    Main::profile.role_hp = INT_MIN;
     game->roleBeHit(1);
-    EXPECT_EQ(Main::role_hp, 0);
+    EXPECT_EQ(Main::profile.role_hp, 0);
 }
 
 TEST_F(Hearts, HealingStopsAtTheMaximum) {
-    Main::role_max_hp = 3;
-    Main::role_hp = 1;
+    Main::profile.role_max_hp = 3;
+    Main::profile.role_hp = 1;
     game->roleAddHp(3);
-    EXPECT_EQ(Main::role_hp, 3);
+    EXPECT_EQ(Main::profile.role_hp, 3);
     game->roleAddHp(1);
-    EXPECT_EQ(Main::role_hp, 3);
-    Main::role_hp = 2;
+    EXPECT_EQ(Main::profile.role_hp, 3);
+    Main::profile.role_hp = 2;
     game->roleAddHp(INT_MAX);
-    EXPECT_EQ(Main::role_hp, 3);
+    EXPECT_EQ(Main::profile.role_hp, 3);
 }
 
 TEST_F(Hearts, TheAddButtonOpensTheExtraHeartOfferAndItsCloseHidesIt) {

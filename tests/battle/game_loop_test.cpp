@@ -14,7 +14,7 @@ using engine::Time;
 struct BattleLoop : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::first_game = 1;
+        Main::profile.first_game = 1;
         load();
         frames(1);
         game->actOver_main();
@@ -24,7 +24,7 @@ struct BattleLoop : Story1Fixture {
         for (int i = 0; i < n; ++i) game->fixedUpdate();
     }
     void clearField() {
-        for (auto& child : game->sp_layer->children())
+        for (auto& child : game->wires().sp_layer->children())
             if (child->tag == "enemy") child->destroy();
     }
     // Steps until `done` holds; the number of steps taken (at most `limit`).
@@ -56,20 +56,20 @@ TEST_F(BattleLoop, OrdinaryLevelsAskForMoreKillsAndSpawnAFirstBatch) {
          {LevelCase{0, 5, 5, 0}, LevelCase{1, 10, 10, 0}, LevelCase{3, 20, 10, 10},
           LevelCase{5, 30, 10, 20}, LevelCase{12, 30, 10, 20}}) {
         clearField();
-        game->game_level = c.game_level;
-        game->gk_type = 0;
+        game->visit.game_level = c.game_level;
+        game->visit.gk_type = 0;
         game->initGameLevel();
-        EXPECT_EQ(game->game_need_exp, c.goal) << c.game_level;
-        EXPECT_EQ(game->game_get_exp, 0);
+        EXPECT_EQ(game->visit.game_need_exp, c.goal) << c.game_level;
+        EXPECT_EQ(game->visit.game_get_exp, 0);
         EXPECT_EQ(enemiesOnField(), c.batch) << c.game_level;
-        EXPECT_EQ(game->game_enemy_max_num, c.queued) << c.game_level;
-        EXPECT_EQ(game->txt_level0->text, "Lv." + std::to_string(c.game_level + 1));
-        EXPECT_EQ(game->txt_level1->text, "Lv." + std::to_string(c.game_level + 2));
+        EXPECT_EQ(game->visit.game_enemy_max_num, c.queued) << c.game_level;
+        EXPECT_EQ(game->wires().txt_level0->text, "Lv." + std::to_string(c.game_level + 1));
+        EXPECT_EQ(game->wires().txt_level1->text, "Lv." + std::to_string(c.game_level + 2));
     }
 }
 
 TEST_F(BattleLoop, SpawnedEnemiesActAndComeFromTheEdges) {
-    for (auto& child : game->sp_layer->children()) {
+    for (auto& child : game->wires().sp_layer->children()) {
         if (child->tag != "enemy") continue;
         const auto* enemy = child->get<Enemy>();
         ASSERT_NE(enemy, nullptr);
@@ -82,7 +82,7 @@ TEST_F(BattleLoop, SpawnedEnemiesActAndComeFromTheEdges) {
 }
 
 TEST_F(BattleLoop, OrdinaryLevelsShowOnlyTheComingBossOnTheMap) {
-    game->boss_index = 2;
+    game->visit.boss_index = 2;
     game->initGameLevel();
     EXPECT_TRUE(shown("map_boss"));
     EXPECT_FALSE(shown("boss0"));
@@ -94,15 +94,15 @@ TEST_F(BattleLoop, OrdinaryLevelsShowOnlyTheComingBossOnTheMap) {
 TEST_F(BattleLoop, BossLevelsBringOneBossWithItsTaunt) {
     for (int boss : {0, 1}) {
         clearField();
-        game->game_level = 9 + 10 * boss;
-        game->gk_type = 1;
-        game->boss_index = boss;
-        game->game_enemy_max_num = 7;
+        game->visit.game_level = 9 + 10 * boss;
+        game->visit.gk_type = 1;
+        game->visit.boss_index = boss;
+        game->visit.game_enemy_max_num = 7;
         game->initGameLevel();
-        EXPECT_EQ(game->game_need_exp, 1);
-        EXPECT_EQ(game->game_enemy_max_num, 7);
+        EXPECT_EQ(game->visit.game_need_exp, 1);
+        EXPECT_EQ(game->visit.game_enemy_max_num, 7);
         ASSERT_EQ(enemiesOnField(), 1);
-        for (auto& child : game->sp_layer->children()) {
+        for (auto& child : game->wires().sp_layer->children()) {
             if (child->tag != "enemy" || child->destroyed()) continue;
             EXPECT_EQ(child->name(), "boss" + std::to_string(boss));
             EXPECT_TRUE(child->get<Enemy>()->is_boss);
@@ -120,58 +120,65 @@ TEST_F(BattleLoop, BossLevelsBringOneBossWithItsTaunt) {
 }
 
 TEST_F(BattleLoop, AClearedLevelPausesJustOverASecondThenTheNextBegins) {
-    const int clears = game->as_clear->playCount();
-    game->game_get_exp = game->game_need_exp;
+    const int clears = game->wires().as_clear->playCount();
+    game->visit.game_get_exp = game->visit.game_need_exp;
     step();
-    EXPECT_EQ(Game::in_clear_state, 1);
-    EXPECT_EQ(game->as_clear->playCount(), clears + 1);
+    EXPECT_EQ(Game::run.in_clear_state, 1);
+    EXPECT_EQ(game->wires().as_clear->playCount(), clears + 1);
 
     const int expected = stepsToExceed(1.0f);
-    EXPECT_EQ(stepsUntil([&] { return game->game_level == 1; }, 100), expected - 1);
-    EXPECT_EQ(Game::in_clear_state, 0);
-    EXPECT_EQ(game->game_help_level, 1);
-    EXPECT_EQ(game->game_need_exp, 10);
-    EXPECT_EQ(game->as_clear->playCount(), clears + 1);
+    EXPECT_EQ(stepsUntil([&] { return game->visit.game_level == 1; }, 100), expected - 1);
+    EXPECT_EQ(Game::run.in_clear_state, 0);
+    EXPECT_EQ(game->visit.game_help_level, 1);
+    EXPECT_EQ(game->visit.game_need_exp, 10);
+    EXPECT_EQ(game->wires().as_clear->playCount(), clears + 1);
 }
 
 TEST_F(BattleLoop, EveryTenthLevelIsABossLevel) {
     for (int from : {8, 18}) {
-        game->game_level = from;
-        game->game_get_exp = game->game_need_exp;
-        ASSERT_GT(stepsUntil([&] { return game->game_level == from + 1; }, 100), 0);
-        EXPECT_EQ(game->gk_type, 1) << from + 1;
+        game->visit.game_level = from;
+        game->visit.game_get_exp = game->visit.game_need_exp;
+        ASSERT_GT(stepsUntil([&] { return game->visit.game_level == from + 1; }, 100), 0);
+        EXPECT_EQ(game->visit.gk_type, 1) << from + 1;
         game->btnTalkClose();
-        game->game_get_exp = game->game_need_exp;
-        ASSERT_GT(stepsUntil([&] { return game->game_level == from + 2; }, 100), 0);
-        EXPECT_EQ(game->gk_type, 0) << from + 2;
+        game->visit.game_get_exp = game->visit.game_need_exp;
+        ASSERT_GT(stepsUntil([&] { return game->visit.game_level == from + 2; }, 100), 0);
+        EXPECT_EQ(game->visit.gk_type, 0) << from + 2;
     }
 }
 
 TEST_F(BattleLoop, QueuedEnemiesComeOneAStepWhileFewerThanTenLive) {
-    game->game_enemy_max_num = 3;
+    game->visit.game_enemy_max_num = 3;
     const int before = enemiesOnField();
-    Game::game_enemy_num = 10;
+    Game::run.game_enemy_num = 10;
     step(5);
-    EXPECT_EQ(game->game_enemy_max_num, 3);
+    EXPECT_EQ(game->visit.game_enemy_max_num, 3);
     EXPECT_EQ(enemiesOnField(), before);
 
-    Game::game_enemy_num = 9;
+    Game::run.game_enemy_num = 9;
     step();
-    EXPECT_EQ(game->game_enemy_max_num, 2);
+    EXPECT_EQ(game->visit.game_enemy_max_num, 2);
     EXPECT_EQ(enemiesOnField(), before + 1);
+    EXPECT_EQ(Game::run.game_enemy_num, 10) << "a spawn counts at once";
     step(5);
-    EXPECT_EQ(game->game_enemy_max_num, 0);
+    EXPECT_EQ(game->visit.game_enemy_max_num, 2);
+
+    Game::run.game_enemy_num = 0;
+    step();
+    EXPECT_EQ(game->visit.game_enemy_max_num, 1) << "one a step";
+    step(5);
+    EXPECT_EQ(game->visit.game_enemy_max_num, 0);
     EXPECT_EQ(enemiesOnField(), before + 3);
 }
 
 TEST_F(BattleLoop, BossLevelsSpawnNothingFromTheQueue) {
-    game->game_enemy_max_num = 3;
-    game->gk_type = 1;
-    Game::game_enemy_num = 0;
+    game->visit.game_enemy_max_num = 3;
+    game->visit.gk_type = 1;
+    Game::run.game_enemy_num = 0;
     const int before = enemiesOnField();
     step(3);
     EXPECT_EQ(enemiesOnField(), before);
-    EXPECT_EQ(game->game_enemy_max_num, 3);
+    EXPECT_EQ(game->visit.game_enemy_max_num, 3);
 }
 
 TEST_F(BattleLoop, HitFlashHidesAfterATenthOfASecond) {
@@ -185,42 +192,42 @@ TEST_F(BattleLoop, HitFlashHidesAfterATenthOfASecond) {
 
 TEST_F(BattleLoop, AFallFreezesTheLoopAfterTheHitFlash) {
     game->roleBeHit(1);
-    Game::in_dead_state = true;
-    game->game_get_exp = game->game_need_exp;
-    game->game_enemy_max_num = 4;
-    Game::game_enemy_num = 0;
+    Game::run.in_dead_state = true;
+    game->visit.game_get_exp = game->visit.game_need_exp;
+    game->visit.game_enemy_max_num = 4;
+    Game::run.game_enemy_num = 0;
     step(10);
     EXPECT_FALSE(shown("img_be_hit"));
-    EXPECT_EQ(Game::in_clear_state, 0);
-    EXPECT_EQ(game->game_enemy_max_num, 4);
+    EXPECT_EQ(Game::run.in_clear_state, 0);
+    EXPECT_EQ(game->visit.game_enemy_max_num, 4);
 }
 
 TEST_F(BattleLoop, TheShieldRisesEveryTenSecondsForFive) {
-    Game::level_wudi = 1;
-    Game::game_enemy_num = 10;
-    const int rise = stepsUntil([&] { return game->role_wudi_state; }, 1000);
+    Game::skills[SkillId::Wudi] = 1;
+    Game::run.game_enemy_num = 10;
+    const int rise = stepsUntil([&] { return game->visit.role_wudi_state; }, 1000);
     EXPECT_NEAR(rise, 500, 1);
-    EXPECT_NEAR(game->role_wudi_time, 5, 0.03);
-    const int fall = stepsUntil([&] { return !game->role_wudi_state; }, 1000);
+    EXPECT_NEAR(game->visit.role_wudi_time, 5, 0.03);
+    const int fall = stepsUntil([&] { return !game->visit.role_wudi_state; }, 1000);
     EXPECT_NEAR(fall, 250, 1);
-    EXPECT_EQ(game->role_wudi_time, 0);
+    EXPECT_EQ(game->visit.role_wudi_time, 0);
 }
 
 TEST_F(BattleLoop, TheMasteredShieldRisesEveryFiveSeconds) {
-    Game::level_wudi = 1;
-    Main::skill_advance_lv[4] = 1;
-    Game::game_enemy_num = 10;
-    EXPECT_NEAR(stepsUntil([&] { return game->role_wudi_state; }, 1000), 250, 1);
+    Game::skills[SkillId::Wudi] = 1;
+    Main::profile.skill_advance_lv[4] = 1;
+    Game::run.game_enemy_num = 10;
+    EXPECT_NEAR(stepsUntil([&] { return game->visit.role_wudi_state; }, 1000), 250, 1);
 }
 
 TEST_F(BattleLoop, AVolleyNeedsASecondOfUninterruptedCharging) {
-    Game::level_fire_bullet = 2;
-    game->role_in_jq = true;
+    Game::skills[SkillId::FireBullet] = 2;
+    game->visit.role_in_jq = true;
     step(30);
-    EXPECT_NEAR(game->counter_in_jq, 0.6f, 1e-4);
-    game->role_in_jq = false;
+    EXPECT_NEAR(game->visit.counter_in_jq, 0.6f, 1e-4);
+    game->visit.role_in_jq = false;
     step();
-    EXPECT_EQ(game->counter_in_jq, 0);
+    EXPECT_EQ(game->visit.counter_in_jq, 0);
 }
 
 }  // namespace

@@ -31,27 +31,27 @@ TEST_F(CampMenu, InfoButtonsShowAndHideTheInfoPanel) {
 }
 
 TEST_F(CampMenu, CampSettingsCloneAFreshPopUpAtTheLayersOrigin) {
-    game->other_layer->position = {12, -40, 0};
+    game->wires().other_layer->position = {12, -40, 0};
     game->btnMain(2);
     game->btnMain(2);
-    EXPECT_EQ(named(*game->other_layer, "set_layer"), 2);
-    EXPECT_EQ(game->other_layer->child("set_layer")->position, (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(named(*game->wires().other_layer, "set_layer"), 2);
+    EXPECT_EQ(game->wires().other_layer->child("set_layer")->position, (engine::Vec3{0, 0, 0}));
     game->btnMain(3);
     game->btnMain(-1);
-    EXPECT_EQ(named(*game->other_layer, "set_layer"), 2);
+    EXPECT_EQ(named(*game->wires().other_layer, "set_layer"), 2);
 }
 
 TEST_F(CampMenu, BattleSettingsControlTheBattleMusic) {
     game->btnSet();
-    engine::Node* panel = game->other2_layer->child("ui_set");
+    engine::Node* panel = game->wires().other2_layer->child("ui_set");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->position, (engine::Vec3{0, 0, 0}));
     ASSERT_NE(panel->get<SetLayer>(), nullptr);
-    EXPECT_EQ(panel->get<SetLayer>()->target_as, game->as_bg);
+    EXPECT_EQ(panel->get<SetLayer>()->target_as, game->wires().as_bg);
 }
 
 TEST_F(CampMenu, ClosingTheTutorialGoesStraightIntoTheTaunt) {
-    game->ui_teach->setActive(true);
+    game->wires().ui_teach->setActive(true);
     engine::Time::timeScale = 0;
     game->btnTeach_close();
     EXPECT_FALSE(shown("ui_teach"));
@@ -60,7 +60,7 @@ TEST_F(CampMenu, ClosingTheTutorialGoesStraightIntoTheTaunt) {
 }
 
 TEST_F(CampMenu, TheNotEnoughPanelCloses) {
-    game->ui_no_nei->setActive(true);
+    game->wires().ui_no_nei->setActive(true);
     game->btnNoNei_close();
     EXPECT_FALSE(shown("ui_no_nei"));
 }

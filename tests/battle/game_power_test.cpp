@@ -14,54 +14,54 @@ struct PowerGauge : Story1Fixture {
 
 TEST_F(PowerGauge, AFullChargeTakesSixtyStepsAndTheGaugeLagsOneStep) {
     for (int i = 0; i < 59; ++i) game->dealPower(true);
-    EXPECT_LT(Game::press_power_num, Game::press_power_max_num);
+    EXPECT_LT(Game::run.press_power_num, Game::run.press_power_max_num);
     game->dealPower(true);
-    EXPECT_FLOAT_EQ(game->img_power->fill, 59.0f / 60.0f);
-    EXPECT_GE(Game::press_power_num, Game::press_power_max_num);
-    EXPECT_TRUE(game->role_in_jq);
-    EXPECT_TRUE(game->img_power->node().activeSelf());
+    EXPECT_FLOAT_EQ(game->wires().img_power->fill, 59.0f / 60.0f);
+    EXPECT_GE(Game::run.press_power_num, Game::run.press_power_max_num);
+    EXPECT_TRUE(game->visit.role_in_jq);
+    EXPECT_TRUE(game->wires().img_power->node().activeSelf());
     game->dealPower(true);
-    EXPECT_EQ(game->img_power->fill, 1);
+    EXPECT_EQ(game->wires().img_power->fill, 1);
     game->dealPower(true);
-    EXPECT_EQ(game->img_power->fill, 1);
-    EXPECT_FLOAT_EQ(Game::press_power_num, 62);
+    EXPECT_EQ(game->wires().img_power->fill, 1);
+    EXPECT_FLOAT_EQ(Game::run.press_power_num, 62);
 }
 
 TEST_F(PowerGauge, TrainedChargeSpeedFillsFaster) {
-    Main::role_skill_lv[2] = 10;
+    Main::profile.role_skill_lv[2] = 10;
     for (int i = 0; i < 30; ++i) game->dealPower(true);
-    EXPECT_NEAR(Game::press_power_num, 60, 1e-3);
+    EXPECT_NEAR(Game::run.press_power_num, 60, 1e-3);
 }
 
 TEST_F(PowerGauge, ReleasingDropsTheChargeAtOnce) {
     for (int i = 0; i < 20; ++i) game->dealPower(true);
-    Game::press_power_state = 1;
+    Game::run.press_power_state = 1;
     game->dealPower(false);
-    EXPECT_EQ(Game::press_power_num, 0);
-    EXPECT_EQ(Game::press_power_state, 0);
-    EXPECT_FALSE(game->role_in_jq);
-    EXPECT_FALSE(game->img_power->node().activeSelf());
+    EXPECT_EQ(Game::run.press_power_num, 0);
+    EXPECT_EQ(Game::run.press_power_state, 0);
+    EXPECT_FALSE(game->visit.role_in_jq);
+    EXPECT_FALSE(game->wires().img_power->node().activeSelf());
     game->dealPower(true);
-    EXPECT_EQ(game->img_power->fill, 0);
+    EXPECT_EQ(game->wires().img_power->fill, 0);
 }
 
 TEST_F(PowerGauge, ChargingSoundsOnlyWithTheSoundOnAndIsNotRestartedWhilePlaying) {
-    Main::is_sound = 0;
+    Main::profile.is_sound = 0;
     for (int i = 0; i < 5; ++i) game->dealPower(true);
-    EXPECT_EQ(game->as_jq->playCount(), 0);
-    Main::is_sound = 1;
+    EXPECT_EQ(game->wires().as_jq->playCount(), 0);
+    Main::profile.is_sound = 1;
     for (int i = 0; i < 5; ++i) game->dealPower(true);
-    EXPECT_EQ(game->as_jq->playCount(), 1);
+    EXPECT_EQ(game->wires().as_jq->playCount(), 1);
     game->dealPower(false);
-    EXPECT_TRUE(game->as_jq->isPlaying());
+    EXPECT_TRUE(game->wires().as_jq->isPlaying());
 }
 
 TEST_F(PowerGauge, WorldPointsMapFromTheCanvasBottomLeft) {
     const engine::Vec2 size{640, 1136};
-    EXPECT_EQ(Game::WorldToUGUIPosition(size, *game->main_camera, {0, 0, -1}),
+    EXPECT_EQ(Game::WorldToUGUIPosition(size, *game->wires().main_camera, {0, 0, -1}),
               (engine::Vec2{320, 568}));
     const engine::Vec2 corner =
-        Game::WorldToUGUIPosition(size, *game->main_camera, {-3.2f, -5.68f, 0});
+        Game::WorldToUGUIPosition(size, *game->wires().main_camera, {-3.2f, -5.68f, 0});
     EXPECT_NEAR(corner.x, 0, 1e-3);
     EXPECT_NEAR(corner.y, 0, 1e-3);
 }
@@ -79,20 +79,21 @@ TEST_F(PowerGauge, PlacementFollowsTheHeroWithTheAspectClassOffsets) {
         setScreen(c.w, c.h, c.devide_index);
         load();
         game->placePowerGauge();
-        EXPECT_NEAR(game->img_power->node().position.x, c.gauge.x, 0.2) << c.devide_index;
-        EXPECT_NEAR(game->img_power->node().position.y, c.gauge.y, 0.2) << c.devide_index;
-        EXPECT_EQ(game->img_power->node().parent()->worldPosition(), (engine::Vec3{0, 0, 0}));
+        EXPECT_NEAR(game->wires().img_power->node().position.x, c.gauge.x, 0.2) << c.devide_index;
+        EXPECT_NEAR(game->wires().img_power->node().position.y, c.gauge.y, 0.2) << c.devide_index;
+        EXPECT_EQ(game->wires().img_power->node().parent()->worldPosition(),
+                  (engine::Vec3{0, 0, 0}));
     }
 }
 
 TEST_F(PowerGauge, ARunPlacesTheGaugeEveryStep) {
-    Main::first_game = 1;
+    Main::profile.first_game = 1;
     game->actOver_main();
     game->btnTalkClose();
-    game->sp_role->setWorldPosition({1, 0, -1});
+    game->wires().sp_role->setWorldPosition({1, 0, -1});
     game->fixedUpdate();
-    EXPECT_NEAR(game->img_power->node().position.x, 100, 0.1);
-    EXPECT_NEAR(game->img_power->node().position.y, 38, 0.1);
+    EXPECT_NEAR(game->wires().img_power->node().position.x, 100, 0.1);
+    EXPECT_NEAR(game->wires().img_power->node().position.y, 38, 0.1);
 }
 
 }  // namespace

@@ -16,35 +16,35 @@ struct GameStartUp : Story1Fixture {};
 
 TEST_F(GameStartUp, ResetsTheRunStateAndShowsOnlyTheCamp) {
     // Leftovers of an earlier visit of the scene.
-    Game::in_dead_state = true;
-    Game::in_relive_state = true;
-    Game::in_dead_index = 1;
-    Game::relive_count = 1;
-    Game::level_gong = 4;
-    Game::game_get_all_level = 7;
-    Game::in_clear_state = 1;
-    Game::press_power_num = 33;
+    Game::run.in_dead_state = true;
+    Game::run.in_relive_state = true;
+    Game::run.in_dead_index = 1;
+    Game::run.relive_count = 1;
+    Game::skills[SkillId::Gong] = 4;
+    Game::skills.game_get_all_level = 7;
+    Game::run.in_clear_state = 1;
+    Game::run.press_power_num = 33;
     Time::timeScale = 0;
-    Main::total_nei = 321;
+    Main::profile.total_nei = 321;
 
     load();
 
     EXPECT_EQ(Game::share(), game);
     EXPECT_EQ(Time::timeScale, 1);
-    EXPECT_FALSE(Game::in_dead_state);
-    EXPECT_FALSE(Game::in_relive_state);
-    EXPECT_EQ(Game::in_dead_index, 0);
-    EXPECT_EQ(Game::relive_count, 0);
-    EXPECT_EQ(Game::level_gong, 0);
-    EXPECT_EQ(Game::game_get_all_level, 0);
-    EXPECT_EQ(Game::in_clear_state, 0);
-    EXPECT_EQ(Game::press_power_num, 0);
-    EXPECT_EQ(Game::press_power_max_num, 60);
-    EXPECT_EQ(Main::role_gong_atk, 2);
-    EXPECT_FALSE(game->in_game_state);
-    EXPECT_EQ(game->joysk->speedX, 3);
-    EXPECT_EQ(game->joysk->speedY, 3);
-    EXPECT_EQ(game->total_nei->text, "321");
+    EXPECT_FALSE(Game::run.in_dead_state);
+    EXPECT_FALSE(Game::run.in_relive_state);
+    EXPECT_EQ(Game::run.in_dead_index, 0);
+    EXPECT_EQ(Game::run.relive_count, 0);
+    EXPECT_EQ(Game::skills[SkillId::Gong], 0);
+    EXPECT_EQ(Game::skills.game_get_all_level, 0);
+    EXPECT_EQ(Game::run.in_clear_state, 0);
+    EXPECT_EQ(Game::run.press_power_num, 0);
+    EXPECT_EQ(Game::run.press_power_max_num, 60);
+    EXPECT_EQ(Main::profile.role_gong_atk, 2);
+    EXPECT_FALSE(game->visit.in_game_state);
+    EXPECT_EQ(game->wires().joysk->speedX, 3);
+    EXPECT_EQ(game->wires().joysk->speedY, 3);
+    EXPECT_EQ(game->wires().total_nei->text, "321");
 
     for (const char* hidden :
          {"sp_role", "ui_layer", "ui_talk", "img_power", "ui_add_hp", "ui_no_nei", "ui_get_skill",
@@ -56,7 +56,7 @@ TEST_F(GameStartUp, ResetsTheRunStateAndShowsOnlyTheCamp) {
 }
 
 TEST_F(GameStartUp, ShowsOnlyTheUnlockedAllies) {
-    Main::role_help_open = {0, 1, 0, 0};
+    Main::profile.role_help_open = {0, 1, 0, 0};
     load();
     EXPECT_FALSE(shown("map_help0"));
     EXPECT_TRUE(shown("map_help1"));
@@ -65,10 +65,11 @@ TEST_F(GameStartUp, ShowsOnlyTheUnlockedAllies) {
 TEST_F(GameStartUp, ReReadsTheSoundSwitchAndStartsTheMusicOnlyWhenOn) {
     for (int stored_sound : {1, 0}) {
         engine::Prefs::store().set("is_sound", stored_sound);
-        Main::is_sound = 1 - stored_sound;
+        Main::profile.is_sound = 1 - stored_sound;
         load();
-        EXPECT_EQ(Main::is_sound, stored_sound);
-        EXPECT_EQ(game->as_bg->playCount(), stored_sound) << "stored is_sound " << stored_sound;
+        EXPECT_EQ(Main::profile.is_sound, stored_sound);
+        EXPECT_EQ(game->wires().as_bg->playCount(), stored_sound)
+            << "stored is_sound " << stored_sound;
     }
 }
 
@@ -84,9 +85,9 @@ TEST_F(GameStartUp, TallScreensWidenTheLensAndLowerTheHero) {
                                 AspectCase{1080, 2340, 2, 6.93f, {0, 1.85f, -1}}}) {
         setScreen(c.w, c.h, c.devide_index);
         load();
-        EXPECT_FLOAT_EQ(game->main_cvc->orthoSize, c.lens) << c.devide_index;
-        EXPECT_EQ(game->main_camera, game->main_cvc);
-        EXPECT_EQ(game->sp_role->worldPosition(), c.hero) << c.devide_index;
+        EXPECT_FLOAT_EQ(game->wires().main_cvc->orthoSize, c.lens) << c.devide_index;
+        EXPECT_EQ(game->wires().main_camera, game->wires().main_cvc);
+        EXPECT_EQ(game->wires().sp_role->worldPosition(), c.hero) << c.devide_index;
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(GameStartUp, FirstStepShowsTheInfoPanelOnlyTheFirstTime) {
     load();
     frames(1);
     EXPECT_TRUE(shown("ui_info"));
-    EXPECT_EQ(Main::first_info, 1);
+    EXPECT_EQ(Main::profile.first_info, 1);
     EXPECT_EQ(stored("first_info"), 1);
 
     load();
@@ -103,7 +104,7 @@ TEST_F(GameStartUp, FirstStepShowsTheInfoPanelOnlyTheFirstTime) {
 }
 
 TEST_F(GameStartUp, FirstStepDrawsHeartsWithTheAddButtonAndTheTrainingPanel) {
-    Main::role_skill_lv = {3, 0, 0};
+    Main::profile.role_skill_lv = {3, 0, 0};
     load();
     frames(1);
     EXPECT_TRUE(shown("hp0"));
@@ -128,17 +129,17 @@ TEST_F(RunStart, StartButtonSlidesTheCampAwayThenBeginsTheRun) {
     EXPECT_FALSE(shown("img_nei"));
     EXPECT_FALSE(shown("btn_info"));
     frames(20);
-    EXPECT_FALSE(game->in_game_state);
+    EXPECT_FALSE(game->visit.in_game_state);
     frames(6);
-    EXPECT_TRUE(game->in_game_state);
-    EXPECT_FLOAT_EQ(game->main_liao0->position.x, 520);
-    EXPECT_FLOAT_EQ(game->main_liao1->position.x, -520);
-    EXPECT_FLOAT_EQ(game->skill_layer->position.y, -670);
+    EXPECT_TRUE(game->visit.in_game_state);
+    EXPECT_FLOAT_EQ(game->wires().main_liao0->position.x, 520);
+    EXPECT_FLOAT_EQ(game->wires().main_liao1->position.x, -520);
+    EXPECT_FLOAT_EQ(game->wires().skill_layer->position.y, -670);
     EXPECT_FALSE(shown("main_layer"));
     EXPECT_TRUE(shown("sp_role"));
     EXPECT_TRUE(shown("ui_layer"));
     EXPECT_TRUE(shown("joysk"));
-    EXPECT_EQ(Main::role_hp, Main::role_max_hp);
+    EXPECT_EQ(Main::profile.role_hp, Main::profile.role_max_hp);
 }
 
 TEST_F(RunStart, FirstBattleFreezesOnTheTutorialWithTheFirstEnemiesPlaced) {
@@ -161,7 +162,7 @@ TEST_F(RunStart, FirstBattleFreezesOnTheTutorialWithTheFirstEnemiesPlaced) {
 }
 
 TEST_F(RunStart, LaterRunsOpenWithTheTaunt) {
-    Main::first_game = 1;
+    Main::profile.first_game = 1;
     game->btnStart();
     frames(30);
     EXPECT_FALSE(shown("ui_teach"));
@@ -174,7 +175,7 @@ TEST_F(RunStart, LaterRunsOpenWithTheTaunt) {
 struct RunEnd : RunStart {
     void SetUp() override {
         RunStart::SetUp();
-        Main::first_game = 1;
+        Main::profile.first_game = 1;
         game->btnStart();
         frames(30);
         game->btnTalkClose();
@@ -182,49 +183,49 @@ struct RunEnd : RunStart {
 };
 
 TEST_F(RunEnd, BanksTheRunsEarningsExactlyOnce) {
-    Main::total_nei = 100;
-    Main::total_book_num = 1;
-    game->game_get_nei = 37;
-    game->game_get_book = 2;
-    Main::role_hp = 0;
+    Main::profile.total_nei = 100;
+    Main::profile.total_book_num = 1;
+    game->visit.game_get_nei = 37;
+    game->visit.game_get_book = 2;
+    Main::profile.role_hp = 0;
 
     game->makeEnd();
-    EXPECT_EQ(Main::total_nei, 137);
+    EXPECT_EQ(Main::profile.total_nei, 137);
     EXPECT_EQ(stored("total_nei"), 137);
-    EXPECT_EQ(Main::total_book_num, 3);
+    EXPECT_EQ(Main::profile.total_book_num, 3);
     EXPECT_EQ(stored("total_book_num"), 3);
 
     frames(40);
-    EXPECT_EQ(Main::total_nei, 137);
-    EXPECT_EQ(game->total_nei->text, "137");
-    EXPECT_FALSE(game->in_game_state);
-    EXPECT_TRUE(Game::in_dead_state);
-    EXPECT_EQ(Main::role_hp, Main::role_max_hp);
+    EXPECT_EQ(Main::profile.total_nei, 137);
+    EXPECT_EQ(game->wires().total_nei->text, "137");
+    EXPECT_FALSE(game->visit.in_game_state);
+    EXPECT_TRUE(Game::run.in_dead_state);
+    EXPECT_EQ(Main::profile.role_hp, Main::profile.role_max_hp);
     EXPECT_TRUE(shown("main_layer"));
     EXPECT_TRUE(shown("img_nei"));
     EXPECT_FALSE(shown("sp_role"));
     EXPECT_FALSE(shown("ui_layer"));
     EXPECT_FALSE(shown("joysk"));
-    EXPECT_FLOAT_EQ(game->main_liao0->position.x, 200);
-    EXPECT_FLOAT_EQ(game->skill_layer->position.y, 0);
+    EXPECT_FLOAT_EQ(game->wires().main_liao0->position.x, 200);
+    EXPECT_FLOAT_EQ(game->wires().skill_layer->position.y, 0);
 }
 
 TEST_F(RunEnd, BankingSaturatesInsteadOfWrapping) {
-    Main::total_nei = INT_MAX - 5;
-    game->game_get_nei = 100;
+    Main::profile.total_nei = INT_MAX - 5;
+    game->visit.game_get_nei = 100;
     game->makeEnd();
-    EXPECT_EQ(Main::total_nei, INT_MAX);
+    EXPECT_EQ(Main::profile.total_nei, INT_MAX);
 }
 
 TEST_F(RunEnd, ReturningToTheCampResetsTheRunSkills) {
-    Game::level_fire_wall = 2;
-    Game::level_gong = 3;
-    Game::game_get_all_level = 5;
+    Game::skills[SkillId::FireWall] = 2;
+    Game::skills[SkillId::Gong] = 3;
+    Game::skills.game_get_all_level = 5;
     game->makeEnd();
-    EXPECT_EQ(Game::level_fire_wall, 0);
-    EXPECT_EQ(Game::level_gong, 0);
-    EXPECT_EQ(Game::game_get_all_level, 0);
-    EXPECT_EQ(Main::role_gong_atk, 2);
+    EXPECT_EQ(Game::skills[SkillId::FireWall], 0);
+    EXPECT_EQ(Game::skills[SkillId::Gong], 0);
+    EXPECT_EQ(Game::skills.game_get_all_level, 0);
+    EXPECT_EQ(Main::profile.role_gong_atk, 2);
 }
 
 TEST_F(RunEnd, TheNextStartClearsTheFall) {
@@ -232,8 +233,8 @@ TEST_F(RunEnd, TheNextStartClearsTheFall) {
     frames(40);
     game->btnStart();
     frames(30);
-    EXPECT_FALSE(Game::in_dead_state);
-    EXPECT_TRUE(game->in_game_state);
+    EXPECT_FALSE(Game::run.in_dead_state);
+    EXPECT_TRUE(game->visit.in_game_state);
 }
 
 }  // namespace

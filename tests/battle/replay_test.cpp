@@ -38,7 +38,7 @@ struct Replay : Story1Fixture {
     std::string snapshot() const {
         std::ostringstream out;
         out << std::hexfloat;
-        for (auto& child : game->sp_layer->children()) {
+        for (auto& child : game->wires().sp_layer->children()) {
             const engine::Vec3 p = child->position;
             out << child->name() << '/' << child->tag << ' ' << p.x << ' ' << p.y << ' ' << p.z;
             if (const auto* e = child->get<Enemy>())
@@ -47,17 +47,17 @@ struct Replay : Story1Fixture {
                 out << " act " << r->act_index << ' ' << r->atk_ing;
             out << '\n';
         }
-        out << "level " << game->game_level << " exp " << game->game_get_exp << " nei "
-            << game->game_get_nei << " live " << Game::game_enemy_num << " queued "
-            << game->game_enemy_max_num << " clear " << Game::in_clear_state << ' '
-            << Game::counter_clear << " charge " << Game::press_power_num << " hearts "
-            << Main::role_hp << " next draw " << engine::Random::range(0, 1 << 30) << '\n';
+        out << "level " << game->visit.game_level << " exp " << game->visit.game_get_exp << " nei "
+            << game->visit.game_get_nei << " live " << Game::run.game_enemy_num << " queued "
+            << game->visit.game_enemy_max_num << " clear " << Game::run.in_clear_state << ' '
+            << Game::run.counter_clear << " charge " << Game::run.press_power_num << " hearts "
+            << Main::profile.role_hp << " next draw " << engine::Random::range(0, 1 << 30) << '\n';
         return out.str();
     }
 
     int wavesOnField() const {
         int n = 0;
-        for (auto& child : game->sp_layer->children()) n += child->tag == "gong";
+        for (auto& child : game->wires().sp_layer->children()) n += child->tag == "gong";
         return n;
     }
 
@@ -66,14 +66,14 @@ struct Replay : Story1Fixture {
     std::vector<std::string> play(std::uint32_t seed) {
         Story1Fixture::SetUp();
         engine::Random::seed(seed);
-        Main::first_info = Main::first_game = 1;
+        Main::profile.first_info = Main::profile.first_game = 1;
         load();
         loop.reset();
         frames(1);
         game->btnStart();
         frames(30);
         game->btnTalkClose();
-        engine::Joystick* stick = game->joysk;
+        engine::Joystick* stick = game->wires().joysk;
         std::vector<std::string> checkpoints;
         int step = 0;
         wavesSeen = 0;

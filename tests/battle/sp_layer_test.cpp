@@ -47,7 +47,7 @@ struct ActorLayer : ::testing::Test {
 
 TEST_F(ActorLayer, OrdersTheHeroAndEnemiesByHeightAndCountsOnlyEnemies) {
     step();
-    EXPECT_EQ(Game::game_enemy_num, 12);
+    EXPECT_EQ(Game::run.game_enemy_num, 12);
     EXPECT_FLOAT_EQ(layer->child("enemy0")->position.z, -3);
     EXPECT_FLOAT_EQ(layer->child("enemy11")->position.z, 2 - 5.5f - 5);
     EXPECT_FLOAT_EQ(layer->child("sp_role")->position.z, -1.8f);
@@ -58,26 +58,26 @@ TEST_F(ActorLayer, OrdersTheHeroAndEnemiesByHeightAndCountsOnlyEnemies) {
 
 TEST_F(ActorLayer, AfterAFallSweepsTheEnemiesOnceAndKeepsTheCount) {
     step();
-    Game::in_dead_state = true;
-    Game::in_dead_index = 0;
+    Game::run.in_dead_state = true;
+    Game::run.in_dead_index = 0;
     step();
     EXPECT_EQ(children("enemy"), 0);
     EXPECT_EQ(children("role"), 1);
     EXPECT_NE(layer->child("hit_efx"), nullptr);
-    EXPECT_EQ(Game::in_dead_index, 1);
-    EXPECT_EQ(Game::game_enemy_num, 12);
+    EXPECT_EQ(Game::run.in_dead_index, 1);
+    EXPECT_EQ(Game::run.game_enemy_num, 12);
 
     actor("late", "enemy", 0);
     step();
     EXPECT_EQ(children("enemy"), 1);
-    EXPECT_EQ(Game::game_enemy_num, 12);
+    EXPECT_EQ(Game::run.game_enemy_num, 12);
 }
 
 TEST_F(ActorLayer, EnemiesAlreadyOnTheirWayOutAreNotCounted) {
     layer->child("enemy3")->destroy();
     layer->child("enemy4")->destroy();
     step();
-    EXPECT_EQ(Game::game_enemy_num, 10);
+    EXPECT_EQ(Game::run.game_enemy_num, 10);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ struct Story1Fixture : ::testing::Test {
     static void setScreen(int w, int h, int devide_index) {
         engine::Screen::width = w;
         engine::Screen::height = h;
-        Main::devide_index = devide_index;
+        Main::profile.devide_index = devide_index;
     }
     void load() {
         engine::SceneManager::loadNow("Story1");
@@ -54,7 +54,7 @@ struct Story1Fixture : ::testing::Test {
     static int stored(const std::string& key) { return engine::Prefs::store().getInt(key, -999); }
     int enemiesOnField() const {
         int count = 0;
-        for (auto& child : game->sp_layer->children())
+        for (auto& child : game->wires().sp_layer->children())
             if (child->tag == "enemy" && !child->destroyed()) ++count;
         return count;
     }

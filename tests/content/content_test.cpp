@@ -40,21 +40,21 @@ TEST_F(ContentTest, RegisteringTwiceChangesNothing) {
 
 TEST_F(ContentTest, ResetGivesAFreshProcess) {
     engine::SceneManager::loadNow("Main");
-    Main::total_nei = 50;
-    Main::role_skill_lv[1] = 3;
+    Main::profile.total_nei = 50;
+    Main::profile.role_skill_lv[1] = 3;
     engine::Time::timeScale = 0;
     engine::Prefs::store().set("total_nei", 50);
 
     resetProcessState();
     EXPECT_EQ(engine::SceneManager::current(), nullptr);
-    EXPECT_EQ(Main::total_nei, 0);
-    EXPECT_EQ(Main::role_skill_lv[1], 0);
-    EXPECT_EQ(Main::is_sound, 0) << "the value before any load";
+    EXPECT_EQ(Main::profile.total_nei, 0);
+    EXPECT_EQ(Main::profile.role_skill_lv[1], 0);
+    EXPECT_EQ(Main::profile.is_sound, 0) << "the value before any load";
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_FALSE(engine::Prefs::store().get("total_nei").has_value());
     EXPECT_EQ(engine::Fields::get("Main.total_nei"), "0");
     EXPECT_EQ(engine::Fields::set("Main.role_help_open[3]", "1"), "");
-    EXPECT_EQ(Main::role_help_open[3], 1);
+    EXPECT_EQ(Main::profile.role_help_open[3], 1);
 }
 
 TEST_F(ContentTest, ShellTemplatesCarryTheirControllersAndNamedControls) {

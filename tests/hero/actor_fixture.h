@@ -6,6 +6,7 @@
 #include "battle/game.h"
 #include "content/content.h"
 #include "content/templates_actors.h"
+#include "hero/stub_wires.h"
 #include "platform/anim/skeleton.h"
 #include "platform/core/loop.h"
 #include "platform/core/node.h"
@@ -19,10 +20,12 @@
 namespace qb::testing {
 
 // An arena with an actor layer at the origin and a controller that is not part of the scene:
-// only the references the actors use are set, so the actors run without the battle scene.
+// the controller is wired to the arena's layer and joystick and to stand-ins for the rest, so
+// the actors run without the battle scene.
 struct ActorFixture : ::testing::Test {
     engine::Loop loop;
     Game game;
+    SceneWires wires;
     engine::Node* layer = nullptr;
     engine::Joystick* stick = nullptr;
 
@@ -34,17 +37,20 @@ struct ActorFixture : ::testing::Test {
         engine::SceneManager::add("arena", [](engine::Scene& s) {
             s.root().addChild("sp_layer");
             s.root().addChild("joysk").add<engine::Joystick>();
+            s.root().addChild("stand_ins").setActive(false);
         });
         engine::Scene& scene = engine::SceneManager::loadNow("arena");
         layer = scene.root().child("sp_layer");
         stick = scene.root().child("joysk")->get<engine::Joystick>();
         stick->speedX = stick->speedY = 3;
-        game.sp_layer = layer;
-        game.joysk = stick;
+        wires = stubWires(*scene.root().child("stand_ins"));
+        wires.sp_layer = layer;
+        wires.joysk = stick;
+        game.wire(wires);
         Game::instance = &game;
-        Game::press_power_max_num = 60;
-        Main::role_hp = Main::role_max_hp = 3;
-        Main::role_gong_atk = 1;
+        Game::run.press_power_max_num = 60;
+        Main::profile.role_hp = Main::profile.role_max_hp = 3;
+        Main::profile.role_gong_atk = 1;
     }
 
     void TearDown() override {
@@ -64,7 +70,8 @@ struct ActorFixture : ::testing::Test {
     engine::Node& hero(engine::Vec3 pos = {0, 0, -1}) {
         engine::Node& role = spawn("Pre/role", pos);
         role.setName("sp_role");
-        game.sp_role = &role;
+        wires.sp_role = &role;
+        game.wire(wires);
         return role;
     }
 

@@ -78,10 +78,10 @@ TEST_F(TitleSceneTest, StartUpSetsUpTheDeviceAndLoadsTheProfile) {
     EXPECT_EQ(recorded.network.gameId, Main::video_net_id);
     EXPECT_FALSE(Main::video_net_id.empty());
     EXPECT_FALSE(recorded.network.testMode);
-    EXPECT_EQ(Main::total_nei, 77);
-    EXPECT_EQ(Main::role_max_hp, 2);
-    EXPECT_EQ(Main::devide_index, 2);
-    EXPECT_EQ(Main::language_index, 1);
+    EXPECT_EQ(Main::profile.total_nei, 77);
+    EXPECT_EQ(Main::profile.role_max_hp, 2);
+    EXPECT_EQ(Main::profile.devide_index, 2);
+    EXPECT_EQ(Main::profile.language_index, 1);
     EXPECT_TRUE(engine::Log::contains("scrnRatio = 2.1666667"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(TitleSceneTest, MusicStartsBeforeTheLanguageAndAspectSteps) {
     ASSERT_GE(music, 0);
     EXPECT_LT(music, language);
     EXPECT_LT(language, aspect);
-    EXPECT_EQ(Main::language_index, 0);
+    EXPECT_EQ(Main::profile.language_index, 0);
 }
 
 TEST_F(TitleSceneTest, StartButtonLoadsTheBattleSceneAndWritesNothing) {

@@ -37,7 +37,7 @@ TEST_F(PopUpTest, HomeButtonStoresTwoHeartsAndReturnsToTheTitleAtNormalSpeed) {
     prefs().set("role_max_hp", 4);
     loadTitle();
     engine::Resources::spawn("Pre/set_layer", find("m_canvas"));
-    Main::role_hp = 1;
+    Main::profile.role_hp = 1;
     engine::Time::timeScale = 0;
     ASSERT_NE(find("btnEnd_home").getInParents<LayerEnd>(), nullptr);
 
@@ -48,8 +48,8 @@ TEST_F(PopUpTest, HomeButtonStoresTwoHeartsAndReturnsToTheTitleAtNormalSpeed) {
     EXPECT_EQ(engine::SceneManager::current()->name(), "Main");
     EXPECT_EQ(engine::SceneManager::current()->root().findDeep("set_layer"), nullptr)
         << "a fresh title scene";
-    EXPECT_EQ(Main::role_hp, 2) << "reloaded from the store";
-    EXPECT_EQ(Main::role_max_hp, 4);
+    EXPECT_EQ(Main::profile.role_hp, 2) << "reloaded from the store";
+    EXPECT_EQ(Main::profile.role_max_hp, 4);
 }
 
 }  // namespace

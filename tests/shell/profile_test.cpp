@@ -40,19 +40,19 @@ struct ProfileTest : ShellFixture {
 
 TEST_F(ProfileTest, FreshInstallHasTwoHeartsAndBothSwitchesOnAndNothingElse) {
     Main::loadProfile();
-    EXPECT_EQ(Main::role_hp, 2);
-    EXPECT_EQ(Main::role_max_hp, 2);
-    EXPECT_EQ(Main::is_sound, 1);
-    EXPECT_EQ(Main::is_zhendong, 1);
-    EXPECT_EQ(Main::total_nei, 0);
-    EXPECT_EQ(Main::total_book_num, 0);
-    EXPECT_EQ(Main::first_info, 0);
-    EXPECT_EQ(Main::first_game, 0);
-    EXPECT_EQ(Main::help_open_video_count, 0);
-    EXPECT_EQ(Main::help_open_video_count2, 0);
-    for (int v : Main::role_skill_lv) EXPECT_EQ(v, 0);
-    for (int v : Main::skill_advance_lv) EXPECT_EQ(v, 0);
-    for (int v : Main::role_help_open) EXPECT_EQ(v, 0);
+    EXPECT_EQ(Main::profile.role_hp, 2);
+    EXPECT_EQ(Main::profile.role_max_hp, 2);
+    EXPECT_EQ(Main::profile.is_sound, 1);
+    EXPECT_EQ(Main::profile.is_zhendong, 1);
+    EXPECT_EQ(Main::profile.total_nei, 0);
+    EXPECT_EQ(Main::profile.total_book_num, 0);
+    EXPECT_EQ(Main::profile.first_info, 0);
+    EXPECT_EQ(Main::profile.first_game, 0);
+    EXPECT_EQ(Main::profile.help_open_video_count, 0);
+    EXPECT_EQ(Main::profile.help_open_video_count2, 0);
+    for (int v : Main::profile.role_skill_lv) EXPECT_EQ(v, 0);
+    for (int v : Main::profile.skill_advance_lv) EXPECT_EQ(v, 0);
+    for (int v : Main::profile.role_help_open) EXPECT_EQ(v, 0);
     EXPECT_TRUE(store->writes.empty()) << "loading writes nothing";
 }
 
@@ -94,22 +94,22 @@ TEST_F(ProfileTest, LoadTakesExtremeValuesAsStoredAndReplacesUnwrittenOnes) {
     store->set("is_sound", -1);
     store->set("skill_advance_lv8", 7);
     store->set("role_help_open3", INT_MIN);
-    Main::role_hp = 5;  // changed in memory only: the load brings back the stored default
+    Main::profile.role_hp = 5;  // changed in memory only: the load brings back the stored default
     Main::loadProfile();
-    EXPECT_EQ(Main::total_nei, INT_MAX);
-    EXPECT_EQ(Main::total_book_num, INT_MIN);
-    EXPECT_EQ(Main::role_max_hp, 1000000);
-    EXPECT_EQ(Main::is_sound, -1);
-    EXPECT_EQ(Main::skill_advance_lv[8], 7);
-    EXPECT_EQ(Main::role_help_open[3], INT_MIN);
-    EXPECT_EQ(Main::role_hp, 2);
+    EXPECT_EQ(Main::profile.total_nei, INT_MAX);
+    EXPECT_EQ(Main::profile.total_book_num, INT_MIN);
+    EXPECT_EQ(Main::profile.role_max_hp, 1000000);
+    EXPECT_EQ(Main::profile.is_sound, -1);
+    EXPECT_EQ(Main::profile.skill_advance_lv[8], 7);
+    EXPECT_EQ(Main::profile.role_help_open[3], INT_MIN);
+    EXPECT_EQ(Main::profile.role_hp, 2);
 }
 
 TEST_F(ProfileTest, ElementWritersStoreExactlyTheirOwnKey) {
-    Main::role_skill_lv = {4, 5, 2};
-    Main::skill_advance_lv.fill(0);
-    Main::skill_advance_lv[8] = 1;
-    Main::role_help_open = {0, 1, 0, 0};
+    Main::profile.role_skill_lv = {4, 5, 2};
+    Main::profile.skill_advance_lv.fill(0);
+    Main::profile.skill_advance_lv[8] = 1;
+    Main::profile.role_help_open = {0, 1, 0, 0};
     struct Case {
         void (*write)(int);
         int index;

@@ -36,7 +36,7 @@ TEST_F(SetLayerTest, SoundSwitchStopsAndRestartsTheMusicOfTheOpeningScene) {
     panel->btnPress(1);
     EXPECT_FALSE(music().isPlaying());
     EXPECT_EQ(stored("is_sound"), 0);
-    EXPECT_EQ(Main::is_sound, 0);
+    EXPECT_EQ(Main::profile.is_sound, 0);
     EXPECT_EQ(picture("btn_press1"), "ui_set1");
 
     panel->btnPress(1);
@@ -65,7 +65,7 @@ TEST_F(SetLayerTest, VibrationSwitchCountsAnythingButOneAsOffAndLeavesTheSoundAl
 
 TEST_F(SetLayerTest, AnyOtherIndexDoesNothingNotEvenTheRedraw) {
     open();
-    Main::is_sound = 0;  // changed behind the panel's back: only a redraw would show it
+    Main::profile.is_sound = 0;  // changed behind the panel's back: only a redraw would show it
     const int before = writes();
     for (int index : {5, -1, 2}) panel->btnPress(index);
     EXPECT_EQ(writes(), before);

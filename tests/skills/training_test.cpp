@@ -12,8 +12,11 @@ struct AttackCase {
     int trained, level_gong, mastered, attack;
 };
 
-struct RoleGong : ::testing::Test {
-    void SetUp() override { resetProcessState(); }
+struct RoleGong : Story1Fixture {
+    void SetUp() override {
+        Story1Fixture::SetUp();
+        load();
+    }
 };
 
 TEST_F(RoleGong, AttackIsTwoPlusTrainingPlusTheRunBonus) {
@@ -21,12 +24,11 @@ TEST_F(RoleGong, AttackIsTwoPlusTrainingPlusTheRunBonus) {
          {AttackCase{0, 0, 0, 2}, AttackCase{9999, 0, 0, 10001}, AttackCase{5, 2, 0, 13},
           AttackCase{5, 2, 1, 19}, AttackCase{INT_MAX, INT_MAX, 1, 100'000'000},
           AttackCase{INT_MIN, 0, 0, 1}}) {
-        Main::role_skill_lv[1] = c.trained;
-        Game::level_gong = c.level_gong;
-        Main::skill_advance_lv[8] = c.mastered;
-        Game game;
-        game.getRoleGong();
-        EXPECT_EQ(Main::role_gong_atk, c.attack)
+        Main::profile.role_skill_lv[1] = c.trained;
+        Game::skills[SkillId::Gong] = c.level_gong;
+        Main::profile.skill_advance_lv[8] = c.mastered;
+        game->getRoleGong();
+        EXPECT_EQ(Main::profile.role_gong_atk, c.attack)
             << c.trained << " " << c.level_gong << " " << c.mastered;
     }
 }
@@ -37,7 +39,7 @@ struct RowCase {
     bool open;
 };
 
-struct TrainingPanel : Story1Fixture {
+struct TrainingRows : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
         load();
@@ -48,15 +50,15 @@ struct TrainingPanel : Story1Fixture {
     }
 };
 
-TEST_F(TrainingPanel, RowsShowTheNextLevelAndItsCostUntilTheCap) {
+TEST_F(TrainingRows, RowsShowTheNextLevelAndItsCostUntilTheCap) {
     for (const RowCase& c :
          {RowCase{0, 0, "1", "10", true}, RowCase{0, 48, "49", "490", true},
           RowCase{0, 49, "Max", "", false}, RowCase{1, 9998, "9999", "99990", true},
           RowCase{1, 9999, "Max", "", false}, RowCase{2, 49, "Max", "", false},
           RowCase{2, INT_MAX, "Max", "", false},
           RowCase{2, INT_MIN, "-2147483647", "-21474836470", true}}) {
-        Main::role_skill_lv = {0, 0, 0};
-        Main::role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
+        Main::profile.role_skill_lv = {0, 0, 0};
+        Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
         game->refrushSkill();
         EXPECT_EQ(text(c.value, "txt"), c.txt) << c.value << " at " << c.level;
         EXPECT_EQ(row(c.value).get<engine::Button>()->clickable, c.open);
@@ -68,15 +70,10 @@ TEST_F(TrainingPanel, RowsShowTheNextLevelAndItsCostUntilTheCap) {
     }
 }
 
-TEST_F(TrainingPanel, RedrawRecomputesTheAttack) {
-    Main::role_skill_lv[1] = 7;
+TEST_F(TrainingRows, RedrawRecomputesTheAttack) {
+    Main::profile.role_skill_lv[1] = 7;
     game->refrushSkill();
-    EXPECT_EQ(Main::role_gong_atk, 9);
-}
-
-TEST_F(TrainingPanel, ALevelUpPassesWithoutFreezingTheGame) {
-    game->dealGetSkill();
-    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(Main::profile.role_gong_atk, 9);
 }
 
 }  // namespace

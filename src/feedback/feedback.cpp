@@ -1,4 +1,5 @@
-#include "battle/game.h"
+#include "feedback/feedback.h"
+
 #include "feedback/efx.h"
 #include "feedback/up_txt.h"
 #include "platform/core/node.h"
@@ -41,10 +42,10 @@ const char* numberTemplate(int num_type) {
 }
 }  // namespace
 
-void Game::addNum(int t_num, Vec3 pos, int num_type) {
+void Feedback::addNum(int t_num, Vec3 pos, int num_type) {
     const char* path = numberTemplate(num_type);
-    if (!path || !sp_layer) return;
-    UpTxt* txt = number(path, *sp_layer, {pos.x, pos.y + 1, kNumberDepth});
+    if (!path) return;
+    UpTxt* txt = number(path, n_.sp_layer, {pos.x, pos.y + 1, kNumberDepth});
     if (!txt) return;
     if (num_type == 2)
         txt->initTextEx("殺");
@@ -52,16 +53,16 @@ void Game::addNum(int t_num, Vec3 pos, int num_type) {
         txt->initText(t_num, num_type == 1);
 }
 
-void Game::addNum2(Node& target, int t_num, Vec3 pos, bool is_zhong_ji) {
+void Feedback::addNum2(Node& target, int t_num, Vec3 pos, bool is_zhong_ji) {
     if (UpTxt* txt = number("Pre/up_txt", target, {pos.x, pos.y, -1}))
         txt->initText(t_num, is_zhong_ji);
 }
 
-void Game::addEfx(const std::string& t_str, Vec3 pos, int index) {
-    if (sp_layer) addEfx2(*sp_layer, t_str, pos, index);
+void Feedback::addEfx(const std::string& t_str, Vec3 pos, int index) {
+    addEfx2(n_.sp_layer, t_str, pos, index);
 }
 
-void Game::addEfx2(Node& target, const std::string& t_str, Vec3 pos, int index) {
+void Feedback::addEfx2(Node& target, const std::string& t_str, Vec3 pos, int index) {
     Node* clone = place("Pre/" + t_str, target, pos);
     if (Efx* efx = clone ? clone->get<Efx>() : nullptr) efx->initEfx(t_str, index);
 }

@@ -1,4 +1,4 @@
-#include "hero/blow_angle.h"
+#include "battle/blow_angle.h"
 
 #include <algorithm>
 #include <numbers>

@@ -1,11 +1,16 @@
-#include "battle/game.h"
+#include "allies/ad_rewards.h"
+
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
 #include "shell/main.h"
 
 namespace qb {
 
-void Game::initAds() {
+AdRewards::~AdRewards() {
+    release();
+}
+
+void AdRewards::initAds() {
     engine::AdProvider& ads = engine::Ads::provider();
     ads.initialize(Main::ads_app_id);
     RequestInterstitial();
@@ -15,7 +20,7 @@ void Game::initAds() {
     RequestRewardBasedVideo();
 }
 
-void Game::RequestInterstitial() {
+void AdRewards::RequestInterstitial() {
     if (interstitial) interstitial->destroy();
     interstitial = engine::Ads::provider().createInterstitial(Main::ads_inser_unit);
     if (!interstitial) return;
@@ -25,11 +30,11 @@ void Game::RequestInterstitial() {
     interstitial->load();
 }
 
-void Game::RequestRewardBasedVideo() {
+void AdRewards::RequestRewardBasedVideo() {
     if (rewardBasedVideo) rewardBasedVideo->load(Main::ads_video_unit);
 }
 
-void Game::showInser() {
+void AdRewards::showInser() {
     if (interstitial && interstitial->isLoaded()) {
         interstitial->show();
         return;
@@ -38,20 +43,20 @@ void Game::showInser() {
     ShowNetVideo();
 }
 
-void Game::ShowNetVideo() {
+void AdRewards::ShowNetVideo() {
     engine::VideoNetwork& net = engine::Ads::provider().videoNetwork();
     if (net.isReady()) net.show();
 }
 
-void Game::HandleInterstitialClosed() {
+void AdRewards::HandleInterstitialClosed() {
     RequestInterstitial();
 }
 
-void Game::HandleRewardBasedVideoLoaded() {
+void AdRewards::HandleRewardBasedVideoLoaded() {
     engine::Log::line("HandleRewardBasedVideoLoaded event received");
 }
 
-void Game::releaseAds() {
+void AdRewards::release() {
     // The service is shared by the whole process: only the live controller may hear its events.
     if (rewardBasedVideo && rewardBasedVideo == &engine::Ads::provider().rewardedVideo()) {
         rewardBasedVideo->onLoaded = {};

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+class Interstitial;
+class RewardedVideo;
+}  // namespace engine
+
+namespace qb {
+
+// The battle scene's ads: the interstitial after a run (falling back to the second network) and
+// the subscription to the process's one rewarded-video service, held only while this visit lives.
+class AdRewards {
+public:
+    AdRewards() = default;
+    AdRewards(const AdRewards&) = delete;
+    AdRewards& operator=(const AdRewards&) = delete;
+    ~AdRewards();
+
+    void initAds();
+    void RequestInterstitial();
+    void RequestRewardBasedVideo();
+    void showInser();
+    void ShowNetVideo();
+    void HandleInterstitialClosed();
+    void HandleRewardBasedVideoLoaded();
+    // Drops the subscriptions on the shared service.
+    void release();
+
+private:
+    std::unique_ptr<engine::Interstitial> interstitial;
+    engine::RewardedVideo* rewardBasedVideo = nullptr;  // the provider's one shared service
+};
+
+}  // namespace qb

@@ -1,0 +1,31 @@
+#include "allies/camp_menu.h"
+
+#include "platform/core/node.h"
+#include "platform/core/resources.h"
+#include "shell/set_layer.h"
+
+namespace qb {
+
+void CampMenu::btnMain(int index) {
+    // 0 (allies) and 1 (mastery draw) open their panels once those panels exist.
+    if (index == 2)
+        engine::Resources::spawn("Pre/set_layer", n_.other_layer, engine::Vec3{0, 0, 0});
+}
+
+void CampMenu::btnSet() {
+    engine::Node* panel =
+        engine::Resources::spawn("Pre/ui_set", n_.other2_layer, engine::Vec3{0, 0, 0});
+    if (!panel) return;
+    if (auto* set = panel->get<SetLayer>()) set->target_as = &n_.as_bg;
+}
+
+void CampMenu::btnInfo(int index) {
+    if (index == 1) n_.ui_info.setActive(true);
+    if (index == 0) n_.ui_info.setActive(false);
+}
+
+void CampMenu::btnNoNei_close() {
+    n_.ui_no_nei.setActive(false);
+}
+
+}  // namespace qb

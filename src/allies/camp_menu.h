@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+class Node;
+class SoundSource;
+}  // namespace engine
+
+namespace qb {
+
+// The camp menu's buttons and the small panels they open and close.
+class CampMenu {
+public:
+    struct Nodes {
+        engine::Node& other_layer;
+        engine::Node& other2_layer;
+        engine::Node& ui_info;
+        engine::Node& ui_no_nei;
+        engine::SoundSource& as_bg;
+    };
+
+    explicit CampMenu(Nodes nodes) : n_(nodes) {}
+
+    void btnMain(int index);
+    void btnSet();
+    void btnInfo(int index);
+    void btnNoNei_close();
+
+private:
+    Nodes n_;
+};
+
+}  // namespace qb

@@ -1,0 +1,64 @@
+#include "battle/charge_gauge.h"
+
+#include <algorithm>
+
+#include "platform/audio/sound_source.h"
+#include "platform/core/camera.h"
+#include "platform/core/node.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "shell/main.h"
+
+namespace qb {
+
+namespace {
+
+// The gauge's parent sits at the canvas centre; these bring a point measured from the canvas's
+// bottom-left corner to just above the hero's head, per aspect class.
+engine::Vec2 gaugeOffset(int devide_index) {
+    switch (devide_index) {
+        case 1:
+            return {320 + 104, 530};
+        case 2:
+            return {320, 650};
+        default:
+            return {320, 530};
+    }
+}
+
+}  // namespace
+
+ChargeGauge::ChargeGauge(Nodes nodes, VisitState& visit, RunState& run)
+    : n_(nodes), visit_(visit), run_(run) {}
+
+void ChargeGauge::dealPower(bool is_press) {
+    visit_.role_in_jq = is_press;
+    if (!is_press) return drop();
+    n_.img_power.node().setActive(true);
+    const float full =
+        run_.press_power_max_num > 0 ? run_.press_power_num / run_.press_power_max_num : 1;
+    n_.img_power.fill = std::clamp(full, 0.0f, 1.0f);
+    run_.press_power_num += static_cast<float>(Main::profile.role_skill_lv[2]) * 0.1f + 1.0f;
+    if (Main::profile.is_sound == 1 && !n_.as_jq.isPlaying()) n_.as_jq.play();
+}
+
+void ChargeGauge::drop() {
+    n_.img_power.node().setActive(false);
+    run_.press_power_num = 0;
+    run_.press_power_state = 0;
+}
+
+void ChargeGauge::placePowerGauge() {
+    const engine::Vec2 p =
+        WorldToUGUIPosition(n_.main_canvas.size(), n_.main_camera, n_.sp_role.worldPosition());
+    const engine::Vec2 off = gaugeOffset(Main::profile.devide_index);
+    n_.img_power.node().position = {p.x - off.x, p.y - off.y, 0};
+}
+
+engine::Vec2 ChargeGauge::WorldToUGUIPosition(engine::Vec2 canvasSize, const engine::Camera& camera,
+                                              engine::Vec3 worldPosition) {
+    const engine::Vec3 v = camera.worldToViewport(worldPosition);
+    return {v.x * canvasSize.x, v.y * canvasSize.y};
+}
+
+}  // namespace qb

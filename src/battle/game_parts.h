@@ -1,0 +1,32 @@
+#pragma once
+#include "allies/ad_rewards.h"
+#include "allies/camp_menu.h"
+#include "battle/camp_view.h"
+#include "battle/charge_gauge.h"
+#include "battle/game.h"
+#include "battle/hero_health.h"
+#include "battle/level_flow.h"
+#include "battle/skill_timers.h"
+#include "battle/wave_launcher.h"
+#include "feedback/feedback.h"
+#include "platform/ads/ad_service.h"
+#include "skills/training_panel.h"
+
+namespace qb {
+
+// The controller's parts, each with its own view of the scene. The skill offer, the mastery
+// draw and the allies join here as parts of their own folders when they are built.
+struct Game::Parts {
+    LevelFlow levels;
+    HeroHealth health;
+    ChargeGauge charge;
+    SkillTimers timers;
+    WaveLauncher waves;
+    Feedback feedback;
+    TrainingPanel training;
+    CampView camp;
+    CampMenu menu;
+    AdRewards ads;
+};
+
+}  // namespace qb

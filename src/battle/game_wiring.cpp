@@ -1,0 +1,104 @@
+// Game::wire: every part's view of the battle scene, checked once when the scene is built.
+#include <cstdlib>
+#include <string>
+
+#include "battle/game_parts.h"
+#include "platform/anim/animation_player.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/camera.h"
+#include "platform/core/log.h"
+#include "platform/core/node.h"
+#include "platform/input/joystick.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace qb {
+
+namespace {
+
+[[noreturn]] void missing(const std::string& what) {
+    engine::Log::line("battle scene: the controller's wire " + what +
+                      " was left out by the scene builder");
+    std::abort();
+}
+
+template <class T>
+T& need(T* p, const char* name) {
+    if (!p) missing(name);
+    return *p;
+}
+
+engine::Node& child(engine::Node& parent, const std::string& name) {
+    engine::Node* n = parent.findDeep(name);
+    if (!n) missing(parent.name() + "/" + name);
+    return *n;
+}
+
+template <class T>
+T& childWith(engine::Node& parent, const std::string& name) {
+    engine::Node& n = child(parent, name);
+    T* c = n.get<T>();
+    if (!c) missing(parent.name() + "/" + name + " (its component)");
+    return *c;
+}
+
+template <class T>
+T& componentOf(engine::Node* n, const char* name) {
+    T* c = need(n, name).get<T>();
+    if (!c) missing(std::string(name) + " (its component)");
+    return *c;
+}
+
+std::array<std::reference_wrapper<engine::Node>, 3> threeChildren(engine::Node& parent,
+                                                                  const char* prefix) {
+    const std::string p(prefix);
+    return {child(parent, p + "0"), child(parent, p + "1"), child(parent, p + "2")};
+}
+
+}  // namespace
+
+#define QB_NEED(name) need(w.name, #name)
+
+void Game::wire(const SceneWires& w) {
+#define QB_CHECK_WIRE(Type, name) QB_NEED(name);
+    QB_SCENE_WIRES(QB_CHECK_WIRE)
+#undef QB_CHECK_WIRE
+    wires_ = w;
+    engine::Node& hp_layer = *w.hp_layer;
+    engine::Node& ui_boss_hp = *w.ui_boss_hp;
+    engine::Node& main_layer = *w.main_layer;
+    parts_ = std::unique_ptr<Parts>(new Parts{
+        LevelFlow(
+            {*w.txt_level0, *w.txt_level1, *w.img_level, *w.txt_get_nei, *w.txt_book, *w.map_boss,
+             threeChildren(*w.map_boss, "boss"), ui_boss_hp,
+             childWith<engine::Image>(ui_boss_hp, "img_boss_hp"), *w.ui_talk,
+             childWith<engine::Label>(*w.ui_talk, "txt"), *w.sp_layer, *w.as_clear, *w.as_dead},
+            TALK_INFO, visit, run),
+        HeroHealth(
+            {{childWith<engine::Image>(hp_layer, "hp0"), childWith<engine::Image>(hp_layer, "hp1"),
+              childWith<engine::Image>(hp_layer, "hp2"), childWith<engine::Image>(hp_layer, "hp3"),
+              childWith<engine::Image>(hp_layer, "hp4")},
+             child(hp_layer, "btn_add"),
+             *w.img_be_hit,
+             *w.ui_add_hp},
+            visit),
+        ChargeGauge(
+            {*w.img_power, *w.main_camera,
+             componentOf<engine::Canvas>(w.main_canvas, "main_canvas"), *w.sp_role, *w.as_jq},
+            visit, run),
+        SkillTimers(visit, skills),
+        WaveLauncher({*w.sp_role, *w.sp_layer}),
+        Feedback({*w.sp_layer}),
+        TrainingPanel({threeChildren(*w.skill_layer, "btn_s")}, skills),
+        CampView({*w.main_liao0, *w.main_liao1, *w.skill_layer,
+                  componentOf<engine::AnimationPlayer>(w.main_play, "main_play"), main_layer,
+                  child(main_layer, "img_nei"), child(main_layer, "btn_info"), *w.total_nei}),
+        CampMenu({*w.other_layer, *w.other2_layer, *w.ui_info, *w.ui_no_nei, *w.as_bg}),
+        AdRewards(),
+    });
+}
+
+#undef QB_NEED
+
+}  // namespace qb

@@ -1,0 +1,50 @@
+#include "skills/training_panel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "shell/main.h"
+#include "skills/training.h"
+
+namespace qb {
+
+namespace {
+
+void setText(engine::Node& row, const char* child, const std::string& text) {
+    if (auto* n = row.child(child))
+        if (auto* label = n->get<engine::Label>()) label->text = text;
+}
+
+void setShown(engine::Node& row, const char* child, bool on) {
+    if (auto* n = row.child(child)) n->setActive(on);
+}
+
+}  // namespace
+
+void TrainingPanel::getRoleGong() {
+    const std::int64_t perLevel = Main::profile.skill_advance_lv[8] == 1 ? 6 : 3;
+    const std::int64_t atk = 2 + static_cast<std::int64_t>(Main::profile.role_skill_lv[1]) +
+                             static_cast<std::int64_t>(skills_[SkillId::Gong]) * perLevel;
+    Main::profile.role_gong_atk =
+        static_cast<int>(std::clamp<std::int64_t>(atk, 1, training::kMaxAttack));
+}
+
+void TrainingPanel::refrushSkill() {
+    for (int i = 0; i < 3; ++i) {
+        engine::Node& row = n_.rows[static_cast<std::size_t>(i)];
+        const int level = Main::profile.role_skill_lv[static_cast<std::size_t>(i)];
+        const bool open = level < training::kCaps[static_cast<std::size_t>(i)] - 1;
+        if (auto* button = row.get<engine::Button>()) button->clickable = open;
+        setShown(row, "txt_need", open);
+        setShown(row, "img_need", open);
+        setText(row, "txt", open ? std::to_string(static_cast<std::int64_t>(level) + 1) : "Max");
+        if (open) setText(row, "txt_need", std::to_string(training::costOf(level)));
+    }
+    getRoleGong();
+}
+
+}  // namespace qb
