@@ -2,6 +2,9 @@
 # charge builds, let go, repeat. Each kill fills a fifth of the level bar and earns 2 修為; the
 # fifth kill clears the level, and after a pause of just over a second level 2 begins with ten
 # fresh fighters and no skill offer.
+# The kill counts after each stretch (1, 4, 5) are what seed 2024 places where, with these inputs:
+# a recorded outcome of the seed, not a rule. The goal, the fill per kill, the pay and the clear
+# pause are rules.
 seed 2024
 prefs clear
 prefs set first_info 1
