@@ -186,12 +186,13 @@ std::string Node::path() const {
 }
 
 void awakeTree(Node& root) {
-    for (auto& c : root.components()) {
-        if (c->awoken_) continue;
-        c->awoken_ = true;
-        c->awake();
+    // awake() may add components or children; iterate by index.
+    for (std::size_t i = 0; i < root.components().size(); ++i) {
+        Component& c = *root.components()[i];
+        if (c.awoken_) continue;
+        c.awoken_ = true;
+        c.awake();
     }
-    // awake() may add children; iterate by index.
     for (std::size_t i = 0; i < root.children().size(); ++i) awakeTree(*root.children()[i]);
 }
 
