@@ -23,8 +23,9 @@ private:
 namespace {
 constexpr int kSettlePasses = 8;  // start() and onDestroy() chains deeper than this wait a step
 
-bool skips(const Component& c) {
-    return !c.started() || c.node().destroyedInHierarchy() || !c.node().activeInHierarchy();
+// Its node is on its way out or switched off: the component sits this phase out.
+bool benched(const Component& c) {
+    return c.node().destroyedInHierarchy() || !c.node().activeInHierarchy();
 }
 }  // namespace
 
@@ -56,8 +57,7 @@ int Scene::startCollected() {
     int started = 0;
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
         Component* c = scratch_[i];
-        if (c->started_ || c->node().destroyedInHierarchy() || !c->node().activeInHierarchy())
-            continue;
+        if (c->started_ || benched(*c)) continue;
         c->started_ = true;
         c->start();
         ++started;
@@ -68,7 +68,7 @@ int Scene::startCollected() {
 template <class Hook>
 void Scene::eachStarted(Hook hook) {
     for (std::size_t i = 0; i < scratch_.size(); ++i)
-        if (!skips(*scratch_[i])) hook(*scratch_[i]);
+        if (scratch_[i]->started() && !benched(*scratch_[i])) hook(*scratch_[i]);
 }
 
 void Scene::stepSystems(StepPhase phase, float dt) {
