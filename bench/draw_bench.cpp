@@ -9,6 +9,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/input/joystick.h"
 #include "platform/sdl/offscreen_renderer.h"
@@ -184,7 +185,7 @@ void buildArena(engine::Scene& s) {
         player.skeleton = "bench_fighter";
         player.mirrored = i % 2 == 1;
         player.play("walk", 0);
-        player.frameUpdate(0.04f * i);
+        player.animate(0.04f * i);
     }
     worldImage(root, "bench_wave", {0, -1, -1}, {4, 4});
     for (int i = 0; i < 3; ++i)
@@ -237,7 +238,7 @@ void BM_DrawBusyArena(benchmark::State& state, engine::sdl::OffscreenRenderer::B
     renderer.render();  // the first frame fills the glyph atlas
     for (auto _ : state) {
         state.PauseTiming();
-        scene.frameUpdate(1.0f / 60);
+        scene.fixedStep(engine::Time::fixedDeltaTime);
         state.ResumeTiming();
         benchmark::DoNotOptimize(renderer.render());
     }

@@ -82,8 +82,8 @@ struct Arena {
         loop.frame(kDt);
     }
 
-    // One frame as the loop runs it, with only its fixed step timed: the frame update after it
-    // (animations, tweens) lets strikes end and effects and numbers expire as in play.
+    // One frame as the loop runs it, with only its fixed step timed; the step holds the
+    // animations and tweens that let strikes end and effects and numbers expire as in play.
     double timedFixedStep() {
         keepAWave();
         engine::Time::realTime += kDt;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,12 +48,35 @@ public:
     virtual void pump() = 0;
 };
 
+// A handle to the installed provider's rewarded-video service: it reads null once install() or
+// reset() has replaced that provider, so a holder never reaches a freed service.
+class RewardedVideoRef {
+public:
+    RewardedVideoRef() = default;
+    RewardedVideo* get() const;
+    explicit operator bool() const { return get() != nullptr; }
+    RewardedVideo* operator->() const { return get(); }
+
+private:
+    friend class Ads;
+    RewardedVideoRef(RewardedVideo* video, std::uint64_t install);
+    RewardedVideo* video_ = nullptr;
+    std::uint64_t install_ = 0;
+};
+
 class Ads {
 public:
+    // The installed provider; a reference valid until the next install() or reset().
     static AdProvider& provider();
+    // The installed provider's rewarded-video service, as a handle that outlives it safely.
+    static RewardedVideoRef rewardedVideo();
     static void install(std::unique_ptr<AdProvider> provider);
     // Back to the stub provider that never has an ad.
     static void reset();
+
+private:
+    friend class RewardedVideoRef;
+    static std::uint64_t installs();
 };
 
 // Never has an ad: loads fail (reported on the next pump), shows do nothing.

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "platform/core/time.h"
 
 namespace engine {
 
 namespace {
-// Frame times add up in float; a play this close to its end has reached it.
+// Step times add up in float; a play this close to its end has reached it.
 constexpr double kEndTolerance = 1e-5;
 }  // namespace
 
@@ -45,6 +47,8 @@ void AnimationPlayer::reportMissing(const std::string& animation) {
 void AnimationPlayer::play(const std::string& animationName, int repeat) {
     current_ = animationName;
     time_ = 0;
+    lag_ = 0;
+    freshPlay_ = true;
     const AnimationData* anim = animation();
     playing_ = anim != nullptr;
     if (!anim) {
@@ -59,23 +63,37 @@ void AnimationPlayer::addCompleteListener(Listener l) {
     listeners_.push_back(std::move(l));
 }
 
-void AnimationPlayer::frameUpdate(float dt) {
+void AnimationPlayer::animate(float dt) {
+    lag_ = 0;
+    lagStep_ = Time::fixedStepCount;
+    const bool fresh = std::exchange(freshPlay_, false);
     if (!playing_) return;
     const AnimationData* anim = animation();
     if (!anim) {  // the library was cleared under a running play
         playing_ = false;
         return;
     }
+    const float before = time_;
     const float step = dt * timeScale;
     if (std::isfinite(step) && step > 0) time_ += step;
     const double duration = anim->duration;
     if (duration <= 0) return complete(0);
     const double laps = std::floor((time_ + kEndTolerance) / duration);
-    if (laps < 1) return;
-    if (repeatsLeft_ > 0 && laps >= repeatsLeft_) return complete(anim->duration);
+    if (laps < 1) {
+        if (!fresh) lag_ = time_ - before;
+        return;
+    }
+    if (repeatsLeft_ > 0 && laps >= repeatsLeft_) {
+        complete(anim->duration);
+        // Unless a listener started another play, the drawing may ease into the final frame.
+        if (!fresh && !freshPlay_) lag_ = time_ - before;
+        return;
+    }
     if (repeatsLeft_ > 0) repeatsLeft_ -= static_cast<int>(laps);
     const double rest = time_ - laps * duration;
     time_ = std::isfinite(rest) ? static_cast<float>(std::clamp(rest, 0.0, duration)) : 0.0f;
+    // One wrap inside the step can still be drawn through; more cannot.
+    if (!fresh && laps == 1 && step < duration) lag_ = step;
 }
 
 void AnimationPlayer::complete(float duration) {
@@ -91,14 +109,22 @@ void AnimationPlayer::complete(float duration) {
     }
 }
 
-void AnimationPlayer::pose(SkeletonPose& out) const {
+float AnimationPlayer::drawnTime(float stepProgress) const {
+    if (lag_ <= 0 || lagStep_ != Time::fixedStepCount) return time_;
+    const float t = time_ - (1 - std::clamp(stepProgress, 0.0f, 1.0f)) * lag_;
+    if (t >= 0) return t;
+    const AnimationData* anim = animation();
+    return anim ? t + anim->duration : time_;  // the step wrapped: draw the end of the last lap
+}
+
+void AnimationPlayer::pose(SkeletonPose& out, float stepProgress) const {
     const SkeletonData* d = data();
     if (!d) {
         out.bones.clear();
         out.partAlpha.clear();
         return;
     }
-    evaluatePose(*d, animation(), time_, out);
+    evaluatePose(*d, animation(), drawnTime(stepProgress), out);
 }
 
 }  // namespace engine

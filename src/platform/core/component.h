@@ -8,9 +8,9 @@ void awakeTree(Node& root);
 
 // Behaviour attached to a node. Hooks run on the main thread in this order: awake() once when the
 // node tree it belongs to is created (after the whole template is built, so it sees the template's
-// settings); start() once at the first frame or fixed step in which the node is active; then
-// fixedUpdate() on each fixed step and frameUpdate() on each frame while active; onDestroy() when
-// the node is removed at the end of a step.
+// settings); start() once, at the first fixed step or drawing for which the node is active; then,
+// on each fixed step while active, fixedUpdate() and later in the step animate(); onDestroy() once,
+// when the node is removed at the end of a step (see Scene for the phases).
 class Component {
 public:
     virtual ~Component() = default;
@@ -23,8 +23,9 @@ public:
     virtual void awake() {}
     virtual void start() {}
     virtual void fixedUpdate() {}
-    // Scaled frame time: zero while the time scale is 0.
-    virtual void frameUpdate(float /*dt*/) {}
+    // Advances what the component plays (animation time and its events) by `dt` of scaled game
+    // time: one fixed step, after physics and before tweens.
+    virtual void animate(float /*dt*/) {}
     // Trigger callbacks: `other` is the area on the other side. The reference lives only for the
     // duration of the call.
     virtual void onTriggerEnter(TriggerArea& /*other*/) {}

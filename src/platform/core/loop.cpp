@@ -18,25 +18,33 @@ int Loop::frame(double realSeconds) {
     Scene* scene = SceneManager::current();
     int steps = 0;
     if (scene) {
+        steps = runOwedSteps(*scene, realSeconds);
         const double scale = Time::timeScale > 0 ? Time::timeScale : 0.0;
-        accumulator_ += realSeconds * scale;
-        const double fixed = Time::fixedDeltaTime;
-        while (accumulator_ + kEpsilon >= fixed && SceneManager::current() == scene) {
-            if (steps == kMaxStepsPerFrame) {
-                Log::line("loop behind: dropped " + std::to_string(accumulator_) + " s");
-                accumulator_ = 0;
-                break;
-            }
-            accumulator_ -= fixed;
-            ++Time::fixedStepCount;
-            scene->fixedStep(Time::fixedDeltaTime);
-            ++steps;
-            if (Time::timeScale <= 0) accumulator_ = 0;
-        }
-        if (accumulator_ < 0) accumulator_ = 0;
         scene->frameUpdate(static_cast<float>(realSeconds * scale));
     }
     if (SceneManager::applyPendingLoad()) accumulator_ = 0;
+    if (Scene* next = SceneManager::current()) next->prepareDraw();
+    return steps;
+}
+
+int Loop::runOwedSteps(Scene& scene, double realSeconds) {
+    const double scale = Time::timeScale > 0 ? Time::timeScale : 0.0;
+    accumulator_ += realSeconds * scale;
+    const double fixed = Time::fixedDeltaTime;
+    int steps = 0;
+    while (accumulator_ + kEpsilon >= fixed && SceneManager::current() == &scene) {
+        if (steps == kMaxStepsPerFrame) {
+            Log::line("loop behind: dropped " + std::to_string(accumulator_) + " s");
+            accumulator_ = 0;
+            break;
+        }
+        accumulator_ -= fixed;
+        ++Time::fixedStepCount;
+        scene.fixedStep(Time::fixedDeltaTime);
+        ++steps;
+        if (Time::timeScale <= 0) accumulator_ = 0;
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
     return steps;
 }
 

@@ -4,8 +4,14 @@ namespace engine {
 
 class Scene;
 
-// The frame loop: runs the fixed steps the scaled clock owes (at most kMaxStepsPerFrame; beyond
-// that the time is dropped and logged), then the frame update, then a pending scene swap.
+// The frame loop. One frame, in order:
+//   1. the fixed steps the scaled clock owes, each a Scene::fixedStep (at most kMaxStepsPerFrame;
+//      beyond that the time is dropped and logged; none at time scale 0)
+//   2. the frame update (frame-clock housekeeping, never what the rules wait on)
+//   3. a pending scene swap
+//   4. Scene::prepareDraw(): the pending start() calls, so the frame can be drawn
+// The caller then draws, interpolated by interpolation(); whoever changes the scene between
+// frame() and drawing (an ad event, a tap) calls prepareDraw() again first.
 class Loop {
 public:
     static constexpr int kMaxStepsPerFrame = 5;
@@ -17,6 +23,8 @@ public:
     void reset() { accumulator_ = 0; }
 
 private:
+    int runOwedSteps(Scene& scene, double realSeconds);
+
     double accumulator_ = 0;
 };
 

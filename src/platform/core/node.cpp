@@ -1,7 +1,11 @@
 #include "platform/core/node.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
+
+#include "platform/core/scene.h"
 
 namespace engine {
 
@@ -23,6 +27,11 @@ Vec3 undoLocal(const Node& n, Vec3 p) {
     return {safeDiv(x, n.scale.x), safeDiv(y, n.scale.y), safeDiv(p.z - n.position.z, n.scale.z)};
 }
 }  // namespace
+
+bool NodeRef::alive() const {
+    const Node* n = get();
+    return n && !n->destroyedInHierarchy();
+}
 
 Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<NodeLife>()) {
     life_->node = this;
@@ -87,7 +96,15 @@ Node& Node::addChild(std::string name) {
     return addChild(std::make_unique<Node>(std::move(name)));
 }
 
+namespace {
+bool inWalkedScene(const Node& n) {
+    const Scene* s = n.scene();
+    return s && s->walking();
+}
+}  // namespace
+
 std::unique_ptr<Node> Node::detach(Node& child) {
+    if (inWalkedScene(*this)) child.refuse("detached while the scene walks its tree");
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
@@ -95,6 +112,36 @@ std::unique_ptr<Node> Node::detach(Node& child) {
     children_.erase(it);
     owned->parent_ = nullptr;
     return owned;
+}
+
+void Node::reparent(Node& newParent, bool keepWorld) {
+    if (destroyedInHierarchy()) refuse("moved while marked for removal");
+    if (this == &newParent || isAncestorOf(newParent)) refuse("moved below itself");
+    if (!parent_) refuse("moved without a parent: a root or a detached tree cannot move");
+    if (inWalkedScene(*this) && newParent.scene() != scene())
+        refuse("moved out of its scene while the scene walks its tree");
+    const Vec3 world = worldPosition();
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& c) { return c.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    parent_ = nullptr;
+    newParent.addChild(std::move(self));
+    if (keepWorld) setWorldPosition(world);
+}
+
+bool Node::isAncestorOf(const Node& n) const {
+    for (const Node* p = n.parent_; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
+void Node::refuse(std::string_view what) const {
+    // Straight to standard error: the log may be muted, and the process ends here.
+    std::fprintf(stderr, "tree change refused: node \"%s\" %.*s\n", path().c_str(),
+                 static_cast<int>(what.size()), what.data());
+    std::abort();
 }
 
 Node* Node::child(std::string_view name) const {
@@ -139,12 +186,13 @@ std::string Node::path() const {
 }
 
 void awakeTree(Node& root) {
-    for (auto& c : root.components()) {
-        if (c->awoken_) continue;
-        c->awoken_ = true;
-        c->awake();
+    // awake() may add components or children; iterate by index.
+    for (std::size_t i = 0; i < root.components().size(); ++i) {
+        Component& c = *root.components()[i];
+        if (c.awoken_) continue;
+        c.awoken_ = true;
+        c.awake();
     }
-    // awake() may add children; iterate by index.
     for (std::size_t i = 0; i < root.children().size(); ++i) awakeTree(*root.children()[i]);
 }
 

@@ -16,7 +16,10 @@ struct NodeLife {
     Node* node = nullptr;
 };
 
-// A weak reference to a node: reports null once the node has been destroyed.
+// A weak reference to a node. get() (and the bool test) reads null once the node has been removed
+// from memory, at the end of the step that destroyed it; alive() turns false already when
+// destroy() is called on the node or one of its parents, so a handle can tell a node on its way
+// out from a live one while the memory is still valid.
 class NodeRef {
 public:
     NodeRef() = default;
@@ -24,6 +27,8 @@ public:
     Node* get() const { return life_ ? life_->node : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
     Node* operator->() const { return get(); }
+    // In memory and not marked for removal.
+    bool alive() const;
 
 private:
     std::shared_ptr<NodeLife> life_;
@@ -59,12 +64,23 @@ public:
 
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    // Tree changes while the scene walks its tree (a step, a frame update, the pre-draw starts,
+    // the removals): adding is allowed, and the new nodes are first visited by the next pass;
+    // destroy() is deferred; reparent() moves at once within the scene, and the moved node keeps
+    // its place in the running pass; detach() is refused, since it would hand the caller a node
+    // the pass still points to. A refusal names the node and aborts.
+
     // Attaches `child` (which must have no parent) as the last child. With keepWorld the world
     // position is kept by rewriting the local one; otherwise the local transform stays.
     Node& addChild(std::unique_ptr<Node> child, bool keepWorld = false);
     // A new empty child.
     Node& addChild(std::string name);
+    // Takes `child` out of the tree and hands it over; null when it is not a child of this node.
     std::unique_ptr<Node> detach(Node& child);
+    // Moves this node to the end of `newParent`'s children, keeping its local transform or, with
+    // keepWorld, its world position. Refused for a node marked for removal, for a move below
+    // itself, and, while its scene walks the tree, for a move out of that scene.
+    void reparent(Node& newParent, bool keepWorld = false);
 
     // Direct child by name, then any descendant by name (depth first), or null.
     Node* child(std::string_view name) const;
@@ -113,10 +129,13 @@ public:
 private:
     friend class Scene;
     void attachComponent(std::unique_ptr<Component> c);
+    bool isAncestorOf(const Node& n) const;
+    [[noreturn]] void refuse(std::string_view what) const;
 
     std::string name_;
     bool active_ = true;
     bool destroyed_ = false;
+    bool destroyNotified_ = false;  // onDestroy() ran for its components
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on the root of a scene only
     std::vector<std::unique_ptr<Node>> children_;

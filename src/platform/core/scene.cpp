@@ -1,21 +1,46 @@
 #include "platform/core/scene.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/core/log.h"
 
 namespace engine {
+
+// Marks the scene as walking its tree for as long as it lives; walks may nest.
+class Scene::Walk {
+public:
+    explicit Walk(Scene& scene) : scene_(scene) { ++scene_.walks_; }
+    ~Walk() { --scene_.walks_; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+private:
+    Scene& scene_;
+};
+
+namespace {
+constexpr int kSettlePasses = 8;  // start() and onDestroy() chains deeper than this wait a step
+
+// Its node is on its way out or switched off: the component sits this phase out.
+bool benched(const Component& c) {
+    return c.node().destroyedInHierarchy() || !c.node().activeInHierarchy();
+}
+}  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<Node>(name_)) {
     root_->scene_ = this;
 }
 
-namespace {
-void notifyDestroy(Node& n);
-}
-
 Scene::~Scene() {
     // Unloading removes every node: onDestroy() runs as for any removal, then the tree goes
     // before the systems so that components can still reach them.
-    notifyDestroy(*root_);
+    {
+        Walk walk(*this);
+        for (int pass = 0; pass < kSettlePasses && notifyDestroy(*root_); ++pass) {
+        }
+    }
     root_.reset();
     systems_.clear();
 }
@@ -26,78 +51,102 @@ void Scene::collectLive(Node& n) {
     for (auto& ch : n.children()) collectLive(*ch);
 }
 
-void Scene::runPendingStarts() {
+int Scene::startCollected() {
+    // start() may spawn or destroy nodes: spawned ones start on the next pass, destroyed ones
+    // stay in memory until the flush, so the collected pointers remain valid.
+    int started = 0;
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component* c = scratch_[i];
+        if (c->started_ || benched(*c)) continue;
+        c->started_ = true;
+        c->start();
+        ++started;
+    }
+    return started;
+}
+
+template <class Hook>
+void Scene::eachStarted(Hook hook) {
+    for (std::size_t i = 0; i < scratch_.size(); ++i)
+        if (scratch_[i]->started() && !benched(*scratch_[i])) hook(*scratch_[i]);
+}
+
+void Scene::stepSystems(StepPhase phase, float dt) {
+    // By index: a phase may ask for a system the scene did not have yet.
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i].second->phase() == phase) systems_[i].second->fixedStep(*this, dt);
+}
+
+// One walk of the tree serves every phase: nodes that a start() spawns or shows are not started
+// yet, so they would be skipped by this step either way.
+void Scene::fixedStep(float dt) {
+    Walk walk(*this);
     scratch_.clear();
     collectLive(*root_);
     startCollected();
-}
-
-void Scene::startCollected() {
-    // start() may spawn or destroy nodes: spawned ones start on the next pass, destroyed ones
-    // stay in memory until the flush, so the collected pointers remain valid.
-    for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        Component* c = scratch_[i];
-        if (c->started_ || c->node().destroyedInHierarchy()) continue;
-        c->started_ = true;
-        c->start();
-    }
-}
-
-// One walk of the tree serves both the pending starts and the step: nodes that a start()
-// spawns or shows are not started yet, so they would be skipped by this pass either way.
-void Scene::fixedStep(float dt) {
-    runPendingStarts();
-    for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        Component* c = scratch_[i];
-        if (!c->started_ || c->node().destroyedInHierarchy() || !c->node().activeInHierarchy())
-            continue;
-        c->fixedUpdate();
-    }
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->fixedStep(*this, dt);
+    eachStarted([](Component& c) { c.fixedUpdate(); });
+    stepSystems(StepPhase::Simulate, dt);
+    eachStarted([dt](Component& c) { c.animate(dt); });
+    stepSystems(StepPhase::Tween, dt);
+    stepSystems(StepPhase::Record, dt);
     flushDestroyed();
 }
 
 void Scene::frameUpdate(float scaledDt) {
-    runPendingStarts();
-    for (std::size_t i = 0; i < scratch_.size(); ++i) {
-        Component* c = scratch_[i];
-        if (!c->started_ || c->node().destroyedInHierarchy() || !c->node().activeInHierarchy())
-            continue;
-        c->frameUpdate(scaledDt);
-    }
+    Walk walk(*this);
     for (std::size_t i = 0; i < systems_.size(); ++i)
         systems_[i].second->frameUpdate(*this, scaledDt);
     flushDestroyed();
 }
 
-namespace {
-void notifyDestroy(Node& n) {
-    for (auto& c : n.components()) c->onDestroy();
-    for (auto& ch : n.children()) notifyDestroy(*ch);
+void Scene::prepareDraw() {
+    Walk walk(*this);
+    for (int pass = 0; pass < kSettlePasses; ++pass) {
+        scratch_.clear();
+        collectLive(*root_);
+        if (startCollected() == 0) return;
+    }
 }
-}  // namespace
+
+bool Scene::notifyDestroy(Node& n) {
+    bool told = false;
+    if (!n.destroyNotified_) {
+        n.destroyNotified_ = true;
+        told = true;
+        for (std::size_t i = 0; i < n.components().size(); ++i) n.components()[i]->onDestroy();
+    }
+    for (std::size_t i = 0; i < n.children().size(); ++i)
+        told = notifyDestroy(*n.children()[i]) || told;
+    return told;
+}
 
 bool Scene::removeDestroyed(Node& n) {
     bool removed = false;
     auto& kids = n.children_;
     for (std::size_t i = 0; i < kids.size();) {
-        if (kids[i]->destroyed()) {
-            auto owned = std::move(kids[i]);
-            kids.erase(kids.begin() + static_cast<std::ptrdiff_t>(i));
-            notifyDestroy(*owned);
-            owned.reset();
-            removed = true;
-        } else {
+        if (!kids[i]->destroyed()) {
             removed = removeDestroyed(*kids[i]) || removed;
             ++i;
+            continue;
         }
+        // Told while still in the tree, so the hooks see a guarded tree; a hook may add below
+        // the dying node, and those additions hear of it too before anything is freed.
+        Node* dying = kids[i].get();
+        for (int pass = 0; pass < kSettlePasses && notifyDestroy(*dying); ++pass) {
+        }
+        auto it =
+            std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == dying; });
+        i = static_cast<std::size_t>(std::distance(kids.begin(), it));
+        kids.erase(it);
+        removed = true;
     }
     return removed;
 }
 
 void Scene::flushDestroyed() {
+    Walk walk(*this);
     // onDestroy() may destroy more nodes; repeat until a walk removes nothing.
-    for (int pass = 0; pass < 8; ++pass)
+    for (int pass = 0; pass < kSettlePasses; ++pass)
         if (!removeDestroyed(*root_)) return;
 }
 
@@ -136,6 +185,13 @@ bool SceneManager::applyPendingLoad() {
 }
 
 Scene& SceneManager::loadNow(const std::string& name) {
+    if (live() && live()->walking()) {
+        // Straight to standard error: the log may be muted, and the process ends here.
+        std::fprintf(stderr,
+                     "scene \"%s\" loaded at once while \"%s\" walks its tree; use load()\n",
+                     name.c_str(), live()->name().c_str());
+        std::abort();
+    }
     auto it = builders().find(name);
     live().reset();
     live() = std::make_unique<Scene>(name);

@@ -12,18 +12,36 @@ namespace engine {
 
 class Scene;
 
-// A per-scene service stepped by the loop (physics, tweens). Systems run in the order they were
-// first asked for.
+// Where a system's fixed step runs within the scene's step (see Scene).
+enum class StepPhase {
+    Simulate,  // physics and its trigger callbacks
+    Tween,     // tweens and delays, and their on-complete
+    Record,    // keeps what the step left, for drawing between steps; changes nothing
+};
+
+// A per-scene service stepped by the scene (physics, tweens). Within a phase, systems run in the
+// order they were first asked for.
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
+    virtual StepPhase phase() const { return StepPhase::Simulate; }
     virtual void fixedStep(Scene& /*scene*/, float /*dt*/) {}
+    // On the frame clock: housekeeping and decorative motion only, never what the rules wait on.
     virtual void frameUpdate(Scene& /*scene*/, float /*scaledDt*/) {}
 };
 
-// A loaded scene: a named root node plus its systems. One fixed step runs these phases in order:
-// pending start() calls, fixedUpdate() of every active component, the systems' fixed steps
-// (physics and its trigger callbacks), then the removal of destroyed nodes.
+// A loaded scene: a named root node plus its systems. One fixed step runs these phases in order,
+// over the components of the nodes that are active and live when the step begins:
+//   1. starts    pending start() calls
+//   2. updates   fixedUpdate() of every started component
+//   3. simulate  the StepPhase::Simulate systems: physics, then its trigger callbacks
+//   4. animate   animate(dt) of the same components: animation time and "complete" events
+//   5. tween     the StepPhase::Tween systems: tweens and delays, then their on-complete
+//   6. record    the StepPhase::Record systems: where things stood, for drawing between steps
+//   7. removals  nodes marked destroyed leave the tree; onDestroy() runs once per component
+// A component skips the phases after its node is destroyed or switched off. Nodes added during a
+// step are first visited by the next one, after their start(). The whole step, a frame update,
+// prepareDraw() and the removals count as walks of the tree, which guard it (see Node).
 class Scene {
 public:
     explicit Scene(std::string name);
@@ -43,11 +61,15 @@ public:
     }
 
     void fixedStep(float dt);
+    // The frame clock's turn: the systems' frame updates, then the removals.
     void frameUpdate(float scaledDt);
-    // Runs start() on components of active nodes that have not started yet.
-    void runPendingStarts();
+    // Runs every pending start(), including those of nodes that these start() calls add or
+    // show, so that the frame drawn next shows no node before its start(). Call before drawing.
+    void prepareDraw();
     // Removes every node marked destroyed, calling onDestroy() on its components.
     void flushDestroyed();
+    // True while a phase walks the tree; see Node for what may change meanwhile.
+    bool walking() const { return walks_ > 0; }
 
     // Every component of active, live nodes, in tree order (parents first).
     template <class T>
@@ -65,13 +87,21 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto& ch : n.children()) collect<T>(*ch, out);
     }
+    class Walk;
+    // onDestroy() on every component below `n` (included) not yet told; true when it told any.
+    static bool notifyDestroy(Node& n);
     // Removes the destroyed nodes below `n`; true when it removed any.
     bool removeDestroyed(Node& n);
     void collectLive(Node& n);
-    void startCollected();
+    // start() on the collected components not started yet; returns how many started.
+    int startCollected();
+    template <class Hook>
+    void eachStarted(Hook hook);
+    void stepSystems(StepPhase phase, float dt);
 
-    // Reused every step so that a steady scene allocates nothing.
+    // The components live at the start of the pass, reused so a steady scene allocates nothing.
     std::vector<Component*> scratch_;
+    int walks_ = 0;
 
     std::string name_;
     std::unique_ptr<Node> root_;

@@ -15,6 +15,7 @@ class MotionHistory : public SceneSystem {
 public:
     static constexpr float kJump = 1.5f;  // world units in one step: a teleport, not a motion
 
+    StepPhase phase() const override { return StepPhase::Record; }
     void fixedStep(Scene& scene, float dt) override;
     // What to add to `n`'s world position to draw it `progress` (0..1) of the way from where it
     // was one step ago to where it is: zero for new nodes and for jumps.

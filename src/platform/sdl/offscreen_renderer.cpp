@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/device/screen.h"
 #include "platform/sdl/renderer_target.h"
 #include "platform/sdl/scene_renderer.h"
@@ -55,6 +56,7 @@ bool OffscreenRenderer::prepare() {
 
 SDL_Surface* OffscreenRenderer::render() {
     if (!prepare()) return nullptr;
+    if (Scene* live = SceneManager::current()) live->prepareDraw();
     scene_->draw();
     if (renderer_) SDL_RenderPresent(renderer_);
     return surface_;

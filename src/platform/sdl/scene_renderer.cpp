@@ -199,7 +199,7 @@ void SceneRenderer::drawImage(const Image& image, const Affine& toPixels) {
 void SceneRenderer::drawSkeleton(const AnimationPlayer& player, const Affine& toPixels) {
     const SkeletonData* data = player.data();
     if (!data) return;
-    player.pose(pose_);
+    player.pose(pose_, stepProgress_);
     const Affine base = player.mirrored ? toPixels * Affine::scaling({-1, 1}) : toPixels;
     // Parts draw in ascending z, in file order among equals: an insertion sort keeps that
     // order and needs no buffer.

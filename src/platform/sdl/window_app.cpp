@@ -188,6 +188,7 @@ void WindowApp::frame(double seconds) {
     steer_.apply();
     loop_.frame(seconds);
     Ads::provider().pump();
+    if (Scene* scene = SceneManager::current()) scene->prepareDraw();
     drawing_->draw(loop_.interpolation());
     SDL_RenderPresent(renderer_);
 }

@@ -20,7 +20,7 @@ struct Tweens::Tween {
 
 namespace {
 
-// Frame times add up in float (25 frames of 0.02f fall short of 0.5 by about 1e-8).
+// Step times add up in float (25 steps of 0.02f fall short of 0.5 by about 1e-8).
 constexpr double kEndTolerance = 1e-5;
 
 float eased(Ease e, float t) {
@@ -202,12 +202,12 @@ void Tweens::step(Tween& t, float dt) {
     if (done) done();
 }
 
-void Tweens::frameUpdate(Scene& /*scene*/, float scaledDt) {
-    // Tweens started by a callback during this pass wait for the next frame.
+void Tweens::fixedStep(Scene& /*scene*/, float dt) {
+    // Tweens started by a callback during this pass wait for the next step.
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Tween> t = tweens_[i];  // the vector may grow under a callback
-        step(*t, scaledDt);
+        step(*t, dt);
     }
     std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->over; });
 }

@@ -12,12 +12,13 @@ namespace engine {
 
 enum class Ease { Linear, OutQuad, InOutQuad, OutBack };
 
-// Timed moves and scales of nodes in scaled frame time (they stand still at time scale 0), stepped
-// by the scene after the components' frame updates. A tween starts from the node's value at the
-// call. A tween whose node is gone (or marked destroyed) is dropped without calling its
-// on-complete. The last step writes the target value exactly, then runs on-complete, which may
-// start tweens (they advance from the next frame on) or destroy nodes. Tweens of one frame run
-// in the order they were started. World moves change only their own world axis; the node's local
+// Timed moves and scales of nodes, and delays, in scaled game time: they advance in the fixed
+// step's tween phase (after physics and animations), so they last the same steps at any frame
+// rate and stand still at time scale 0. A tween starts from the node's value at the call. A tween
+// whose node is gone (or marked destroyed) is dropped without calling its on-complete. The last
+// step writes the target value exactly, then runs on-complete, which may start tweens (they
+// advance from the next step on) or destroy nodes. Tweens of one step run in the order they were
+// started. World moves change only their own world axis; the node's local
 // z, and the other local axis while no parent is rotated, are left exactly as they were.
 // A node that is not in a scene gets no tween (logged).
 class Tweens : public SceneSystem {
@@ -42,7 +43,8 @@ public:
     // Tweens of the scene not yet finished, killed or dropped (paused ones count).
     static int running(Scene& scene);
 
-    void frameUpdate(Scene& scene, float scaledDt) override;
+    StepPhase phase() const override { return StepPhase::Tween; }
+    void fixedStep(Scene& scene, float dt) override;
 
 private:
     struct Tween;

@@ -12,9 +12,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float kStep = 0.02f;
 
-// "once" plays once, "twice" has a stored repeat of 2, "loop" loops; each lasts 0.1 s (5 frames).
+// "once" plays once, "twice" has a stored repeat of 2, "loop" and "swing" loop; each lasts 0.1 s
+// (5 steps).
 const char* kSkeleton = R"({
   "name": "dummy",
   "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 5}],
@@ -22,7 +23,8 @@ const char* kSkeleton = R"({
     "once": {"duration": 0.1, "repeat": 1,
              "bones": {"arm": [{"t": 0, "x": 0}, {"t": 0.1, "x": 1}]}},
     "twice": {"duration": 0.1, "repeat": 2},
-    "loop": {"duration": 0.1}
+    "loop": {"duration": 0.1},
+    "swing": {"duration": 0.1, "bones": {"arm": [{"t": 0, "x": 0}, {"t": 0.1, "x": 1}]}}
   }
 })";
 
@@ -45,8 +47,13 @@ struct PlayerFixture : ::testing::Test {
     }
     void TearDown() override { SkeletonLibrary::clear(); }
 
-    void frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) scene.frameUpdate(dt);
+    void steps(int n, float dt = kStep) {
+        for (int i = 0; i < n; ++i) scene.fixedStep(dt);
+    }
+    float armX(float stepProgress) {
+        SkeletonPose pose;
+        player->pose(pose, stepProgress);
+        return pose.bones[1].origin.x;
     }
 };
 
@@ -54,7 +61,7 @@ TEST_F(PlayerFixture, CompletesAfterTheLastRepeatAndHoldsTheEnd) {
     const struct {
         const char* animation;
         int repeat;
-        int framesToComplete;
+        int stepsToComplete;
     } cases[] = {{"once", 1, 5},
                  {"once", AnimationPlayer::kStoredRepeat, 5},
                  {"twice", AnimationPlayer::kStoredRepeat, 10},
@@ -64,14 +71,14 @@ TEST_F(PlayerFixture, CompletesAfterTheLastRepeatAndHoldsTheEnd) {
         SCOPED_TRACE(std::string(c.animation) + " x" + std::to_string(c.repeat));
         heard.clear();
         player->play(c.animation, c.repeat);
-        frames(c.framesToComplete - 1);
+        steps(c.stepsToComplete - 1);
         EXPECT_TRUE(heard.empty());
         EXPECT_TRUE(player->playing());
-        frames(1);
+        steps(1);
         EXPECT_EQ(heard, std::vector<std::string>{c.animation});
         EXPECT_FALSE(player->playing());
         EXPECT_FLOAT_EQ(player->time(), 0.1f);
-        frames(20);
+        steps(20);
         EXPECT_EQ(heard.size(), 1u);
         EXPECT_EQ(player->current(), c.animation);
     }
@@ -80,7 +87,7 @@ TEST_F(PlayerFixture, CompletesAfterTheLastRepeatAndHoldsTheEnd) {
 TEST_F(PlayerFixture, EndlessPlaysNeverCompleteAndWrap) {
     for (int repeat : {0, AnimationPlayer::kStoredRepeat}) {
         player->play(repeat == 0 ? "once" : "loop", repeat);
-        frames(103);
+        steps(103);
         EXPECT_TRUE(heard.empty());
         EXPECT_TRUE(player->playing());
         EXPECT_NEAR(player->time(), 0.06f, 1e-4f);
@@ -91,55 +98,55 @@ TEST_F(PlayerFixture, ListenersHearInTheOrderTheyWereAdded) {
     player->addCompleteListener(
         [this](const std::string& name) { heard.push_back("second " + name); });
     player->play("once", 1);
-    frames(5);
+    steps(5);
     EXPECT_EQ(heard, (std::vector<std::string>{"once", "second once"}));
 }
 
 TEST_F(PlayerFixture, StartingAPlayCancelsTheCurrentOneWithoutComplete) {
     player->play("once", 1);
-    frames(3);
+    steps(3);
     player->play("twice", 1);
-    frames(4);
+    steps(4);
     EXPECT_TRUE(heard.empty());
     player->play("twice", 1);  // the same again restarts from 0
     EXPECT_EQ(player->time(), 0);
-    frames(4);
+    steps(4);
     EXPECT_TRUE(heard.empty());
-    frames(1);
+    steps(1);
     EXPECT_EQ(heard, std::vector<std::string>{"twice"});
 }
 
 TEST_F(PlayerFixture, ALongFrameCrossesSeveralRepeats) {
     player->play("twice");
-    frames(1, 0.15f);  // into the second repeat
+    steps(1, 0.15f);  // into the second repeat
     EXPECT_TRUE(heard.empty());
     EXPECT_NEAR(player->time(), 0.05f, 1e-5f);
-    frames(1, 0.05f);
+    steps(1, 0.05f);
     EXPECT_EQ(heard, std::vector<std::string>{"twice"});
 
     heard.clear();
     player->play("twice", 1000);
-    frames(1, 1e6f);  // far past every repeat: one completion, at once
+    steps(1, 1e6f);  // far past every repeat: one completion, at once
     EXPECT_EQ(heard, std::vector<std::string>{"twice"});
 
     player->play("loop");
-    frames(1, 0.37f);
+    steps(1, 0.37f);
     EXPECT_NEAR(player->time(), 0.07f, 1e-5f);
     EXPECT_TRUE(player->playing());
 }
 
 TEST_F(PlayerFixture, ScaledTimeAndTheNodeStateGovernTheClock) {
     player->play("once", 1);
-    frames(50, 0);  // time scale 0: the scene hands out no time
+    steps(50, 0);  // steps of no time
     EXPECT_EQ(player->time(), 0);
     player->timeScale = 0.5f;
-    frames(9);
+    steps(9);
     EXPECT_TRUE(heard.empty());
-    frames(1);
+    steps(1);
     EXPECT_EQ(heard, std::vector<std::string>{"once"});
     node->setActive(false);
     player->play("once", 1);
-    frames(10);
+    steps(10);
     EXPECT_EQ(player->time(), 0);
 }
 
@@ -150,10 +157,10 @@ TEST_F(PlayerFixture, ListenersMayStartAnotherPlayOrDestroyTheNode) {
         node->destroy();
     });
     player->play("once", 1);
-    frames(5);
+    steps(5);
     EXPECT_EQ(heard, (std::vector<std::string>{"once", "after once"}));
     EXPECT_TRUE(scene.root().children().empty());
-    frames(5);
+    steps(5);
 }
 
 TEST_F(PlayerFixture, AListenerThatDeletesThePlayerEndsTheNotification) {
@@ -162,7 +169,7 @@ TEST_F(PlayerFixture, AListenerThatDeletesThePlayerEndsTheNotification) {
     player->addCompleteListener([&](const std::string&) { owned.reset(); });
     player->addCompleteListener([&](const std::string&) { heard.push_back("too late"); });
     player->play("once", 1);
-    player->frameUpdate(0.1f);
+    player->animate(0.1f);
     EXPECT_EQ(heard, std::vector<std::string>{"once"});
     EXPECT_EQ(owned, nullptr);
 }
@@ -172,12 +179,34 @@ TEST_F(PlayerFixture, PoseFollowsThePlayAndFallsBackToTheSetup) {
     player->pose(pose);
     EXPECT_FLOAT_EQ(pose.bones[1].origin.x, 5);  // nothing played yet: setup
     player->play("once", 1);
-    frames(2);
+    steps(2);
     player->pose(pose);
     EXPECT_NEAR(pose.bones[1].origin.x, 0.4f, 1e-5f);
-    frames(10);
+    steps(10);
     player->pose(pose);
     EXPECT_FLOAT_EQ(pose.bones[1].origin.x, 1);  // held at the last frame
+}
+
+TEST_F(PlayerFixture, PosesBetweenStepsFollowThePlayButNeverBridgeANewOne) {
+    player->play("once", 1);
+    steps(2);
+    EXPECT_NEAR(armX(0.5f), 0.3f, 1e-5f);
+    EXPECT_NEAR(armX(0), 0.2f, 1e-5f);
+    steps(3);  // the last step ends the play: its drawing eases into the final frame
+    EXPECT_NEAR(armX(0.5f), 0.9f, 1e-5f);
+    steps(1);  // held: nothing moved in this step
+    EXPECT_FLOAT_EQ(armX(0), 1);
+
+    player->play("swing");
+    EXPECT_FLOAT_EQ(armX(0), 0);  // a new play: its first pose, whatever came before
+    steps(1);
+    EXPECT_FLOAT_EQ(armX(0), 0.2f);  // the step that began it is not bridged either
+    steps(3, 0.03f);                 // 0.02 + 0.09 wraps to 0.01
+    EXPECT_NEAR(armX(0), 0.8f, 1e-5f);
+    EXPECT_NEAR(armX(0.5f), 0.95f, 1e-5f);
+    EXPECT_NEAR(armX(1), 0.1f, 1e-5f);
+    steps(1, 0.35f);  // more than a lap in one step: only the current pose
+    EXPECT_NEAR(armX(0), 0.6f, 1e-4f);
 }
 
 TEST_F(PlayerFixture, UnknownNamesAreLoggedOnceAndNothingPlays) {
@@ -196,7 +225,7 @@ TEST_F(PlayerFixture, UnknownNamesAreLoggedOnceAndNothingPlays) {
 
     player->skeleton = "nobody";
     player->play("once");
-    frames(10);
+    steps(10);
     EXPECT_TRUE(Log::contains("no skeleton \"nobody\""));
     EXPECT_FALSE(player->has("once"));
     player->pose(pose);

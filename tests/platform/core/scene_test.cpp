@@ -101,6 +101,59 @@ TEST_F(SceneFixture, TemplatesWakeBeforeTheSpawnerWritesAndStartAfter) {
     EXPECT_EQ(Resources::spawn("Pre/missing", scene.root()), nullptr);
 }
 
+TEST_F(SceneFixture, NothingIsLeftUnstartedForTheDrawing) {
+    // "late" is shown by a fixed update, "spawned" by late's start(); "shown" as an ad event
+    // would show it, after the frame.
+    struct Shower : Recorder {
+        using Recorder::Recorder;
+        void fixedUpdate() override { node().parent()->child("late")->setActive(true); }
+    };
+    struct Spawner : Recorder {
+        using Recorder::Recorder;
+        void start() override {
+            Recorder::start();
+            node().addChild("spawned").add<Recorder>(log, "spawned");
+        }
+    };
+    SceneManager::add("s", [this](Scene& s) {
+        s.root().addChild("shower").add<Shower>(&log, "shower");
+        Node& late = s.root().addChild("late");
+        late.add<Spawner>(&log, "late");
+        late.setActive(false);
+        s.root().addChild("shown").add<Recorder>(&log, "shown");
+        s.root().child("shown")->setActive(false);
+    });
+    Scene& scene = SceneManager::loadNow("s");
+    log.clear();
+    loop.frame(Time::fixedDeltaTime);
+    EXPECT_EQ(log, (std::vector<std::string>{"shower.start", "late.start", "spawned.start"}));
+    log.clear();
+    scene.root().child("shown")->setActive(true);
+    scene.prepareDraw();
+    EXPECT_EQ(log, std::vector<std::string>{"shown.start"});
+}
+
+TEST_F(SceneFixture, ASceneLoadedAtTheEndOfAFrameHasStartedBeforeItIsDrawn) {
+    SceneManager::add("first", [](Scene&) {});
+    SceneManager::add("next",
+                      [this](Scene& s) { s.root().addChild("b").add<Recorder>(&log, "b"); });
+    SceneManager::loadNow("first");
+    SceneManager::load("next");
+    EXPECT_EQ(loop.frame(Time::fixedDeltaTime), 1);
+    EXPECT_EQ(SceneManager::current()->name(), "next");
+    EXPECT_EQ(log, (std::vector<std::string>{"b.awake", "b.start"}));
+}
+
+TEST_F(SceneFixture, LoadingAtOnceWhileTheSceneStepsIsRefused) {
+    struct Loader : Component {
+        void fixedUpdate() override { SceneManager::loadNow("s"); }
+    };
+    SceneManager::add("s", [](Scene& s) { s.root().addChild("l").add<Loader>(); });
+    SceneManager::loadNow("s");
+    EXPECT_DEATH(loop.frame(Time::fixedDeltaTime),
+                 "scene \"s\" loaded at once while \"s\" walks its tree; use load\\(\\)");
+}
+
 TEST(NodeTransform, WorldAndLocalRoundTripThroughScaledRotatedParents) {
     Node root("root");
     root.position = {1, 2, 0};

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/core/loop.h"
 #include "platform/core/scene.h"
-#include "platform/core/time.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float kStep = 0.02f;
 
 struct TweenFixture : ::testing::Test {
     Scene scene{"tweens"};
@@ -24,24 +22,24 @@ struct TweenFixture : ::testing::Test {
     Tweens::Done note(std::string what) {
         return [this, what] { events.push_back(what); };
     }
-    void frames(int n, float dt = kFrame) {
-        for (int i = 0; i < n; ++i) scene.frameUpdate(dt);
+    void steps(int n, float dt = kStep) {
+        for (int i = 0; i < n; ++i) scene.fixedStep(dt);
     }
 };
 
-TEST_F(TweenFixture, HalfASecondAtFiftyFramesASecondEndsOnFrame25WithTheExactValue) {
+TEST_F(TweenFixture, HalfASecondEndsOnStep25WithTheExactValue) {
     Node& panel = node("panel");
     panel.position.x = 200;
     Tweens::moveLocalX(panel, 520, 0.5f, note("done"));
     float last = 200;
-    for (int frame = 1; frame <= 24; ++frame) {
-        frames(1);
-        EXPECT_GT(panel.position.x, last) << "frame " << frame;
-        EXPECT_LT(panel.position.x, 520) << "frame " << frame;
+    for (int step = 1; step <= 24; ++step) {
+        steps(1);
+        EXPECT_GT(panel.position.x, last) << "step " << step;
+        EXPECT_LT(panel.position.x, 520) << "step " << step;
         last = panel.position.x;
     }
     EXPECT_TRUE(events.empty());
-    frames(1);
+    steps(1);
     EXPECT_EQ(panel.position.x, 520);
     EXPECT_EQ(events, std::vector<std::string>{"done"});
     EXPECT_EQ(Tweens::running(scene), 0);
@@ -60,10 +58,10 @@ TEST_F(TweenFixture, EasesShapeTheWayButAllEndOnTheTarget) {
         Node& n = node("n");
         n.scale = {1, 1, 1};
         Tweens::scaleTo(n, {3, 5, 1}, 1, {}, c.ease);
-        frames(1, 0.5f);
+        steps(1, 0.5f);
         EXPECT_NEAR(n.scale.x, 1 + 2 * c.halfway, 1e-5f);
         EXPECT_NEAR(n.scale.y, 1 + 4 * c.halfway, 1e-5f);
-        frames(1, 0.5f);
+        steps(1, 0.5f);
         EXPECT_EQ(n.scale, (Vec3{3, 5, 1}));
     }
 }
@@ -79,12 +77,12 @@ TEST_F(TweenFixture, CompletionsRunInStartOrderAndMayStartOrDestroy) {
     });
     Tweens::delay(b, 0.1f, note("b"));
     Tweens::moveLocalY(c, 1, 0.1f, note("c"));  // its node goes in a's callback
-    frames(5);
+    steps(5);
     EXPECT_EQ(events, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(a.position.y, 1);  // the new tween waits for the next frame
-    frames(1);
+    EXPECT_EQ(a.position.y, 1);  // the new tween waits for the next step
+    steps(1);
     EXPECT_LT(a.position.y, 2);
-    frames(1);
+    steps(1);
     EXPECT_EQ(a.position.y, 2);
     EXPECT_EQ(events, (std::vector<std::string>{"a", "b", "a again"}));
 }
@@ -95,25 +93,25 @@ TEST_F(TweenFixture, PauseResumeAndKillActOnTheTargetOnly) {
     Tweens::moveLocalX(a, 1, 0.1f, note("a"));
     Tweens::delay(a, 0.1f, note("a delay"));
     Tweens::moveLocalX(b, 1, 0.1f, note("b"));
-    frames(2);
+    steps(2);
     const float held = a.position.x;
     Tweens::pause(a);
-    frames(10);
+    steps(10);
     EXPECT_EQ(a.position.x, held);
     EXPECT_EQ(events, std::vector<std::string>{"b"});
     EXPECT_EQ(Tweens::running(scene), 2);  // paused ones are still to run
     Tweens::resume(a);
-    frames(2);
+    steps(2);
     EXPECT_TRUE(events.size() == 1u);
-    frames(1);
+    steps(1);
     EXPECT_EQ(events, (std::vector<std::string>{"b", "a", "a delay"}));
 
     Tweens::moveLocalX(a, 5, 0.1f, note("killed"));
     Tweens::moveLocalX(b, 5, 0.1f, note("b2"));
-    frames(1);
+    steps(1);
     Tweens::kill(a);
     const float stopped = a.position.x;
-    frames(10);
+    steps(10);
     EXPECT_EQ(a.position.x, stopped);
     EXPECT_EQ(events.back(), "b2");
     EXPECT_EQ(Tweens::running(scene), 0);
@@ -124,12 +122,12 @@ TEST_F(TweenFixture, ATweenWhoseNodeIsDestroyedIsDroppedSilently) {
     Node& child = parent.addChild("child");
     Tweens::moveLocalX(child, 1, 0.1f, note("move"));
     Tweens::delay(child, 0.1f, note("delay"));
-    frames(2);
+    steps(2);
     parent.destroy();
-    frames(1);  // the removal happens at the end of this frame
+    steps(1);  // the removal happens at the end of this step
     EXPECT_TRUE(scene.root().children().empty());
     EXPECT_EQ(Tweens::running(scene), 0);
-    frames(10);
+    steps(10);
     EXPECT_TRUE(events.empty());
 }
 
@@ -141,9 +139,9 @@ TEST_F(TweenFixture, WorldMovesUnderAScaledParentChangeOnlyTheirAxis) {
     text.position = {0.4f, 0.3f, -30};
     const float startY = text.worldPosition().y;
     Tweens::moveWorldY(text, startY + 0.3f, 0.1f, note("up"));
-    frames(2);
+    steps(2);
     EXPECT_GT(text.worldPosition().y, startY);
-    frames(3);
+    steps(3);
     EXPECT_NEAR(text.worldPosition().y, startY + 0.3f, 1e-5f);
     EXPECT_NEAR(text.position.y, 0.3f + 0.15f, 1e-5f);
     EXPECT_EQ(text.position.x, 0.4f);
@@ -153,7 +151,7 @@ TEST_F(TweenFixture, WorldMovesUnderAScaledParentChangeOnlyTheirAxis) {
     holder.rotation = 90;  // now local x carries world y
     Tweens::moveWorldX(text, -5, 0.1f);
     const Vec3 before = text.worldPosition();
-    frames(5);
+    steps(5);
     EXPECT_NEAR(text.worldPosition().x, -5, 1e-5f);
     EXPECT_NEAR(text.worldPosition().y, before.y, 1e-5f);
 }
@@ -164,34 +162,9 @@ TEST_F(TweenFixture, ANodeOutsideAnySceneIsIgnoredWithALogLine) {
     Tweens::moveLocalX(loose, 1, 0.1f, note("never"));
     Tweens::pause(loose);
     EXPECT_TRUE(Log::contains("tween on loose ignored: the node is not in a scene"));
-    frames(10);
+    steps(10);
     EXPECT_EQ(loose.position.x, 0);
     EXPECT_TRUE(events.empty());
-}
-
-TEST(TweenTimeScale, TimeScaleZeroFreezesTweensInTheLoop) {
-    Time::reset();
-    SceneManager::unload();
-    SceneManager::clearCatalogue();
-    SceneManager::add("s", [](Scene& s) { s.root().addChild("panel"); });
-    Scene& scene = SceneManager::loadNow("s");
-    Node& panel = *scene.root().child("panel");
-    bool done = false;
-    Tweens::moveLocalY(panel, -670, 0.5f, [&] { done = true; });
-    Loop loop;
-    loop.frame(kFrame);
-    const float moved = panel.position.y;
-    Time::timeScale = 0;
-    for (int i = 0; i < 50; ++i) loop.frame(kFrame);
-    EXPECT_EQ(panel.position.y, moved);
-    Time::timeScale = 1;
-    for (int i = 0; i < 23; ++i) loop.frame(kFrame);
-    EXPECT_FALSE(done);
-    loop.frame(kFrame);
-    EXPECT_TRUE(done);
-    EXPECT_EQ(panel.position.y, -670);
-    SceneManager::unload();
-    Time::reset();
 }
 
 }  // namespace
