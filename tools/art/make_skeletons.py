@@ -1,4 +1,5 @@
-"""Writes assets/skeletons/*.json: the hero, the fighters and bosses, and the effects.
+"""Writes assets/skeletons/*.json: the hero (in the arena and in the camp), the fighters and
+bosses, and the effects.
 
     python3 tools/art/make_skeletons.py
 
@@ -6,6 +7,7 @@ The output is committed; run this again after changing the art.
 """
 import os
 
+import camp
 import effects
 import humanoid
 import poses
@@ -72,6 +74,18 @@ BOSSES = {
 def hero():
     s, glow = humanoid.build("hero", HERO)
     poses.hero_animations(s, glow)
+    return _in_hero_units(s)
+
+
+def hero_camp():
+    s, glow = humanoid.build("hero_camp", HERO)
+    poses.hero_ready(s)
+    _in_hero_units(s)
+    camp.seat(s, glow, HERO)
+    return s
+
+
+def _in_hero_units(s):
     # Unit scale in the arena: feet at -0.22, head at +0.72.
     return s.finish(scale=0.94, shift_y=-0.22)
 
@@ -91,6 +105,8 @@ def main():
     skeletons += effects.all_effects()
     for s in skeletons:
         print(s.write(OUT))
+    # The camp figure keeps its committed layout: a line per bone, part and key list.
+    print(hero_camp().write(OUT, by_lines=True))
 
 
 if __name__ == "__main__":

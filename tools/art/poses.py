@@ -65,12 +65,17 @@ HERO_CHARGE = {
 }
 
 
-def hero_animations(s, glow):
+def hero_ready(s, hide=()):
+    """'zhl': the ready stance with its breath; `hide` lists parts kept out of sight."""
     d = 1.2
     breathe = [(0, {}), (d / 2, {HIPS: {"y": -0.008}, TORSO: {"rotation": 1.5},
                                  ARM_F: {"rotation": 3}, RIBBON: {"rotation": -14},
                                  SASH: {"rotation": -10}, SKIRT: {"rotation": 1.5}}), (d, {})]
-    keyed(s, "zhl", d, 0, [(t, add(HERO_STAND, p)) for t, p in breathe], hidden(glow, d))
+    keyed(s, "zhl", d, 0, [(t, add(HERO_STAND, p)) for t, p in breathe], hidden(hide, d))
+
+
+def hero_animations(s, glow):
+    hero_ready(s, glow)
 
     d = 0.48
     tremble = [(0, {RIBBON: {"rotation": -40}, SASH: {"rotation": -25}}),

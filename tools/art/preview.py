@@ -52,9 +52,11 @@ def evaluate(data, anim, t):
         world.append((px + lx * c - ly * s, py + lx * s + ly * c, pr + local["rotation"],
                       psx * local["sx"], psy * local["sy"]))
     alphas = []
-    for i, _ in enumerate(data["parts"]):
-        keys = (anim or {}).get("parts", {}).get(str(i), [])
-        alphas.append(sample(keys, t, "alpha", 1.0))
+    for i, part in enumerate(data["parts"]):
+        keyed = (anim or {}).get("parts", {})
+        # Animations key a part by its name when it has one, else by its index.
+        keys = keyed.get(part.get("name"), keyed.get(str(i), []))
+        alphas.append(sample(keys, t, "alpha", part.get("alpha", 1.0)))
     return world, alphas
 
 

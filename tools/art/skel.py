@@ -131,9 +131,35 @@ class Skeleton:
         return {"name": self.name, "bones": self.bones, "parts": self.parts,
                 "animations": self.animations}
 
-    def write(self, directory):
+    def to_lines(self):
+        """The JSON with a line per bone, per part and per key list, for figures read in diffs."""
+        animations = ",\n".join("  %s: %s" % (json.dumps(n), _animation_lines(a))
+                                 for n, a in self.animations.items())
+        return ('{"name": %s,\n "bones": [\n%s\n ],\n "parts": [\n%s\n ],\n'
+                ' "animations": {\n%s\n }\n}'
+                % (json.dumps(self.name), _rows(self.bones), _rows(self.parts), animations))
+
+    def write(self, directory, by_lines=False):
         path = "%s/%s.json" % (directory, self.name)
         with open(path, "w", encoding="utf-8") as f:
-            json.dump(self.to_json(), f, ensure_ascii=False, separators=(",", ":"))
+            if by_lines:
+                f.write(self.to_lines())
+            else:
+                json.dump(self.to_json(), f, ensure_ascii=False, separators=(",", ":"))
             f.write("\n")
         return path
+
+
+def _rows(items):
+    return ",\n".join("  " + json.dumps(i) for i in items)
+
+
+def _named_rows(mapping):
+    return ",\n".join("    %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in mapping.items())
+
+
+def _animation_lines(a):
+    head = '{"duration": %s, "repeat": %s' % (json.dumps(a["duration"]), json.dumps(a["repeat"]))
+    blocks = ['   %s: {\n%s\n   }' % (json.dumps(k), _named_rows(a[k])) for k in ("bones", "parts")
+              if k in a]
+    return head + ",\n" + ",\n".join(blocks) + "\n  }"
