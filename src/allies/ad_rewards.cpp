@@ -14,7 +14,7 @@ void AdRewards::initAds() {
     engine::AdProvider& ads = engine::Ads::provider();
     ads.initialize(Main::ads_app_id);
     RequestInterstitial();
-    rewardBasedVideo = &ads.rewardedVideo();
+    rewardBasedVideo = engine::Ads::rewardedVideo();
     rewardBasedVideo->onLoaded = [this] { HandleRewardBasedVideoLoaded(); };
     rewardBasedVideo->onFailedToLoad = [] {};
     RequestRewardBasedVideo();
@@ -58,13 +58,13 @@ void AdRewards::HandleRewardBasedVideoLoaded() {
 
 void AdRewards::release() {
     // The service is shared by the whole process: only the live controller may hear its events.
-    if (rewardBasedVideo && rewardBasedVideo == &engine::Ads::provider().rewardedVideo()) {
-        rewardBasedVideo->onLoaded = {};
-        rewardBasedVideo->onFailedToLoad = {};
-        rewardBasedVideo->onRewarded = {};
-        rewardBasedVideo->onClosed = {};
+    if (engine::RewardedVideo* video = rewardBasedVideo.get()) {
+        video->onLoaded = {};
+        video->onFailedToLoad = {};
+        video->onRewarded = {};
+        video->onClosed = {};
     }
-    rewardBasedVideo = nullptr;
+    rewardBasedVideo = {};
 }
 
 }  // namespace qb

@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
 
-namespace engine {
-class Interstitial;
-class RewardedVideo;
-}  // namespace engine
+#include "platform/ads/ad_service.h"
 
 namespace qb {
 
@@ -29,7 +26,8 @@ public:
 
 private:
     std::unique_ptr<engine::Interstitial> interstitial;
-    engine::RewardedVideo* rewardBasedVideo = nullptr;  // the provider's one shared service
+    // The provider's one shared service; empty once another provider is installed.
+    engine::RewardedVideoRef rewardBasedVideo;
 };
 
 }  // namespace qb

@@ -40,13 +40,13 @@ engine::Joystick& Game::joysk() const {
 }
 
 void Game::resetStatics() {
-    instance = nullptr;
+    instance = {};
     RunState::fields().reset(run);
     RunSkills::fields().reset(skills);
 }
 
 void Game::awake() {
-    instance = this;
+    instance = engine::ComponentRef<Game>(*this);
     engine::Time::targetFrameRate = 60;
     engine::Time::timeScale = 1;
 
@@ -119,7 +119,7 @@ void Game::start() {
 
 void Game::onDestroy() {
     parts().ads.release();
-    if (instance == this) instance = nullptr;
+    if (instance.get() == this) instance = {};
 }
 
 void Game::initRole(int /*index*/) {

@@ -8,6 +8,7 @@
 #include "battle/run_state.h"
 #include "battle/scene_wires.h"
 #include "platform/core/component.h"
+#include "platform/core/component_ref.h"
 #include "platform/core/math.h"
 #include "skills/run_skills.h"
 
@@ -26,12 +27,13 @@ public:
     // The run state and the run's skills, class-level: one copy for the process.
     static inline RunState run;
     static inline RunSkills skills;
-    static inline Game* instance = nullptr;
+    // The live controller: reads null once its scene is being unloaded.
+    static inline engine::ComponentRef<Game> instance;
 
     Game();
     ~Game() override;
 
-    static Game* share() { return instance; }
+    static Game* share() { return instance.get(); }
     static void resetStatics();
 
     // Hands every part its view of the scene. A wire left out stops the program with its name.

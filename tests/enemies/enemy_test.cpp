@@ -58,7 +58,7 @@ TEST_F(EnemyTest, HealthFollowsTheLevel) {
                  {"Pre/boss0", true, 9, 200},
                  {"Pre/boss1", true, 19, 400}};
     for (auto c : cases) {
-        game.visit.game_level = c.level;
+        game().visit.game_level = c.level;
         Enemy& e = enemy(c.path, {0, 0, 0}, c.boss);
         step();
         EXPECT_EQ(e.enemy_hp, c.hp) << c.path << " at level " << c.level;
@@ -69,7 +69,7 @@ TEST_F(EnemyTest, HealthFollowsTheLevel) {
 }
 
 TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
-    game.visit.game_level = 4;
+    game().visit.game_level = 4;
     Enemy& e = enemy("Pre/enemy0", {1, 2, -3});
     step();
     e.beAttack(0, 3, 1);
@@ -108,7 +108,7 @@ TEST_F(EnemyTest, AKilledFighterPaysOutAfterItsDyingDelay) {
     auto& deathSound = layer->addChild("as_dead").add<engine::SoundSource>();
     deathSound.clip = "dead";
     wires.as_dead = &deathSound;
-    game.wire(wires);
+    game().wire(wires);
     Main::profile.is_sound = 1;
     Enemy& e = enemy("Pre/enemy1", {-2, 1, -4});
     step();
@@ -116,12 +116,12 @@ TEST_F(EnemyTest, AKilledFighterPaysOutAfterItsDyingDelay) {
     e.beAttack(0, 5, 1);
     step(15);  // 0.3 s: still dying
     EXPECT_TRUE(node);
-    EXPECT_EQ(game.visit.game_get_exp, 0);
+    EXPECT_EQ(game().visit.game_get_exp, 0);
     step(2);
     EXPECT_FALSE(node);
-    EXPECT_EQ(game.visit.game_get_exp, 1);
-    EXPECT_EQ(game.visit.game_get_nei, 2);
-    EXPECT_EQ(game.visit.game_get_book, 0);
+    EXPECT_EQ(game().visit.game_get_exp, 1);
+    EXPECT_EQ(game().visit.game_get_nei, 2);
+    EXPECT_EQ(game().visit.game_get_book, 0);
     EXPECT_EQ(deathSound.playCount(), 1);
     Node* cloud = layer->child("dead_efx");
     ASSERT_NE(cloud, nullptr);
@@ -131,24 +131,24 @@ TEST_F(EnemyTest, AKilledFighterPaysOutAfterItsDyingDelay) {
 
 TEST_F(EnemyTest, BossesPayAManualAndTheBossTurnWraps) {
     for (int turn : {0, 1, 2}) {
-        game.visit.boss_index = turn;
+        game().visit.boss_index = turn;
         Enemy& boss = enemy("Pre/boss" + std::to_string(turn), {0, 0, 0}, true);
         step();
         boss.enemy_hp = 0;
         step(20);
-        EXPECT_EQ(game.visit.boss_index, (turn + 1) % 3);
+        EXPECT_EQ(game().visit.boss_index, (turn + 1) % 3);
     }
-    EXPECT_EQ(game.visit.game_get_nei, 300);
-    EXPECT_EQ(game.visit.game_get_book, 3);
-    EXPECT_EQ(game.visit.game_get_exp, 3);
+    EXPECT_EQ(game().visit.game_get_nei, 300);
+    EXPECT_EQ(game().visit.game_get_book, 3);
+    EXPECT_EQ(game().visit.game_get_exp, 3);
 }
 
 TEST_F(EnemyTest, TheBossBarFollowsHealth) {
     Node& bar = layer->addChild("ui_boss_hp");
     auto& fill = bar.addChild("img_boss_hp").add<engine::Image>();
     wires.ui_boss_hp = &bar;
-    game.wire(wires);
-    game.visit.game_level = 9;
+    game().wire(wires);
+    game().visit.game_level = 9;
     Enemy& boss = enemy("Pre/boss2", {0, 0, 0}, true);
     step();
     boss.enemy_hp = 50;
@@ -165,7 +165,7 @@ TEST_F(EnemyTest, AnEnemyInSightWalksTowardsTheHeroAndStopsWithinReach) {
     EXPECT_GT(e.node().scale.x, 0) << "unmirrored art faces left, towards the hero";
     EXPECT_LT(e.rigid_body->velocity().x, 0);
     step(300);
-    const float gap = e.node().position.x - game.sp_role().position.x;
+    const float gap = e.node().position.x - game().sp_role().position.x;
     EXPECT_GT(gap, 0.3f);
     EXPECT_LT(gap, 1.3f);
 }

@@ -24,7 +24,6 @@ namespace qb::testing {
 // the actors run without the battle scene.
 struct ActorFixture : ::testing::Test {
     engine::Loop loop;
-    Game game;
     SceneWires wires;
     engine::Node* layer = nullptr;
     engine::Joystick* stick = nullptr;
@@ -40,14 +39,18 @@ struct ActorFixture : ::testing::Test {
             s.root().addChild("stand_ins").setActive(false);
         });
         engine::Scene& scene = engine::SceneManager::loadNow("arena");
+        // Added after the load, so it never starts up: the actors call it, nothing else.
+        engine::Node& controller = scene.root().addChild("Game");
+        controller.setActive(false);
+        controller.add<Game>();
         layer = scene.root().child("sp_layer");
         stick = scene.root().child("joysk")->get<engine::Joystick>();
         stick->speedX = stick->speedY = 3;
         wires = stubWires(*scene.root().child("stand_ins"));
         wires.sp_layer = layer;
         wires.joysk = stick;
-        game.wire(wires);
-        Game::instance = &game;
+        game().wire(wires);
+        Game::instance = engine::ComponentRef<Game>(game());
         Game::run.press_power_max_num = 60;
         Main::profile.role_hp = Main::profile.role_max_hp = 3;
         Main::profile.role_gong_atk = 1;
@@ -55,12 +58,16 @@ struct ActorFixture : ::testing::Test {
 
     void TearDown() override {
         engine::SceneManager::unload();
-        Game::instance = nullptr;
+        Game::instance = {};
     }
 
     // One headless frame: a fixed step of 0.02 s, then the animation and tween updates.
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) loop.frame(engine::Time::fixedDeltaTime);
+    }
+
+    Game& game() const {
+        return *engine::SceneManager::current()->root().child("Game")->get<Game>();
     }
 
     engine::Node& spawn(const std::string& path, engine::Vec3 pos) {
@@ -71,7 +78,7 @@ struct ActorFixture : ::testing::Test {
         engine::Node& role = spawn("Pre/role", pos);
         role.setName("sp_role");
         wires.sp_role = &role;
-        game.wire(wires);
+        game().wire(wires);
         return role;
     }
 

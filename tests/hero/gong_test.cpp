@@ -8,7 +8,9 @@
 #include "enemies/enemy.h"
 #include "hero/actor_fixture.h"
 #include "hero/role.h"
+#include "platform/anim/skeleton.h"
 #include "platform/core/node.h"
+#include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/physics/rigid_body.h"
 
@@ -29,7 +31,7 @@ TEST_F(GongTest, TheWaveGrowsWithTheFirstTrainedValue) {
     hero({0.5f, 1, -4});
     for (auto c : cases) {
         Main::profile.role_skill_lv[0] = c.level;
-        game.addGong();
+        game().addGong();
         Node* wave = layer->children().back().get();
         ASSERT_EQ(wave->name(), "gong");
         EXPECT_NEAR(wave->scale.x, c.scale, 1e-5) << c.level;
@@ -46,19 +48,24 @@ TEST_F(GongTest, VibratesOncePerWaveOnlyWhenVibrationIsOn) {
     for (int setting : {0, 2, 1}) {
         Main::profile.is_zhendong = setting;
         const int before = engine::Device::vibrationCount();
-        game.addGong();
+        game().addGong();
         EXPECT_EQ(engine::Device::vibrationCount() - before, setting == 1 ? 1 : 0) << setting;
     }
 }
 
 TEST_F(GongTest, TheWaveLivesForOnePlayOfItsAnimation) {
+    const engine::SkeletonData* skeleton = engine::SkeletonLibrary::get("gong");
+    ASSERT_NE(skeleton, nullptr);
+    const float seconds = skeleton->animations.at("gong").duration;
+    const int steps = static_cast<int>(std::lround(seconds / engine::Time::fixedDeltaTime));
+    ASSERT_GT(steps, 1);
     hero();
-    game.addGong();
+    game().addGong();
     const engine::NodeRef wave = layer->children().back()->ref();
-    step(5);
-    EXPECT_TRUE(wave);
-    step(30);
-    EXPECT_FALSE(wave);
+    step(steps - 1);
+    EXPECT_TRUE(wave.alive()) << "one step short of " << seconds << " s";
+    step();
+    EXPECT_FALSE(wave) << "gone after " << seconds << " s of game time";
 }
 
 struct BlowCase {
@@ -81,7 +88,7 @@ TEST_F(GongTest, EnemiesArePushedAwayFromTheHero) {
         SCOPED_TRACE(c.where);
         EXPECT_NEAR(blowAngle(role.position, role.position + c.offset), c.angle, 1e-3);
         Node& enemy = spawn("Pre/enemy0", role.position + c.offset);
-        game.addGong();
+        game().addGong();
         step(2);  // the blow lands in the first step, its push moves the body in the next
         const Vec2 v = enemy.get<engine::RigidBody2D>()->velocity();
         const Vec2 expected = engine::upRotated(c.angle);
@@ -109,7 +116,7 @@ TEST_F(GongTest, EachWaveStrikesOnlyTheOtherSide) {
     EXPECT_EQ(Main::profile.role_hp, 2) << "and hurts the hero";
     EXPECT_TRUE(role.get<Role>()->be_hiting);
 
-    game.addGong();
+    game().addGong();
     step();
     EXPECT_EQ(foe.enemy_hp, full - 1) << "the hero's wave strikes the enemy";
     EXPECT_EQ(Main::profile.role_hp, 2) << "and spares the hero";

@@ -109,7 +109,7 @@ TEST_F(RoleTest, AHitCostsAHeartThenStunsForHalfASecond) {
 }
 
 TEST_F(RoleTest, TheShieldIgnoresHitsAndShowsWhileUp) {
-    game.visit.role_wudi_state = true;
+    game().visit.role_wudi_state = true;
     step();
     EXPECT_TRUE(role->efx_wudi->activeSelf());
     role->beAttack(0);
@@ -118,7 +118,7 @@ TEST_F(RoleTest, TheShieldIgnoresHitsAndShowsWhileUp) {
     EXPECT_FALSE(role->be_hiting);
     EXPECT_EQ(role_node->child("hit_efx"), nullptr);
     EXPECT_EQ(role->rigid_body->velocity().length(), 0);
-    game.visit.role_wudi_state = false;
+    game().visit.role_wudi_state = false;
     step();
     EXPECT_FALSE(role->efx_wudi->activeSelf());
 }
@@ -138,7 +138,7 @@ TEST_F(RoleTest, TheLiveHerosFieldsArePrintableAndSettable) {
     EXPECT_EQ(engine::Fields::set("Role.hiting_time", "0.25"), "");
     EXPECT_EQ(role->hiting_time, 0.25f);
     EXPECT_NE(engine::Fields::set("Role.act_index", "many"), "");
-    Game::instance = nullptr;  // no controller: the field looks for a hero in the scene
+    Game::instance = {};  // no controller: the field looks for a hero in the scene
     role_node->destroy();
     step();
     EXPECT_EQ(engine::Fields::get("Role.in_dead"), "none");

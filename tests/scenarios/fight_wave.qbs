@@ -75,10 +75,10 @@ step 1
 expect count:gong == 1
 screenshot fight_wave.png
 expect Game.game_get_exp == 0
-step 8
+step 9
 expect count:gong == 0
 expect Role.atk_ing == true
-step 3
+step 2
 expect Role.atk_ing == false
 expect Game.game_get_exp == 4
 expect Game.game_get_nei == 8
@@ -116,8 +116,8 @@ expect count:gong == 1
 expect node:gong.sx == 3
 step 4
 screenshot fight_wave_trained.png
-# The wave lives for one play of its animation, 0.4 s.
-step 14
+# The wave lives for one play of its animation, 0.4 s: twenty steps after the one that spawned it.
+step 15
 expect count:gong == 1
 step 1
 expect count:gong == 0

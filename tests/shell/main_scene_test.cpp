@@ -112,13 +112,16 @@ TEST_F(TitleSceneTest, MusicStartsBeforeTheLanguageAndAspectSteps) {
     EXPECT_EQ(Main::profile.language_index, 0);
 }
 
-TEST_F(TitleSceneTest, StartButtonLoadsTheBattleSceneAndWritesNothing) {
+TEST_F(TitleSceneTest, StartButtonLoadsTheBattleSceneAndWritesOnlyTheFirstVisit) {
     loadTitle();
     auto& memory = dynamic_cast<engine::MemoryPrefStore&>(prefs());
     titleController().btnStart();
+    EXPECT_EQ(memory.writeCount(), 0) << "the button itself stores nothing";
     frame();
     EXPECT_EQ(engine::SceneManager::current()->name(), "Story1");
-    EXPECT_EQ(memory.writeCount(), 0);
+    // The battle scene starts before it is first drawn, showing its first visit's information.
+    EXPECT_EQ(memory.writeCount(), 1);
+    EXPECT_EQ(prefs().getInt("first_info", 0), 1);
 }
 
 TEST_F(TitleSceneTest, SettingsButtonClonesAPanelUnderTheCanvasWiredToTheTitleMusic) {
