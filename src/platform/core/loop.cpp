@@ -10,6 +10,15 @@ namespace engine {
 
 namespace {
 constexpr double kEpsilon = 1e-7;
+
+std::function<void()>& stepObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+}  // namespace
+
+void Loop::setStepObserver(std::function<void()> observer) {
+    stepObserver() = std::move(observer);
 }
 
 int Loop::frame(double realSeconds) {
@@ -28,6 +37,7 @@ int Loop::frame(double realSeconds) {
                 break;
             }
             accumulator_ -= fixed;
+            if (stepObserver()) stepObserver()();
             ++Time::fixedStepCount;
             scene->fixedStep(Time::fixedDeltaTime);
             ++steps;
