@@ -41,7 +41,11 @@ ReplayPlayer::ReplayPlayer(const Recording& recording, bool checkHashes)
     : recording_(recording), check_(checkHashes) {}
 
 void ReplayPlayer::beforeStep() {
-    if (!outcome_.desync.empty() || next_ >= recording_.steps.size()) return;
+    if (!outcome_.desync.empty()) return;
+    if (next_ >= recording_.steps.size()) {
+        ranPastTheEnd_ = true;
+        return;
+    }
     const RecordedStep& step = recording_.steps[next_];
     if (tapsMade_ == next_) {
         ++tapsMade_;
@@ -101,7 +105,9 @@ ReplayOutcome ReplayPlayer::play(Loop& loop, double frameSeconds,
     if (!outcome_.desync.empty()) return outcome_;
     makeTaps(recording_.lastTaps);
     outcome_.endHash = StateHash::now();
-    if (check_ && outcome_.desync.empty() && outcome_.endHash != recording_.endHash)
+    // Frames longer than a step may run past the last one; then only the checkpoints compare.
+    if (check_ && !ranPastTheEnd_ && outcome_.desync.empty() &&
+        outcome_.endHash != recording_.endHash)
         outcome_.desync = "desync at the end, after step " + std::to_string(total) +
                           ": state hash " + hex64(outcome_.endHash) + ", recorded " +
                           hex64(recording_.endHash);

@@ -45,6 +45,7 @@ private:
     std::size_t next_ = 0;      // the step about to run
     std::size_t tapsMade_ = 0;  // steps whose taps were made
     std::size_t checkpointAt_ = 0;
+    bool ranPastTheEnd_ = false;
     ReplayOutcome outcome_;
 };
 
