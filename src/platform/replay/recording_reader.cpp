@@ -184,6 +184,8 @@ RecordingRead readRecording(std::istream& in) {
     if (auto fault = firstLineFault(text); !fault.empty()) return {std::nullopt, fault};
     Reader reader;
     for (int number = 2; std::getline(in, text); ++number) {
+        // The writer ends every line; one without its end was cut off.
+        if (in.eof()) return {std::nullopt, "truncated in line " + std::to_string(number)};
         if (!text.empty() && text.back() == '\r') text.pop_back();
         if (auto fault = reader.line(text); !fault.empty())
             return {std::nullopt, "line " + std::to_string(number) + ": " + fault};
