@@ -1,4 +1,4 @@
-// qiburst: the game in a window, or headless under a scenario script.
+// qiburst: the game in a window, or headless under a scenario script or replaying a recording.
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 
@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/options.h"
+#include "app/recording_file.h"
+#include "app/replay_run.h"
 #include "content/content.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -21,15 +25,9 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "Main";
-constexpr int kUsageError = 2;
-
-struct Options {
-    bool headless = false;
-    std::string script;
-    std::string prefs;
-    std::optional<std::uint64_t> seed;
-};
+using qb::app::kFirstScene;
+using qb::app::kUsageError;
+using qb::app::Options;
 
 // The save file in the folder the platform keeps for the game's data.
 std::string defaultPrefsPath() {
@@ -91,12 +89,20 @@ int runHeadless(const Options& o) {
         in = &file;
         source = o.script;
     }
+    std::unique_ptr<qb::app::RecordingFile> recording;
+    if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
+        return kUsageError;
     setUp(o);
     engine::sdl::OffscreenRenderer shots;
     engine::DriverHooks hooks;
-    hooks.startGame = [] { engine::SceneManager::loadNow(kFirstScene); };
+    hooks.startGame = [&recording] {
+        if (recording) recording->recorder().begin();
+        engine::SceneManager::loadNow(kFirstScene);
+    };
     hooks.screenshot = [&shots](const std::string& png) { return shots.savePng(png); };
+    hooks.recording = recording != nullptr;
     const int status = engine::ScenarioDriver(hooks).run(*in, source);
+    if (recording) recording->finish();
     engine::SceneManager::unload();
     return status;
 }
@@ -107,8 +113,16 @@ int runWindowed(const Options& o) {
                      "qiburst --headless --script FILE\n";
         return kUsageError;
     }
+    std::unique_ptr<qb::app::RecordingFile> recording;
+    if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
+        return kUsageError;
     setUp(o);
-    return engine::sdl::runWindow(kFirstScene);
+    engine::sdl::WindowHooks hooks;
+    if (recording) {
+        hooks.beforeFirstScene = [&recording] { recording->recorder().begin(); };
+        hooks.afterLastFrame = [&recording] { recording->finish(); };
+    }
+    return engine::sdl::runWindow(kFirstScene, hooks);
 }
 
 }  // namespace
@@ -118,20 +132,31 @@ int main(int argc, char** argv) {
     CLI::App cli{"Qi Burst (真氣爆發): a portrait martial-arts arcade game", "qiburst"};
     auto* headless =
         cli.add_flag("--headless", o.headless, "run with no window, driven by a scenario script");
-    cli.add_option("--script", o.script, "the scenario script to run headless, or - for stdin")
-        ->needs(headless);
-    cli.add_option("--prefs", o.prefs, "the save file (headless default: kept in memory)");
-    cli.add_option("--seed", o.seed, "seed of the random source (default: the clock)")
-        ->check(wholeNumber());
+    auto* script =
+        cli.add_option("--script", o.script, "the scenario script to run headless, or - for stdin")
+            ->needs(headless);
+    auto* prefs =
+        cli.add_option("--prefs", o.prefs, "the save file (headless default: kept in memory)");
+    auto* seed = cli.add_option("--seed", o.seed, "seed of the random source (default: the clock)")
+                     ->check(wholeNumber());
+    auto* record = cli.add_option("--record", o.record, "write a recording of the run to FILE");
+    auto* replay =
+        cli.add_option("--replay", o.replay, "play a recording headless and check its state hashes")
+            ->needs(headless)
+            ->excludes(script, prefs, seed);
+    cli.add_flag("--rerecord", o.rerecord,
+                 "with --replay and --record: replay the inputs unchecked, record fresh hashes")
+        ->needs(replay, record);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : kUsageError;
     }
-    if (o.headless && o.script.empty()) {
+    if (o.headless && o.script.empty() && o.replay.empty()) {
         std::cerr << "usage: qiburst --headless --script FILE|- (a scenario script; - reads it "
-                     "from standard input)\n";
+                     "from standard input) | --headless --replay FILE (a recording)\n";
         return kUsageError;
     }
+    if (!o.replay.empty()) return qb::app::runReplay(o);
     return o.headless ? runHeadless(o) : runWindowed(o);
 }

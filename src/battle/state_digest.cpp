@@ -5,6 +5,7 @@
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/core/state_hasher.h"
+#include "platform/replay/state_hash.h"
 #include "shell/main.h"
 
 namespace qb {
@@ -39,6 +40,7 @@ std::uint64_t battleStateDigest() {
         VisitState::fields().hash(game->visit, h);
         for (const auto& actor : game->sp_layer().children()) addActor(*actor, h);
     }
+    engine::StateHash::addRandom(h);
     return h.value();
 }
 

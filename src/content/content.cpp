@@ -2,6 +2,7 @@
 
 #include "battle/game.h"
 #include "battle/game_fields.h"
+#include "battle/state_digest.h"
 #include "content/scene_main.h"
 #include "content/scene_story1.h"
 #include "content/sounds.h"
@@ -18,6 +19,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/replay/state_hash.h"
 #include "shell/main.h"
 #include "shell/main_fields.h"
 
@@ -40,6 +42,7 @@ void registerContent() {
     registerActorTemplates();
     engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
     registerFields();
+    engine::StateHash::install(battleStateDigest);
 }
 
 void resetProcessState() {

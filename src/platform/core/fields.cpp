@@ -80,6 +80,11 @@ void Fields::clear() {
     entries().clear();
 }
 
+void Fields::forEach(
+    const std::function<void(const std::string& name, const std::string& value)>& visit) {
+    for (const auto& [name, entry] : entries()) visit(name, entry.get());
+}
+
 std::string Fields::format(int v) {
     return std::to_string(v);
 }

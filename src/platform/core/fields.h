@@ -29,6 +29,9 @@ public:
     // Empty on success, else the reason.
     static std::string set(std::string_view name, std::string_view value);
     static void clear();
+    // Every field in name order, with its value as printed.
+    static void forEach(
+        const std::function<void(const std::string& name, const std::string& value)>& visit);
 
     static std::string format(int v);
     static std::string format(float v);

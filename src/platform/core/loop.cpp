@@ -10,6 +10,15 @@ namespace engine {
 
 namespace {
 constexpr double kEpsilon = 1e-7;
+
+std::function<void()>& stepObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+}  // namespace
+
+void Loop::setStepObserver(std::function<void()> observer) {
+    stepObserver() = std::move(observer);
 }
 
 int Loop::frame(double realSeconds) {
@@ -32,13 +41,16 @@ int Loop::runOwedSteps(Scene& scene, double realSeconds) {
     accumulator_ += realSeconds * scale;
     const double fixed = Time::fixedDeltaTime;
     int steps = 0;
-    while (accumulator_ + kEpsilon >= fixed && SceneManager::current() == &scene) {
+    // A scene asked for stops stepping the old one at once, at any frame rate.
+    while (accumulator_ + kEpsilon >= fixed && SceneManager::current() == &scene &&
+           !SceneManager::loadPending()) {
         if (steps == kMaxStepsPerFrame) {
             Log::line("loop behind: dropped " + std::to_string(accumulator_) + " s");
             accumulator_ = 0;
             break;
         }
         accumulator_ -= fixed;
+        if (stepObserver()) stepObserver()();
         ++Time::fixedStepCount;
         scene.fixedStep(Time::fixedDeltaTime);
         ++steps;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace engine {
 
@@ -21,6 +22,10 @@ public:
     // Fraction (0..1) of a fixed step the clock is past the last step, for drawing interpolation.
     float interpolation() const;
     void reset() { accumulator_ = 0; }
+
+    // Called just before every fixed step of every Loop (recordings sample their inputs there,
+    // replays apply them); empty for none. One observer for the whole process.
+    static void setStepObserver(std::function<void()> observer);
 
 private:
     int runOwedSteps(Scene& scene, double realSeconds);

@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-std::uint32_t state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x7F4A7C15u};
+Random::State words = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x7F4A7C15u};
 
 std::uint32_t rotl(std::uint32_t x, int k) {
     return (x << k) | (x >> (32 - k));
@@ -22,8 +22,8 @@ std::uint64_t splitmix(std::uint64_t& x) {
 void Random::seed(std::uint64_t s) {
     for (int i = 0; i < 4; i += 2) {
         const std::uint64_t v = splitmix(s);
-        state[i] = static_cast<std::uint32_t>(v);
-        state[i + 1] = static_cast<std::uint32_t>(v >> 32);
+        words[i] = static_cast<std::uint32_t>(v);
+        words[i + 1] = static_cast<std::uint32_t>(v >> 32);
     }
 }
 
@@ -32,15 +32,23 @@ void Random::seedFromClock() {
 }
 
 std::uint32_t Random::next() {
-    const std::uint32_t result = rotl(state[1] * 5, 7) * 9;
-    const std::uint32_t t = state[1] << 9;
-    state[2] ^= state[0];
-    state[3] ^= state[1];
-    state[1] ^= state[2];
-    state[0] ^= state[3];
-    state[2] ^= t;
-    state[3] = rotl(state[3], 11);
+    const std::uint32_t result = rotl(words[1] * 5, 7) * 9;
+    const std::uint32_t t = words[1] << 9;
+    words[2] ^= words[0];
+    words[3] ^= words[1];
+    words[1] ^= words[2];
+    words[0] ^= words[3];
+    words[2] ^= t;
+    words[3] = rotl(words[3], 11);
     return result;
+}
+
+Random::State Random::state() {
+    return words;
+}
+
+void Random::restore(const State& s) {
+    words = s;
 }
 
 int Random::range(int lo, int hiExclusive) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -14,6 +15,11 @@ public:
     // Real in [lo, hi], both ends included.
     static float range(float lo, float hi);
     static std::uint32_t next();
+
+    // The generator's whole state, read without drawing; restore() puts one back.
+    using State = std::array<std::uint32_t, 4>;
+    static State state();
+    static void restore(const State& s);
 };
 
 }  // namespace engine

@@ -172,6 +172,9 @@ bool SceneManager::has(const std::string& name) {
 void SceneManager::load(std::string name) {
     pending() = std::move(name);
 }
+bool SceneManager::loadPending() {
+    return !pending().empty();
+}
 Scene* SceneManager::current() {
     return live().get();
 }

@@ -116,6 +116,8 @@ public:
     static void add(std::string name, Builder builder);
     static bool has(const std::string& name);
     static void load(std::string name);
+    // A load was asked for and waits for the end of the frame.
+    static bool loadPending();
     // The live scene, or null before the first load.
     static Scene* current();
     // Performs a pending load. Returns true when a new scene is now current.

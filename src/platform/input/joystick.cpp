@@ -43,14 +43,14 @@ bool Joystick::active() const {
     return node().activeInHierarchy() && !node().destroyedInHierarchy();
 }
 
-Vec2 Joystick::axes() const {
+Vec2 Joystick::rawAxes() const {
     if (!active()) return {};
-    Vec2 v;
-    if (pointerHeld_ && radius > 0)
-        v = (thumb_ - origin_) * (1 / radius);
-    else if (directHeld_)
-        v = direct_;
-    v = clampToUnitCircle(v);
+    if (pointerHeld_ && radius > 0) return (thumb_ - origin_) * (1 / radius);
+    return directHeld_ ? direct_ : Vec2{};
+}
+
+Vec2 Joystick::axes() const {
+    const Vec2 v = clampToUnitCircle(rawAxes());
     return v.length() > deadZone ? v : Vec2{};
 }
 

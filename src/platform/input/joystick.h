@@ -23,6 +23,9 @@ public:
     float speedValueY() const;
     Vec2 origin() const { return origin_; }  // canvas units, where the press began
     Vec2 thumb() const { return thumb_; }
+    // The axis values before the unit-circle clamp and the dead zone ((0, 0) when not shown):
+    // setDirect(shown(), raw.x, raw.y) gives back exactly these axis and speed values.
+    Vec2 rawAxes() const;
 
     // Pointer input in canvas units.
     void pointerDown(Vec2 canvasPoint);

@@ -14,6 +14,8 @@ public:
     virtual std::optional<std::int32_t> get(const std::string& key) const = 0;
     virtual void set(const std::string& key, std::int32_t value) = 0;
     virtual void clear() = 0;
+    // Every key and its value (what a recording needs to start a replay from the same profile).
+    virtual std::map<std::string, std::int32_t> all() const = 0;
     std::int32_t getInt(const std::string& key, std::int32_t fallback) const {
         return get(key).value_or(fallback);
     }
@@ -24,6 +26,7 @@ public:
     std::optional<std::int32_t> get(const std::string& key) const override;
     void set(const std::string& key, std::int32_t value) override;
     void clear() override;
+    std::map<std::string, std::int32_t> all() const override { return values_; }
     int writeCount() const { return writes_; }
 
 private:

@@ -216,17 +216,32 @@ public:
             Log::line("prefs: could not clear the store: " + error());
     }
 
+    std::map<std::string, std::int32_t> all() const override {
+        std::map<std::string, std::int32_t> values;
+        const int rc = eachRow(db_.get(), "SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
+            const sqlite3_int64 v = sqlite3_column_int64(s, 1);
+            if (sqlite3_column_type(s, 1) == SQLITE_INTEGER && fitsInt32(v))
+                values[columnText(s, 0)] = static_cast<std::int32_t>(v);
+        });
+        if (rc != SQLITE_DONE) Log::line("prefs: listing the store failed: " + error());
+        for (const auto& [key, value] : unsaved_) values[key] = value;
+        return values;
+    }
+
 private:
     std::string error() const { return sqlite3_errmsg(db_.get()); }
+
+    static bool fitsInt32(sqlite3_int64 v) {
+        return v >= std::numeric_limits<std::int32_t>::min() &&
+               v <= std::numeric_limits<std::int32_t>::max();
+    }
 
     // The row's value when it is an integer of 32 bits; anything else counts as absent.
     std::optional<std::int32_t> storedInt(const std::string& key) const {
         sqlite3_stmt* s = get_.get();
         if (sqlite3_column_type(s, 0) == SQLITE_INTEGER) {
             const sqlite3_int64 v = sqlite3_column_int64(s, 0);
-            if (v >= std::numeric_limits<std::int32_t>::min() &&
-                v <= std::numeric_limits<std::int32_t>::max())
-                return static_cast<std::int32_t>(v);
+            if (fitsInt32(v)) return static_cast<std::int32_t>(v);
         }
         // Once per key: the game may read the same key every frame.
         if (reported_.insert(key).second)

@@ -54,4 +54,13 @@ NodeSearch findNodeByPath(Node& root, std::string_view path, bool activeOnly) {
     return {at, {}};
 }
 
+std::string shortestPathTo(Node& root, const Node& node) {
+    std::string path = node.name();
+    for (const Node* above = node.parent(); above && above != &root; above = above->parent()) {
+        if (findNodeByPath(root, path, true).node == &node) return path;
+        path = above->name() + "/" + path;
+    }
+    return path;
+}
+
 }  // namespace engine

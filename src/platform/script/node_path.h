@@ -17,4 +17,8 @@ struct NodeSearch {
 // removal never count.
 NodeSearch findNodeByPath(Node& root, std::string_view path, bool activeOnly);
 
+// The shortest path that finds `node` again among the active nodes below `root`: its name alone,
+// else its parent's name and its own, and so on; its whole path when even that is ambiguous.
+std::string shortestPathTo(Node& root, const Node& node);
+
 }  // namespace engine

@@ -28,6 +28,7 @@ namespace {
 // Far beyond any scenario (over five hours of game time), short of a hang.
 constexpr std::int64_t kMaxFramesPerCommand = 1'000'000;
 constexpr int kMaxScreenSide = 16384;
+constexpr double kMinFrameRate = 1, kMaxFrameRate = 1000;
 
 std::string quoted(std::string_view s) {
     return "\"" + std::string(s) + "\"";
@@ -35,6 +36,13 @@ std::string quoted(std::string_view s) {
 
 bool startsTheGame(std::string_view command) {
     return command != "seed" && command != "screen" && command != "prefs";
+}
+
+// A write a replay could not make again: it is in no recording's inputs.
+bool unreplayable(const ScriptLine& line, bool started) {
+    const std::string_view command = line.words.front();
+    const bool prefsWrite = command == "prefs" && line.words.size() > 1 && line.words[1] != "get";
+    return command == "set" || command == "ads" || (started && (command == "seed" || prefsWrite));
 }
 }  // namespace
 
@@ -48,6 +56,8 @@ public:
         const std::string_view command = line.words.front();
         auto it = commands().find(command);
         if (it == commands().end()) return "unknown command " + quoted(command);
+        if (driver_.hooks_.recording && unreplayable(line, driver_.started_))
+            return quoted(line.text) + " cannot be replayed, so it is refused while recording";
         if (startsTheGame(command) && !driver_.started_) {
             driver_.started_ = true;
             if (driver_.hooks_.startGame) driver_.hooks_.startGame();
@@ -60,12 +70,13 @@ private:
 
     static const std::map<std::string_view, Handler>& commands() {
         static const std::map<std::string_view, Handler> table{
-            {"seed", &Session::seed},         {"screen", &Session::screen},
-            {"prefs", &Session::prefs},       {"tap", &Session::tap},
-            {"joystick", &Session::joystick}, {"step", &Session::step},
-            {"wait", &Session::wait},         {"ads", &Session::ads},
-            {"print", &Session::print},       {"set", &Session::set},
-            {"expect", &Session::expect},     {"screenshot", &Session::screenshot},
+            {"seed", &Session::seed},           {"screen", &Session::screen},
+            {"prefs", &Session::prefs},         {"tap", &Session::tap},
+            {"joystick", &Session::joystick},   {"step", &Session::step},
+            {"wait", &Session::wait},           {"ads", &Session::ads},
+            {"print", &Session::print},         {"set", &Session::set},
+            {"expect", &Session::expect},       {"screenshot", &Session::screenshot},
+            {"framerate", &Session::framerate},
         };
         return table;
     }
@@ -187,11 +198,22 @@ private:
         auto seconds = Fields::parseReal(line.words[1]);
         if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
             return "bad time " + quoted(line.words[1]) + " (seconds, 0 or more)";
-        const double frames = std::round(*seconds / 0.02);
+        const double frames = driver_.frameRate_ ? std::round(*seconds * *driver_.frameRate_)
+                                                 : std::round(*seconds / 0.02);
         if (frames > kMaxFramesPerCommand)
             return "wait " + std::string(line.words[1]) + " is more than one command may run (" +
                    std::to_string(kMaxFramesPerCommand) + " frames)";
         return runFrames(static_cast<std::int64_t>(frames));
+    }
+
+    std::string framerate(const ScriptLine& line) {
+        const std::string form = "framerate HZ (frames a second, 1 to 1000)";
+        if (line.words.size() != 2) return usage(form);
+        const auto hz = Fields::parseReal(line.words[1]);
+        if (!hz || !(*hz >= kMinFrameRate && *hz <= kMaxFrameRate)) return usage(form);
+        driver_.frameRate_ = *hz;
+        driver_.frameSeconds_ = 1 / *hz;
+        return {};
     }
 
     std::string ads(const ScriptLine& line) {
@@ -265,7 +287,7 @@ ScriptedAdProvider* ScenarioDriver::scriptedAds() const {
 }
 
 void ScenarioDriver::frame() {
-    loop_.frame(0.02);
+    loop_.frame(frameSeconds_);
     Ads::provider().pump();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,10 +18,16 @@ struct DriverHooks {
     std::function<void()> startGame;
     // Draws the current frame offscreen into a PNG; empty on success, else the reason.
     std::function<std::string(const std::string& pngPath)> screenshot;
+    // Set while the run is recorded: what a replay cannot make again is refused (`set`, `ads`,
+    // and `seed` or `prefs clear|set` once the game runs).
+    bool recording = false;
 };
 
 // Runs a scenario script (one command a line, '#' starts a comment) against the live game with a
-// fake clock: a frame lasts exactly one fixed step of game time. Returns the process exit status:
+// fake clock: a frame lasts exactly one fixed step of game time, until `framerate HZ` makes it
+// 1/HZ s of real time through the loop's accumulator (0 to 5 steps a frame, as in the window).
+// `step N` runs N frames; `wait S` runs the frames of S seconds: round(S / 0.02), or round(S * HZ)
+// under a frame rate. Returns the process exit status:
 // 0 when every line ran and every expect held, 1 on the first failure (with a message naming the
 // line on standard error).
 //
@@ -34,7 +41,7 @@ public:
     // The same, printing to `out` (print, prefs get) and `err` (failures) instead.
     int run(std::istream& in, const std::string& sourceName, std::ostream& out, std::ostream& err);
 
-    // One headless frame: loop.frame(0.02) then the ad provider's pump.
+    // One headless frame: loop.frame(one frame's time) then the ad provider's pump.
     void frame();
 
 private:
@@ -46,6 +53,8 @@ private:
     Loop loop_;
     ScriptedAdProvider* ads_ = nullptr;  // owned by Ads once installed
     bool started_ = false;
+    double frameSeconds_ = 0.02;
+    std::optional<double> frameRate_;  // set by `framerate`
 };
 
 }  // namespace engine

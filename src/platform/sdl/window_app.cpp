@@ -65,7 +65,7 @@ int watchLifecycle(void*, SDL_Event* e) {
 class WindowApp {
 public:
     bool open();
-    int run(const std::string& firstScene);
+    int run(const std::string& firstScene, const WindowHooks& hooks);
     ~WindowApp();
 
 private:
@@ -141,7 +141,8 @@ WindowApp::~WindowApp() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-int WindowApp::run(const std::string& firstScene) {
+int WindowApp::run(const std::string& firstScene, const WindowHooks& hooks) {
+    if (hooks.beforeFirstScene) hooks.beforeFirstScene();
     SceneManager::loadNow(firstScene);
     // The first frame fills the glyph atlas and warms the renderer up; the clock starts after it,
     // so that time is not owed to the game as steps to catch up.
@@ -167,6 +168,7 @@ int WindowApp::run(const std::string& firstScene) {
         frame(std::min(seconds, kLongestFrame));
         pace(start);
     }
+    if (hooks.afterLastFrame) hooks.afterLastFrame();
     return 0;
 }
 
@@ -339,11 +341,11 @@ bool startVideo() {
     return true;
 }
 
-int runWindow(const std::string& firstScene) {
+int runWindow(const std::string& firstScene, const WindowHooks& hooks) {
     int status = 1;
     {
         WindowApp app;
-        if (app.open()) status = app.run(firstScene);
+        if (app.open()) status = app.run(firstScene, hooks);
     }
     SDL_Quit();
     return status;

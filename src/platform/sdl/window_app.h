@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine::sdl {
@@ -7,9 +8,15 @@ namespace engine::sdl {
 // video device, or only SDL's dummy or offscreen drivers).
 bool startVideo();
 
+// Calls a run in the window makes around its frames (a recording begins and ends there).
+struct WindowHooks {
+    std::function<void()> beforeFirstScene;  // the window is open, its screen size known
+    std::function<void()> afterLastFrame;    // the scene is still loaded
+};
+
 // Opens the portrait window (540 x 960, resizable, high-DPI), loads `firstScene` and runs frames
 // until the window is closed: input, then `Loop::frame` and the ad pump, then the drawing, paced
 // at Time::targetFrameRate. Needs startVideo(). Returns the process exit status.
-int runWindow(const std::string& firstScene);
+int runWindow(const std::string& firstScene, const WindowHooks& hooks = {});
 
 }  // namespace engine::sdl

@@ -10,6 +10,13 @@
 
 namespace engine {
 
+namespace {
+std::function<void(Button&)>& tapObserver() {
+    static std::function<void(Button&)> observer;
+    return observer;
+}
+}  // namespace
+
 bool Button::contains(Vec2 canvasPoint) const {
     if (!Canvas::of(node())) return false;
     const auto placement = Canvas::placementOf(node());
@@ -46,10 +53,15 @@ Button* UiInput::buttonAt(Scene& scene, Vec2 screenPixel) {
 
 bool UiInput::tap(Button& button) {
     if (!button.canAnswer()) return false;
+    if (tapObserver()) tapObserver()(button);
     // A copy, so a handler that replaces its own button's onClick does not pull the floor away.
     auto handler = button.onClick;
     handler();
     return true;
+}
+
+void UiInput::setTapObserver(std::function<void(Button&)> observer) {
+    tapObserver() = std::move(observer);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     static Button* buttonAt(Scene& scene, Vec2 screenPixel);
     // Presses the button as a finger would; false (nothing happens) when it cannot answer.
     static bool tap(Button& button);
+    // Called with every button a tap is about to press (before its handler runs); empty for none.
+    static void setTapObserver(std::function<void(Button&)> observer);
 };
 
 }  // namespace engine

@@ -139,7 +139,7 @@ TEST_F(SceneFixture, ASceneLoadedAtTheEndOfAFrameHasStartedBeforeItIsDrawn) {
                       [this](Scene& s) { s.root().addChild("b").add<Recorder>(&log, "b"); });
     SceneManager::loadNow("first");
     SceneManager::load("next");
-    EXPECT_EQ(loop.frame(Time::fixedDeltaTime), 1);
+    EXPECT_EQ(loop.frame(Time::fixedDeltaTime), 0) << "the scene on its way out steps no more";
     EXPECT_EQ(SceneManager::current()->name(), "next");
     EXPECT_EQ(log, (std::vector<std::string>{"b.awake", "b.start"}));
 }

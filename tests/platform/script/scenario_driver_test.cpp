@@ -250,6 +250,9 @@ TEST_F(DriverFixture, TapRefusesWhatAFingerCannotPress) {
     EXPECT_EQ(clicks, 0);
 }
 
+constexpr const char* kFramerateUsage =
+    "t.qbs:1: usage: framerate HZ (frames a second, 1 to 1000)\n";
+
 TEST_F(DriverFixture, FaultsNameTheLineAndStopTheRun) {
     struct Case {
         const char* script;
@@ -299,6 +302,13 @@ TEST_F(DriverFixture, FaultsNameTheLineAndStopTheRun) {
              Case{"prefs get",
                   "t.qbs:1: usage: prefs clear | prefs set KEY V | prefs get KEY...\n"},
              Case{"screenshot shot.bmp", "t.qbs:1: screenshots are written as FILE.png\n"},
+             Case{"framerate 0", kFramerateUsage},
+             Case{"framerate 1001", kFramerateUsage},
+             Case{"framerate -60", kFramerateUsage},
+             Case{"framerate fast", kFramerateUsage},
+             Case{"framerate nan", kFramerateUsage},
+             Case{"framerate", kFramerateUsage},
+             Case{"framerate 60 2", kFramerateUsage},
          }) {
         const auto r = run(c.script);
         EXPECT_EQ(r.status, 1) << c.script;
@@ -375,3 +385,32 @@ TEST_F(DriverFixture, ScreenshotGoesThroughTheHook) {
 }
 
 }  // namespace
+
+TEST_F(DriverFixture, FramerateMakesEachFrameThatMuchTimeThroughTheAccumulator) {
+    const auto r =
+        run("framerate 100\nstep 10\nexpect Test.steps == 5\n"  // two frames a step
+            "wait 1\nexpect Test.steps == 55\n"                 // 100 frames of 1/100 s
+            "framerate 25\nstep 3\nexpect Test.steps == 61\n"   // two steps a frame
+            "wait 0.2\nexpect Test.steps == 71\n"               // 5 frames of 1/25 s
+            "framerate 2\nstep 1\nexpect Test.steps == 76\n");  // 25 steps owed, 5 run
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Time::frameCount, 10 + 100 + 3 + 5 + 1);
+}
+
+TEST_F(DriverFixture, WhileRecordingWritesNoReplayCouldMakeAreRefused) {
+    DriverHooks recording = hooks();
+    recording.recording = true;
+    ScenarioDriver driver(recording);
+    EXPECT_EQ(
+        run("seed 3\nprefs set k 1\nprefs clear\nprefs set k 2\nstep 1\nprefs get k\n", &driver)
+            .err,
+        "");
+    for (const char* line : {"set Test.steps 3", "ads video ready", "ads next skip", "seed 4",
+                             "prefs set k 5", "prefs clear"}) {
+        const auto r = run(line, &driver);
+        EXPECT_EQ(r.status, 1) << line;
+        EXPECT_EQ(r.err, "t.qbs:1: \"" + std::string(line) +
+                             "\" cannot be replayed, so it is refused while recording\n");
+    }
+    EXPECT_EQ(Prefs::store().get("k"), 2);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qb::app {
+
+inline constexpr const char* kFirstScene = "Main";
+inline constexpr int kUsageError = 2;
+
+// The command line of the program.
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string prefs;
+    std::optional<std::uint64_t> seed;
+    std::string record;  // write a recording of the run here
+    std::string replay;  // play this recording headless
+    bool rerecord = false;
+};
+
+}  // namespace qb::app

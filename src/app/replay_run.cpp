@@ -1,0 +1,65 @@
+#include "app/replay_run.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/recording_file.h"
+#include "content/content.h"
+#include "platform/ads/ad_service.h"
+#include "platform/core/loop.h"
+#include "platform/core/scene.h"
+#include "platform/replay/replay_player.h"
+#include "platform/ui/button.h"
+
+namespace qb::app {
+
+namespace {
+constexpr int kDesync = 1;
+
+std::optional<engine::Recording> load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "qiburst: cannot read the recording " << path << "\n";
+        return std::nullopt;
+    }
+    engine::RecordingRead read = engine::readRecording(in);
+    if (!read.recording) std::cerr << "qiburst: " << path << ": " << read.error << "\n";
+    return std::move(read.recording);
+}
+
+engine::ReplayOutcome play(const engine::Recording& recording, bool check,
+                           engine::Recorder* recorder) {
+    engine::ReplayPlayer player(recording, check);
+    engine::InputHooks hooks(
+        [&] {
+            player.beforeStep();
+            if (recorder) recorder->beforeStep();
+        },
+        [&](engine::Button& b) {
+            if (recorder) recorder->tapped(b);
+        });
+    if (recorder) recorder->begin();
+    engine::SceneManager::loadNow(kFirstScene);
+    engine::Loop loop;
+    return player.play(loop, 0, [] { engine::Ads::provider().pump(); });
+}
+}  // namespace
+
+int runReplay(const Options& o) {
+    const auto recording = load(o.replay);
+    if (!recording) return kUsageError;
+    std::unique_ptr<RecordingFile> out;
+    if (!o.record.empty() && !(out = RecordingFile::openUnhooked(o.record))) return kUsageError;
+    registerContent();
+    engine::installRecordedStart(recording->start);
+    const engine::ReplayOutcome outcome =
+        play(*recording, !o.rerecord, out ? &out->recorder() : nullptr);
+    // A recording that stopped at a fault stays truncated, so nobody mistakes it for a good one.
+    if (out && outcome.desync.empty()) out->finish();
+    engine::SceneManager::unload();
+    if (outcome.desync.empty()) return 0;
+    std::cerr << "qiburst: " << o.replay << ": " << outcome.desync << "\n";
+    return kDesync;
+}
+
+}  // namespace qb::app

@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+namespace engine {
+
+class Button;
+
+// Installs, for its lifetime, the loop's step observer and the observer of button taps: what a
+// recorder listens to and a replay drives the game through.
+class InputHooks {
+public:
+    InputHooks(std::function<void()> beforeStep, std::function<void(Button&)> tapped);
+    ~InputHooks();
+    InputHooks(const InputHooks&) = delete;
+    InputHooks& operator=(const InputHooks&) = delete;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "platform/replay/recording.h"
+#include "platform/replay/recording_writer.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t next = line.find(' ', at);
+        const std::size_t stop = next == std::string_view::npos ? line.size() : next;
+        if (stop > at) out.push_back(line.substr(at, stop - at));
+        at = stop + 1;
+    }
+    return out;
+}
+
+template <class Int>
+std::optional<Int> parseWhole(std::string_view text, int base = 10) {
+    Int v{};
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v, base);
+    if (text.empty() || r.ec != std::errc{} || r.ptr != end) return std::nullopt;
+    return v;
+}
+
+// Reads the lines after the magic one; each returns empty when the line is good.
+class Reader {
+public:
+    std::string line(std::string_view text) {
+        const auto w = words(text);
+        if (w.empty()) return "an empty line";
+        if (ended_) return "a line after the end line";
+        if (!started_) return header(w, text);
+        if (w[0] == "tap") return tap(text);
+        if (w[0] == "s") return step(w);
+        if (w[0] == "hash") return hash(w);
+        if (w[0] == "end") return end(w);
+        return "unknown line \"" + std::string(text) + "\"";
+    }
+
+    // Empty when the text ended where a recording may end.
+    std::string finish() const {
+        if (ended_) return {};
+        return started_ ? "truncated after " + std::to_string(r_.steps.size()) + " steps"
+                        : "truncated before its first step";
+    }
+
+    Recording take() { return std::move(r_); }
+
+private:
+    std::string header(const std::vector<std::string_view>& w, std::string_view text) {
+        if (w[0] == "random") return random(w);
+        if (w[0] == "screen") return screen(w);
+        if (w[0] == "pref") return pref(w, text);
+        if (w[0] == "start" && w.size() == 1) {
+            if (!hasRandom_ || r_.start.screenWidth == 0) return "start before random and screen";
+            started_ = true;
+            return {};
+        }
+        return "unknown line \"" + std::string(text) + "\" before start";
+    }
+
+    std::string random(const std::vector<std::string_view>& w) {
+        if (w.size() != 5) return "random needs four state words";
+        for (int i = 0; i < 4; ++i) {
+            auto word =
+                w[i + 1].size() == 8 ? parseWhole<std::uint32_t>(w[i + 1], 16) : std::nullopt;
+            if (!word) return "bad random state word \"" + std::string(w[i + 1]) + "\"";
+            r_.start.random[i] = *word;
+        }
+        hasRandom_ = true;
+        return {};
+    }
+
+    std::string screen(const std::vector<std::string_view>& w) {
+        auto side = [&](std::size_t i) {
+            return w.size() == 3 ? parseWhole<int>(w[i]) : std::nullopt;
+        };
+        const auto width = side(1), height = side(2);
+        auto fits = [](std::optional<int> v) { return v && *v > 0 && *v <= kMaxScreenSide; };
+        if (!fits(width) || !fits(height)) return "bad screen size";
+        r_.start.screenWidth = *width;
+        r_.start.screenHeight = *height;
+        return {};
+    }
+
+    std::string pref(const std::vector<std::string_view>& w, std::string_view text) {
+        const auto value = w.size() >= 3 ? parseWhole<std::int32_t>(w[1]) : std::nullopt;
+        if (!value) return "bad preference line \"" + std::string(text) + "\"";
+        const auto keyAt = static_cast<std::size_t>(w[2].data() - text.data());
+        r_.start.prefs[std::string(text.substr(keyAt))] = *value;
+        return {};
+    }
+
+    std::string tap(std::string_view text) {
+        const std::string_view path = text.substr(4);
+        if (text.size() <= 4 || text[3] != ' ' || path.front() == ' ') return "bad tap line";
+        pendingTaps_.emplace_back(path);
+        return {};
+    }
+
+    std::string step(const std::vector<std::string_view>& w) {
+        RecordedStep s;
+        s.taps = std::move(pendingTaps_);
+        pendingTaps_.clear();
+        s.stick.present = w.size() > 1 && w[1] != "-";
+        s.stick.held = w.size() > 1 && w[1] == "1";
+        const bool bare = w.size() == 2 && (w[1] == "-" || w[1] == "0");
+        if (s.stick.held && w.size() == 4) {
+            const auto x = parseHexFloat(w[2]), y = parseHexFloat(w[3]);
+            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return "bad joystick values";
+            s.stick.x = *x;
+            s.stick.y = *y;
+        } else if (!bare) {
+            return "bad step line (s - | s 0 | s 1 X Y)";
+        }
+        r_.steps.push_back(std::move(s));
+        return {};
+    }
+
+    std::optional<std::uint64_t> hashAt(const std::vector<std::string_view>& w,
+                                        std::string& fault) {
+        const auto steps = w.size() == 3 ? parseWhole<std::int64_t>(w[1]) : std::nullopt;
+        const auto hash =
+            w.size() == 3 && w[2].size() == 16 ? parseWhole<std::uint64_t>(w[2], 16) : std::nullopt;
+        const auto done = static_cast<std::int64_t>(r_.steps.size());
+        if (!steps || !hash)
+            fault = "bad " + std::string(w[0]) + " line (" + std::string(w[0]) + " STEPS HASH)";
+        else if (*steps != done)
+            fault = std::string(w[0]) + " " + std::to_string(*steps) + " comes after " +
+                    std::to_string(done) + " steps";
+        return fault.empty() ? hash : std::nullopt;
+    }
+
+    std::string hash(const std::vector<std::string_view>& w) {
+        std::string fault;
+        const auto hash = hashAt(w, fault);
+        if (!hash) return fault;
+        const auto done = static_cast<std::int64_t>(r_.steps.size());
+        if (done == 0 || done % kHashEvery != 0)
+            return "a hash after " + std::to_string(done) + " steps";
+        r_.checkpoints.push_back({done, *hash});
+        return {};
+    }
+
+    std::string end(const std::vector<std::string_view>& w) {
+        std::string fault;
+        const auto hash = hashAt(w, fault);
+        if (!hash) return fault;
+        r_.endHash = *hash;
+        r_.lastTaps = std::move(pendingTaps_);
+        ended_ = true;
+        return {};
+    }
+
+    Recording r_;
+    std::vector<std::string> pendingTaps_;
+    bool hasRandom_ = false, started_ = false, ended_ = false;
+};
+
+std::string firstLineFault(std::string_view text) {
+    const auto w = words(text);
+    if (w.size() != 2 || w[0] != kRecordingMagic)
+        return "not a recording (it does not begin with \"" + std::string(kRecordingMagic) + "\")";
+    const auto version = parseWhole<int>(w[1]);
+    if (version != kRecordingVersion)
+        return "a recording of format version " + std::string(w[1]) +
+               "; this build reads version " + std::to_string(kRecordingVersion);
+    return {};
+}
+
+}  // namespace
+
+RecordingRead readRecording(std::istream& in) {
+    std::string text;
+    if (!std::getline(in, text)) return {std::nullopt, "an empty file, not a recording"};
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (auto fault = firstLineFault(text); !fault.empty()) return {std::nullopt, fault};
+    Reader reader;
+    for (int number = 2; std::getline(in, text); ++number) {
+        // The writer ends every line; one without its end was cut off.
+        if (in.eof()) return {std::nullopt, "truncated in line " + std::to_string(number)};
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (auto fault = reader.line(text); !fault.empty())
+            return {std::nullopt, "line " + std::to_string(number) + ": " + fault};
+    }
+    if (auto fault = reader.finish(); !fault.empty()) return {std::nullopt, fault};
+    return {reader.take(), {}};
+}
+
+}  // namespace engine

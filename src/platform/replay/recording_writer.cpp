@@ -1,0 +1,62 @@
+#include "platform/replay/recording_writer.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace engine {
+
+std::string hexFloat(float v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::hex);
+    return std::string(buf, r.ptr);
+}
+
+std::optional<float> parseHexFloat(std::string_view text) {
+    float v = 0;
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v, std::chars_format::hex);
+    if (text.empty() || r.ec != std::errc{} || r.ptr != end) return std::nullopt;
+    return v;
+}
+
+std::string hex64(std::uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+void RecordingWriter::header(const RecordingStart& start) {
+    out_ << kRecordingMagic << ' ' << kRecordingVersion << "\nrandom";
+    for (const std::uint32_t word : start.random) {
+        char buf[9];
+        std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(word));
+        out_ << ' ' << buf;
+    }
+    out_ << "\nscreen " << start.screenWidth << ' ' << start.screenHeight << '\n';
+    for (const auto& [key, value] : start.prefs) out_ << "pref " << value << ' ' << key << '\n';
+    out_ << "start\n";
+}
+
+void RecordingWriter::tap(std::string_view path) {
+    out_ << "tap " << path << '\n';
+}
+
+void RecordingWriter::step(const StickSample& stick) {
+    if (!stick.present)
+        out_ << "s -\n";
+    else if (!stick.held)
+        out_ << "s 0\n";
+    else
+        out_ << "s 1 " << hexFloat(stick.x) << ' ' << hexFloat(stick.y) << '\n';
+}
+
+void RecordingWriter::hash(std::int64_t steps, std::uint64_t hash) {
+    out_ << "hash " << steps << ' ' << hex64(hash) << '\n';
+}
+
+void RecordingWriter::end(std::int64_t steps, std::uint64_t hash) {
+    out_ << "end " << steps << ' ' << hex64(hash) << '\n';
+    out_.flush();
+}
+
+}  // namespace engine

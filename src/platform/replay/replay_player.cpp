@@ -1,0 +1,117 @@
+#include "platform/replay/replay_player.h"
+
+#include "platform/core/loop.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/screen.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/replay/recording_writer.h"
+#include "platform/replay/state_hash.h"
+#include "platform/replay/stick_sample.h"
+#include "platform/script/node_path.h"
+#include "platform/ui/button.h"
+
+namespace engine {
+
+namespace {
+// A minute of frames with no step: the game time stands still for good.
+constexpr int kMaxStillFrames = 3000;
+
+// Empty when the button was pressed, else why not.
+std::string tapByPath(const std::string& path) {
+    Scene* scene = SceneManager::current();
+    if (!scene) return "no scene is loaded";
+    const NodeSearch found = findNodeByPath(scene->root(), path, true);
+    if (!found.node) return found.error;
+    Button* button = found.node->get<Button>();
+    if (!button) return "it has no Button";
+    return UiInput::tap(*button) ? "" : "it does not answer";
+}
+}  // namespace
+
+void installRecordedStart(const RecordingStart& start) {
+    Random::restore(start.random);
+    Screen::width = start.screenWidth;
+    Screen::height = start.screenHeight;
+    Prefs::useMemory();
+    for (const auto& [key, value] : start.prefs) Prefs::store().set(key, value);
+}
+
+ReplayPlayer::ReplayPlayer(const Recording& recording, bool checkHashes)
+    : recording_(recording), check_(checkHashes) {}
+
+void ReplayPlayer::beforeStep() {
+    if (!outcome_.desync.empty()) return;
+    if (next_ >= recording_.steps.size()) {
+        ranPastTheEnd_ = true;
+        return;
+    }
+    const RecordedStep& step = recording_.steps[next_];
+    if (tapsMade_ == next_) {
+        ++tapsMade_;
+        makeTaps(step.taps);
+    }
+    applyStick(step.stick);
+    checkpoint();
+    ++next_;
+}
+
+void ReplayPlayer::makeTaps(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const std::string refused = tapByPath(path);
+        if (refused.empty()) continue;
+        outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": cannot tap " +
+                          path + ": " + refused;
+        return;
+    }
+}
+
+void ReplayPlayer::checkpoint() {
+    const auto steps = static_cast<std::int64_t>(next_);
+    if (steps == 0 || steps % kHashEvery != 0 || !outcome_.desync.empty()) return;
+    const std::uint64_t hash = StateHash::now();
+    outcome_.hashes.push_back({steps, hash});
+    const auto& recorded = recording_.checkpoints;
+    while (checkpointAt_ < recorded.size() && recorded[checkpointAt_].steps < steps)
+        ++checkpointAt_;
+    if (!check_ || checkpointAt_ >= recorded.size() || recorded[checkpointAt_].steps != steps)
+        return;
+    if (recorded[checkpointAt_].hash != hash)
+        outcome_.desync = "desync after step " + std::to_string(steps) + ": state hash " +
+                          hex64(hash) + ", recorded " + hex64(recorded[checkpointAt_].hash);
+}
+
+double ReplayPlayer::nextFrameSeconds(double frameSeconds) const {
+    if (frameSeconds > 0) return frameSeconds;
+    return Time::timeScale > 0 ? Time::fixedDeltaTime / Time::timeScale : Time::fixedDeltaTime;
+}
+
+ReplayOutcome ReplayPlayer::play(Loop& loop, double frameSeconds,
+                                 const std::function<void()>& afterFrame) {
+    const std::size_t total = recording_.steps.size();
+    for (int still = 0; outcome_.desync.empty() && next_ < total;) {
+        if (Time::timeScale <= 0 && tapsMade_ == next_) {
+            ++tapsMade_;
+            makeTaps(recording_.steps[next_].taps);
+        }
+        const std::size_t before = next_;
+        loop.frame(nextFrameSeconds(frameSeconds));
+        if (afterFrame) afterFrame();
+        still = next_ == before ? still + 1 : 0;
+        if (still > kMaxStillFrames)
+            outcome_.desync = "desync before step " + std::to_string(next_ + 1) +
+                              ": the game time stood still and the step never came";
+    }
+    if (!outcome_.desync.empty()) return outcome_;
+    makeTaps(recording_.lastTaps);
+    outcome_.endHash = StateHash::now();
+    // Frames longer than a step may run past the last one; then only the checkpoints compare.
+    if (check_ && !ranPastTheEnd_ && outcome_.desync.empty() &&
+        outcome_.endHash != recording_.endHash)
+        outcome_.desync = "desync at the end, after step " + std::to_string(total) +
+                          ": state hash " + hex64(outcome_.endHash) + ", recorded " +
+                          hex64(recording_.endHash);
+    return outcome_;
+}
+
+}  // namespace engine

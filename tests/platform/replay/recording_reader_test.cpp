@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "platform/replay/recording.h"
+#include "platform/replay/recording_writer.h"
+
+using namespace engine;
+
+namespace {
+
+// A short recording through the writer: two prefs, a tap, three steps, a last tap.
+std::string goodText(int steps = 3) {
+    std::ostringstream out;
+    RecordingWriter w(out);
+    w.header({{0x9e3779b9u, 1, 2, 0xffffffffu}, 1080, 1920, {{"first_game", -7}, {"a key", 3}}});
+    w.tap("ui/btnStart");
+    for (int i = 0; i < steps; ++i) {
+        if (i > 0 && i % kHashEvery == 0) w.hash(i, 0xfedcba9876543210ull + i);
+        w.step(i == 0 ? StickSample{}
+                      : StickSample{true, i == 2, std::nextafter(1.0f, 2.0f), -0.1f});
+    }
+    w.tap("btnTalkClose");
+    w.end(steps, 0x0123456789abcdefull);
+    return out.str();
+}
+
+RecordingRead readText(const std::string& text) {
+    std::istringstream in(text);
+    return readRecording(in);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+TEST(RecordingReader, ReadsBackExactlyWhatTheWriterWrote) {
+    const RecordingRead read = readText(goodText(101));
+    ASSERT_TRUE(read.recording) << read.error;
+    const Recording& r = *read.recording;
+    EXPECT_EQ(r.start.random, (Random::State{0x9e3779b9u, 1, 2, 0xffffffffu}));
+    EXPECT_EQ(r.start.screenWidth, 1080);
+    EXPECT_EQ(r.start.screenHeight, 1920);
+    EXPECT_EQ(r.start.prefs,
+              (std::map<std::string, std::int32_t>{{"first_game", -7}, {"a key", 3}}));
+    ASSERT_EQ(r.steps.size(), 101u);
+    EXPECT_EQ(r.steps[0].taps, std::vector<std::string>{"ui/btnStart"});
+    EXPECT_FALSE(r.steps[0].stick.present);
+    EXPECT_TRUE(r.steps[1].stick.present && !r.steps[1].stick.held);
+    EXPECT_TRUE(r.steps[2].stick.held);
+    EXPECT_EQ(r.steps[2].stick.x, std::nextafter(1.0f, 2.0f));  // bit for bit
+    EXPECT_EQ(r.steps[2].stick.y, -0.1f);
+    ASSERT_EQ(r.checkpoints.size(), 2u);
+    EXPECT_EQ(r.checkpoints[1].steps, 100);
+    EXPECT_EQ(r.checkpoints[1].hash, 0xfedcba9876543210ull + 100);
+    EXPECT_EQ(r.lastTaps, std::vector<std::string>{"btnTalkClose"});
+    EXPECT_EQ(r.endHash, 0x0123456789abcdefull);
+}
+
+TEST(RecordingReader, RefusesWhatIsNoValidRecordingWithOneClearLine) {
+    const std::string good = goodText();
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    for (const Case& c : {
+             Case{"", "an empty file, not a recording"},
+             Case{"\x89PNG\r\n\x1a\n...",
+                  "not a recording (it does not begin with \"qiburst-recording\")"},
+             Case{"seed 7\ntap btnStart\n",
+                  "not a recording (it does not begin with \"qiburst-recording\")"},
+             Case{replaced(good, "qiburst-recording 1", "qiburst-recording 2"),
+                  "a recording of format version 2; this build reads version 1"},
+             Case{good.substr(0, good.find("start\n")), "truncated before its first step"},
+             Case{good.substr(0, good.find("end ")), "truncated after 3 steps"},
+             Case{good.substr(0, good.size() - 5), "truncated in line 12"},
+             Case{good.substr(0, good.size() - 1), "truncated in line 12"},
+             Case{replaced(good, "s 0\n", "s 1 0x1p+0\n"),
+                  "line 9: bad step line (s - | s 0 | s 1 X Y)"},
+             Case{replaced(good, "s 0\n", "s 1 nan 0p+0\n"), "line 9: bad joystick values"},
+             Case{replaced(good, "s 0\n", "s 1 1p+0 zz\n"), "line 9: bad joystick values"},
+             Case{replaced(good, "s 0\n", "step 0\n"), "line 9: unknown line \"step 0\""},
+             Case{replaced(good, "end 3", "end 4"), "line 12: end 4 comes after 3 steps"},
+             Case{replaced(good, "end 3 ", "end 3 z"), "line 12: bad end line (end STEPS HASH)"},
+             Case{replaced(good, "s 0\n", "s 0\nhash 2 0000000000000001\n"),
+                  "line 10: a hash after 2 steps"},
+             Case{good + "s 0\n", "line 13: a line after the end line"},
+             Case{replaced(good, "screen 1080 1920", "screen 0 1920"), "line 3: bad screen size"},
+             Case{replaced(good, "ffffffff\n", "fffffffff\n"),
+                  "line 2: bad random state word \"fffffffff\""},
+             Case{replaced(good, "pref -7", "pref many"),
+                  "line 5: bad preference line \"pref many first_game\""},
+             Case{replaced(good, "random", "# random"),
+                  "line 2: unknown line \"# random 9e3779b9 00000001 00000002 ffffffff\" before "
+                  "start"},
+         }) {
+        const RecordingRead read = readText(c.text);
+        EXPECT_FALSE(read.recording) << c.error;
+        EXPECT_EQ(read.error, c.error);
+    }
+}
