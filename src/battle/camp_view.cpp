@@ -3,7 +3,7 @@
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/label.h"
+#include "platform/ui/label_text.h"
 #include "shell/main.h"
 
 namespace qb {
@@ -43,7 +43,7 @@ void CampView::showDetails(bool shown) {
 }
 
 void CampView::refrushTotal() {
-    n_.total_nei.text = std::to_string(Main::profile.total_nei);
+    engine::setNumber(n_.total_nei, Main::profile.total_nei);
 }
 
 }  // namespace qb

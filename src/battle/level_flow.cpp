@@ -12,6 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/label_text.h"
 #include "shell/main.h"
 
 namespace qb {
@@ -87,8 +88,8 @@ void LevelFlow::refrushGame() {
                            ? static_cast<float>(visit_.game_get_exp) / visit_.game_need_exp
                            : 0;
     n_.img_level.fill = std::clamp(part, 0.0f, 1.0f);
-    n_.txt_get_nei.text = std::to_string(visit_.game_get_nei);
-    n_.txt_book.text = std::to_string(visit_.game_get_book);
+    engine::setNumber(n_.txt_get_nei, visit_.game_get_nei);
+    engine::setNumber(n_.txt_book, visit_.game_get_book);
 }
 
 void LevelFlow::initGameLevel() {
