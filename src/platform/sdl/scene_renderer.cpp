@@ -12,6 +12,7 @@
 #include "platform/input/joystick.h"
 #include "platform/sdl/fill_clip.h"
 #include "platform/sdl/motion_history.h"
+#include "platform/sdl/node_affine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -22,10 +23,6 @@ namespace engine::sdl {
 namespace {
 constexpr float kPressedScale = 0.94f;
 constexpr std::int64_t kTextKeepFrames = 120;
-
-Affine localOf(const Node& n) {
-    return Affine::trs(n.position.xy(), n.rotation, {n.scale.x, n.scale.y});
-}
 
 Shape unitRect() {
     Shape s;
@@ -104,7 +101,7 @@ void SceneRenderer::draw(Scene& scene, float stepProgress) {
 // transform and depth.
 void SceneRenderer::collectWorld(Node& n, const Affine& parent, float zBase, float zScale) {
     if (!live(n)) return;
-    const Affine world = parent * localOf(n);
+    const Affine world = parent * localAffine(n);
     const float z = zBase + zScale * n.position.z;
     const int order = visitOrder_++;
     if (auto* canvas = n.get<Canvas>()) {
@@ -124,29 +121,35 @@ void SceneRenderer::drawWorld() {
     std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.z != b.z ? a.z > b.z : a.order < b.order;
     });
-    for (WorldItem& item : world_) {
-        if (motion_) {
-            const Vec2 lag = motion_->lag(*item.node, stepProgress_);
-            item.world.tx += lag.x;
-            item.world.ty += lag.y;
-        }
-        drawNode(*item.node, view * item.world, false);
+    for (const WorldItem& item : world_)
+        drawNode(*item.node, view * betweenSteps(*item.node, item.world), false);
+}
+
+Affine SceneRenderer::betweenSteps(const Node& n, Affine placed) const {
+    if (motion_) {
+        const Vec2 lag = motion_->lag(n, stepProgress_);
+        placed.tx += lag.x;
+        placed.ty += lag.y;
     }
+    return placed;
 }
 
 void SceneRenderer::drawCanvas(const CanvasItem& item) {
+    canvasPixels_ = canvasToPixels(*item.canvas);
     // The canvas root is the canvas origin itself: its own placement does not move the UI.
-    drawCanvasNode(*item.node, canvasToPixels(*item.canvas), *item.canvas);
+    drawCanvasNode(*item.node, {}, *item.canvas);
 }
 
-void SceneRenderer::drawCanvasNode(Node& n, const Affine& toPixels, const Canvas& canvas) {
-    Affine here = toPixels;
+// `toCanvas` is where the last step left the node; only its own drawing is moved back between
+// steps, as each child has a history of its own.
+void SceneRenderer::drawCanvasNode(Node& n, const Affine& toCanvas, const Canvas& canvas) {
+    Affine here = toCanvas;
     if (auto* button = n.get<Button>(); button && button->pressed)
         here = here * Affine::scaling({kPressedScale, kPressedScale});
-    drawNode(n, here, true);
+    drawNode(n, canvasPixels_ * betweenSteps(n, here), true);
     if (auto* joystick = n.get<Joystick>()) drawJoystick(*joystick, canvas);
     for (auto& child : n.children())
-        if (live(*child)) drawCanvasNode(*child, here * localOf(*child), canvas);
+        if (live(*child)) drawCanvasNode(*child, here * localAffine(*child), canvas);
 }
 
 void SceneRenderer::drawNode(Node& n, const Affine& toPixels, bool inCanvas) {

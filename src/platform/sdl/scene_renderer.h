@@ -38,8 +38,8 @@ public:
     ~SceneRenderer();
 
     // Clears to `background` and draws the scene (or the live one, if any). With `stepProgress`
-    // below 1 the world's moving nodes are drawn that far (0..1) between their last two fixed
-    // steps; at 1 everything stands exactly where the last step left it.
+    // below 1 the moving nodes, in the world and on canvases, are drawn that far (0..1) between
+    // their last two fixed steps; at 1 everything stands exactly where the last step left it.
     void draw(float stepProgress = 1);
     void draw(Scene& scene, float stepProgress = 1);
 
@@ -71,8 +71,10 @@ private:
 
     void collectWorld(Node& n, const Affine& parent, float zBase, float zScale);
     void drawWorld();
+    // `placed` (node space -> world or canvas units) moved back to the frame's share of the step.
+    Affine betweenSteps(const Node& n, Affine placed) const;
     void drawCanvas(const CanvasItem& item);
-    void drawCanvasNode(Node& n, const Affine& toPixels, const Canvas& canvas);
+    void drawCanvasNode(Node& n, const Affine& toCanvas, const Canvas& canvas);
     void drawNode(Node& n, const Affine& toPixels, bool inCanvas);
     void drawImage(const Image& image, const Affine& toPixels);
     void drawSkeleton(const AnimationPlayer& player, const Affine& toPixels);
@@ -96,6 +98,7 @@ private:
     std::vector<WorldItem> world_;
     std::vector<CanvasItem> canvases_;
     const Camera* camera_ = nullptr;
+    Affine canvasPixels_;  // canvas units -> pixels, for the canvas being drawn
     const MotionHistory* motion_ = nullptr;
     float stepProgress_ = 1;
     int visitOrder_ = 0;
