@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     const std::string script = "/tmp/qiburst_memory_bench.qbs";
     std::ofstream(script) << kScript;
     std::vector<long> kib;
-    for (int i = 0; i < runs; ++i) kib.push_back(peakKiB(bench::siblingPath(argv[0], "qiburst"), script));
+    for (int i = 0; i < runs; ++i)
+        kib.push_back(peakKiB(bench::siblingPath(argv[0], "qiburst"), script));
     std::sort(kib.begin(), kib.end());
     const double mib = static_cast<double>(kib[kib.size() / 2]) / 1024;
     if (kib.front() < 0) {

@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("renderer %s, %d frames\n", game.at("renderer").c_str(), frames);
-    const long gameLaunch = medianLaunchMs({bench::siblingPath(argv[0], "qiburst"), "--prefs",
-                                            "/tmp/qiburst_window_bench.sqlite3"});
+    const long gameLaunch = medianLaunchMs(
+        {bench::siblingPath(argv[0], "qiburst"), "--prefs", "/tmp/qiburst_window_bench.sqlite3"});
     const long bareLaunch = medianLaunchMs({bench::siblingPath(argv[0], "bare_window")});
     bool ok = line("frame (draw+present)", number(game, "frame_ms"), number(bare, "frame_ms"),
                    "ms ", 2.0);

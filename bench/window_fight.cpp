@@ -17,7 +17,8 @@
 namespace {
 
 int drawFight(bench::GameWindow& w, int frames) {
-    if (auto mixer = engine::sdl::MixerAudioOut::open()) engine::AudioOut::install(std::move(mixer));
+    if (auto mixer = engine::sdl::MixerAudioOut::open())
+        engine::AudioOut::install(std::move(mixer));
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(w.renderer, &width, &height);
     if (!bench::reachFight(width, height)) return 1;
