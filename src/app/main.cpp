@@ -15,6 +15,8 @@
 #include "app/recording_file.h"
 #include "app/replay_run.h"
 #include "content/content.h"
+#include "content/sound_names.h"
+#include "platform/audio/clip.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -117,6 +119,8 @@ int runWindowed(const Options& o) {
     if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
         return kUsageError;
     setUp(o);
+    // The title music takes a good share of the launch to make: it is made while the window opens.
+    engine::ClipLibrary::makeInBackground(qb::sound_names::kMusicTitle);
     engine::sdl::WindowHooks hooks;
     if (recording) {
         hooks.beforeFirstScene = [&recording] { recording->recorder().begin(); };

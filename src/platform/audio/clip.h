@@ -20,6 +20,10 @@ public:
     // A clip made on its first get(): synthesis stays off the launch path for sounds that the
     // first scene does not play.
     static void addRecipe(const std::string& name, std::function<AudioClip()> recipe);
+    // Starts making a recipe's clip on a thread of its own; get() then waits for it if it is not
+    // done yet. For a long clip needed soon, such as the first scene's music: it is made while
+    // the window opens instead of before the first frame.
+    static void makeInBackground(const std::string& name);
     static bool has(const std::string& name);
     static const AudioClip* get(const std::string& name);
     static void clear();

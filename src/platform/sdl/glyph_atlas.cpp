@@ -45,10 +45,7 @@ GlyphAtlas::GlyphAtlas(FontFile font) : font_(std::move(font)) {
 
 GlyphAtlas::~GlyphAtlas() {
     for (auto& page : pages_) SDL_FreeSurface(page->pixels);
-    for (auto& [bucket, f] : faces_) {
-        if (f.plain) TTF_CloseFont(f.plain);
-        if (f.outlined) TTF_CloseFont(f.outlined);
-    }
+    if (face_) TTF_CloseFont(face_);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -62,52 +59,51 @@ int GlyphAtlas::outlineWidth(int bucket) {
     return std::max(1, (bucket + 8) / 16);
 }
 
-GlyphAtlas::Face* GlyphAtlas::face(int bucket) {
+// One face serves every size and outline: a face of a CJK collection holds megabytes of tables,
+// and glyphs are rasterised once each, so resizing it costs nothing that repeats.
+TTF_Font* GlyphAtlas::face(int bucket, bool outlined) {
     if (!available()) return nullptr;
-    auto it = faces_.find(bucket);
-    if (it == faces_.end()) {
-        Face f;
-        // The outlined face opens with the first outlined glyph: opening a CJK face costs
-        // milliseconds, and most sizes never draw an outline.
-        f.plain = TTF_OpenFontIndex(font_.path.c_str(), bucket, font_.faceIndex);
-        if (!f.plain) {
+    if (!face_) {
+        face_ = TTF_OpenFontIndex(font_.path.c_str(), bucket, font_.faceIndex);
+        if (!face_) {
             Log::line("font: cannot open " + font_.path + " (face " +
                       std::to_string(font_.faceIndex) + "): " + TTF_GetError() +
                       ". Text is not drawn.");
             font_ = {};
             return nullptr;
         }
-        f.metrics = {static_cast<float>(bucket), static_cast<float>(TTF_FontAscent(f.plain)),
-                     static_cast<float>(TTF_FontLineSkip(f.plain))};
-        it = faces_.emplace(bucket, f).first;
+        faceSize_ = bucket;
     }
-    return &it->second;
+    if (faceSize_ != bucket && TTF_SetFontSize(face_, bucket) == 0) faceSize_ = bucket;
+    const int outline = outlined ? outlineWidth(bucket) : 0;
+    if (faceOutline_ != outline) TTF_SetFontOutline(face_, outline);
+    faceOutline_ = outline;
+    return faceSize_ == bucket ? face_ : nullptr;
 }
 
 const GlyphAtlas::Metrics* GlyphAtlas::metrics(int bucket) {
-    Face* f = face(bucket);
-    return f ? &f->metrics : nullptr;
+    if (auto it = metrics_.find(bucket); it != metrics_.end()) return &it->second;
+    TTF_Font* f = face(bucket, false);
+    if (!f) return nullptr;
+    const Metrics m{static_cast<float>(bucket), static_cast<float>(TTF_FontAscent(f)),
+                    static_cast<float>(TTF_FontLineSkip(f))};
+    return &metrics_.emplace(bucket, m).first->second;
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::glyph(char32_t cp, int bucket, bool outlined) {
     const std::uint64_t k = key(cp, bucket, outlined);
     if (auto it = glyphs_.find(k); it != glyphs_.end()) return &it->second;
-    Face* f = face(bucket);
-    if (!f) return nullptr;
-    return &glyphs_.emplace(k, rasterise(*f, cp, bucket, outlined)).first->second;
+    if (!face(bucket, false)) return nullptr;
+    return &glyphs_.emplace(k, rasterise(cp, bucket, outlined)).first->second;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::rasterise(Face& f, char32_t cp, int bucket, bool outlined) {
+GlyphAtlas::Glyph GlyphAtlas::rasterise(char32_t cp, int bucket, bool outlined) {
     Glyph g;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    TTF_GlyphMetrics32(f.plain, cp, &minX, &maxX, &minY, &maxY, &advance);
+    TTF_GlyphMetrics32(face(bucket, false), cp, &minX, &maxX, &minY, &maxY, &advance);
     g.advance = static_cast<float>(advance);
     ++rasterised_;
-    if (outlined && !f.outlined) {
-        f.outlined = TTF_OpenFontIndex(font_.path.c_str(), bucket, font_.faceIndex);
-        if (f.outlined) TTF_SetFontOutline(f.outlined, outlineWidth(bucket));
-    }
-    TTF_Font* font = outlined ? f.outlined : f.plain;
+    TTF_Font* font = face(bucket, outlined);
     SDL_Surface* drawn = font ? TTF_RenderGlyph32_Blended(font, cp, {255, 255, 255, 255}) : nullptr;
     if (!drawn) return g;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -133,8 +129,8 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(Face& f, char32_t cp, int bucket, bool o
 }
 
 GlyphPage* GlyphAtlas::newPage() {
-    SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kFirstPageHeight, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!pixels) {
         Log::line(std::string("font: cannot make a glyph page: ") + SDL_GetError());
         return nullptr;
@@ -148,8 +144,23 @@ GlyphPage* GlyphAtlas::newPage() {
     return pages_.back().get();
 }
 
+// A taller copy of the page: the glyphs keep their texels, the new rows are clear.
+bool GlyphAtlas::grow(GlyphPage& page, int height) {
+    SDL_Surface* taller =
+        SDL_CreateRGBSurfaceWithFormat(0, kPageSize, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!taller) return false;
+    SDL_FillRect(taller, nullptr, 0);
+    SDL_SetSurfaceBlendMode(page.pixels, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(page.pixels, nullptr, taller, nullptr);
+    SDL_FreeSurface(page.pixels);
+    page.pixels = taller;
+    page.dirty = {0, 0, kPageSize, height};
+    return true;
+}
+
 // Shelf packing: glyphs fill a row left to right; a new row starts below the tallest of the
-// last one, a new page when the rows run out.
+// last one. The page doubles in height when the rows reach its bottom, and a new page starts
+// when it is as tall as it gets.
 bool GlyphAtlas::reserve(int w, int h, GlyphPage*& page, SDL_Rect& at) {
     if (w > kPageSize || h > kPageSize) return false;
     if (!pages_.empty() && shelfX_ + w > kPageSize) {
@@ -165,6 +176,9 @@ bool GlyphAtlas::reserve(int w, int h, GlyphPage*& page, SDL_Rect& at) {
         if (!newPage()) return false;
     }
     page = pages_.back().get();
+    int height = page->pixels->h;
+    while (height < shelfY_ + h) height *= 2;
+    if (height > page->pixels->h && !grow(*page, std::min(height, kPageSize))) return false;
     at = {shelfX_, shelfY_, w, h};
     shelfX_ += w;
     shelfHeight_ = std::max(shelfHeight_, h);

@@ -13,7 +13,9 @@
 namespace engine::sdl {
 
 // One page of the glyph atlas: white glyphs with alpha (ARGB8888) that the draw targets sample
-// or mirror into a texture. `dirty` covers what changed since a target last took it.
+// or mirror into a texture. `dirty` covers what changed since a target last took it. A page is
+// kPageSize wide and grows downwards as glyphs fill it, so `pixels` may be replaced by a taller
+// surface holding the same glyphs at the same places.
 struct GlyphPage {
     int id = 0;
     SDL_Surface* pixels = nullptr;
@@ -25,12 +27,13 @@ struct GlyphPage {
 // text cost lookups, not font rendering.
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 1024;  // the width, and the most a page grows to
+    static constexpr int kFirstPageHeight = 64;
     static constexpr int kMaxPages = 8;
 
     struct Glyph {
         GlyphPage* page = nullptr;  // null: nothing to draw (a space, or the atlas is full)
-        SDL_Rect src{};             // pixels in the page
+        SDL_Rect src{};             // texels in the page (kept when the page grows)
         // Top-left of the ink from the pen, measured from the top of the line; bucket pixels.
         float left = 0, top = 0;
         float advance = 0;
@@ -59,20 +62,20 @@ public:
     // Outline width in pixels of an outlined glyph at `bucket`.
     static int outlineWidth(int bucket);
     int rasterisedCount() const { return rasterised_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
-    struct Face {
-        TTF_Font* plain = nullptr;
-        TTF_Font* outlined = nullptr;
-        Metrics metrics;
-    };
-    Face* face(int bucket);
-    Glyph rasterise(Face& face, char32_t codepoint, int bucket, bool outlined);
+    // The one face of the font file, set to `bucket` pixels and to an outline or none.
+    TTF_Font* face(int bucket, bool outlined);
+    Glyph rasterise(char32_t codepoint, int bucket, bool outlined);
     bool reserve(int w, int h, GlyphPage*& page, SDL_Rect& at);
     GlyphPage* newPage();
+    bool grow(GlyphPage& page, int height);
 
     FontFile font_;
-    std::map<int, Face> faces_;
+    TTF_Font* face_ = nullptr;
+    int faceSize_ = 0, faceOutline_ = 0;
+    std::map<int, Metrics> metrics_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<std::unique_ptr<GlyphPage>> pages_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

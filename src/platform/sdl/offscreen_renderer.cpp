@@ -37,7 +37,11 @@ bool OffscreenRenderer::prepare() {
     }
     if (surface_ && surface_->w == w && surface_->h == h) return true;
     release();
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Our rasterizer draws in the byte order PNG files use, so a screenshot is written without
+    // a converted copy of the frame.
+    const auto format =
+        backend_ == Backend::Rasterizer ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
     if (surface_ && backend_ == Backend::SdlSoftware) {
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (renderer_) target_ = std::make_unique<RendererTarget>(renderer_);

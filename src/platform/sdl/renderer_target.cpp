@@ -23,6 +23,12 @@ void RendererTarget::clear(Color c) {
 SDL_Texture* RendererTarget::textureFor(GlyphPage& page) {
     if (page.id >= static_cast<int>(textures_.size())) textures_.resize(page.id + 1, nullptr);
     SDL_Texture*& t = textures_[page.id];
+    int w = 0, h = 0;
+    if (t && (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || w != page.pixels->w ||
+              h != page.pixels->h)) {
+        SDL_DestroyTexture(t);  // the page grew
+        t = nullptr;
+    }
     if (!t) {
         t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                               page.pixels->w, page.pixels->h);

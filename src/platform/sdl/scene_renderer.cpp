@@ -267,11 +267,10 @@ void SceneRenderer::drawText(const void* owner, const TextStyle& style, const Af
         usePage(g->page);
         const float x0 = upright ? std::round(x) + g->left : x + g->left, y0 = y + g->top;
         const float x1 = x0 + static_cast<float>(g->src.w), y1 = y0 + static_cast<float>(g->src.h);
-        constexpr float page = GlyphAtlas::kPageSize;
-        const float u0 = static_cast<float>(g->src.x) / page,
-                    v0 = static_cast<float>(g->src.y) / page;
-        const float u1 = static_cast<float>(g->src.x + g->src.w) / page;
-        const float v1 = static_cast<float>(g->src.y + g->src.h) / page;
+        // Texels for now: the page may still grow this frame; flush() makes them fractions.
+        const float u0 = static_cast<float>(g->src.x), v0 = static_cast<float>(g->src.y);
+        const float u1 = static_cast<float>(g->src.x + g->src.w);
+        const float v1 = static_cast<float>(g->src.y + g->src.h);
         const int first = batch_.add(map.apply({x0, y0}), color, {u0, v0});
         batch_.add(map.apply({x1, y0}), color, {u1, v0});
         batch_.add(map.apply({x1, y1}), color, {u1, v1});
@@ -324,6 +323,11 @@ void SceneRenderer::usePage(GlyphPage* page) {
 }
 
 void SceneRenderer::flush() {
+    if (batchPage_) {
+        const float w = static_cast<float>(batchPage_->pixels->w);
+        const float h = static_cast<float>(batchPage_->pixels->h);
+        for (SDL_Vertex& v : batch_.vertices) v.tex_coord = {v.tex_coord.x / w, v.tex_coord.y / h};
+    }
     if (!batch_.empty()) target_.draw(batch_, batchPage_);
     batch_.clear();
 }

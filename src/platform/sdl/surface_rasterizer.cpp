@@ -159,10 +159,19 @@ void glyphSpan(std::uint32_t* row, int from, int to, const float* q, const float
 }
 }  // namespace
 
-SurfaceRasterizer::SurfaceRasterizer(SDL_Surface* target) : target_(target) {}
+// The spans write ARGB words; a target laid out as RGBA bytes gets red and blue swapped on the
+// way in, which the blending treats alike.
+SurfaceRasterizer::SurfaceRasterizer(SDL_Surface* target)
+    : target_(target), swapRedBlue_(target->format->format == SDL_PIXELFORMAT_ABGR8888) {}
+
+SDL_Color SurfaceRasterizer::ordered(SDL_Color c) const {
+    if (swapRedBlue_) std::swap(c.r, c.b);
+    return c;
+}
 
 void SurfaceRasterizer::clear(Color c) {
-    SDL_FillRect(target_, nullptr, pack(c.r, c.g, c.b, c.a));
+    const SDL_Color o = ordered({c.r, c.g, c.b, c.a});
+    SDL_FillRect(target_, nullptr, pack(o.r, o.g, o.b, o.a));
 }
 
 void SurfaceRasterizer::draw(const Mesh& mesh, GlyphPage* page) {
@@ -249,9 +258,13 @@ void SurfaceRasterizer::convex(const Mesh& mesh, const Mesh::ConvexRun& run,
     const float tw = page ? static_cast<float>(page->w) : 0;
     const float th = page ? static_cast<float>(page->h) : 0;
     auto value = [&](const SDL_Vertex& v, int c) {
-        const float ch[kChannels] = {v.color.r * 1.0f,          v.color.g * 1.0f,
-                                     v.color.b * 1.0f,          v.color.a * 1.0f,
-                                     v.tex_coord.x * tw - 0.5f, v.tex_coord.y * th - 0.5f};
+        const SDL_Color o = ordered(v.color);
+        const float ch[kChannels] = {o.r * 1.0f,
+                                     o.g * 1.0f,
+                                     o.b * 1.0f,
+                                     o.a * 1.0f,
+                                     v.tex_coord.x * tw - 0.5f,
+                                     v.tex_coord.y * th - 0.5f};
         return ch[c];
     };
     float q0[kChannels] = {}, dx[kChannels] = {}, dy[kChannels] = {};
@@ -289,11 +302,12 @@ void SurfaceRasterizer::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, con
     const float tw = page ? static_cast<float>(page->w) : 0;
     const float th = page ? static_cast<float>(page->h) : 0;
     auto corner = [&](const SDL_Vertex& s) {
-        return Corner{s.position.x,
-                      s.position.y,
-                      {static_cast<float>(s.color.r), static_cast<float>(s.color.g),
-                       static_cast<float>(s.color.b), static_cast<float>(s.color.a),
-                       s.tex_coord.x * tw - 0.5f, s.tex_coord.y * th - 0.5f}};
+        const SDL_Color o = ordered(s.color);
+        return Corner{
+            s.position.x,
+            s.position.y,
+            {static_cast<float>(o.r), static_cast<float>(o.g), static_cast<float>(o.b),
+             static_cast<float>(o.a), s.tex_coord.x * tw - 0.5f, s.tex_coord.y * th - 0.5f}};
     };
     Corner p[3] = {corner(va), corner(vb), corner(vc)};
     if (p[1].y < p[0].y) std::swap(p[0], p[1]);

@@ -5,13 +5,14 @@
 
 namespace engine::sdl {
 
-// Fills triangles straight into an ARGB8888 surface: the offscreen path, several times quicker
+// Fills triangles straight into a 32-bit surface: the offscreen path, several times quicker
 // than SDL's own software renderer for the same picture. Pixel centres inside a triangle are
 // covered (edges shared by two triangles belong to exactly one), colours and texture coordinates
 // are interpolated linearly, glyph pages are sampled bilinearly (their alpha only: glyphs are
 // white), and everything is blended source-over with straight alpha.
 class SurfaceRasterizer : public DrawTarget {
 public:
+    // `target` is ARGB8888, or ABGR8888 (RGBA bytes, as PNG files keep them).
     explicit SurfaceRasterizer(SDL_Surface* target);
 
     void clear(Color background) override;
@@ -23,7 +24,10 @@ private:
     void triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                   const SDL_Surface* page);
 
+    SDL_Color ordered(SDL_Color c) const;
+
     SDL_Surface* target_;
+    bool swapRedBlue_;
 };
 
 }  // namespace engine::sdl

@@ -63,6 +63,30 @@ TEST_F(SurfaceRasterizerTest, WholePolygonsCoverTheSamePixelsAsTheirTriangles) {
     EXPECT_GT(covered, 3000);
 }
 
+// Screenshots are drawn straight in PNG byte order: the same scene there must read back as the
+// same colours, opaque, blended and graded alike.
+TEST_F(SurfaceRasterizerTest, RgbaBytesHoldTheSamePictureAsArgbWords) {
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(rgba, nullptr);
+    for (SDL_Surface* s : {surfaces[0], rgba}) {
+        SurfaceRasterizer r(s);
+        r.clear({10, 20, 30, 255});
+        r.draw(mesh, nullptr);
+    }
+    int differing = 0;
+    for (int i = 0; i < 160 * 120; ++i) {
+        SDL_Color words, bytes;
+        SDL_GetRGBA(static_cast<const std::uint32_t*>(surfaces[0]->pixels)[i], surfaces[0]->format,
+                    &words.r, &words.g, &words.b, &words.a);
+        SDL_GetRGBA(static_cast<const std::uint32_t*>(rgba->pixels)[i], rgba->format, &bytes.r,
+                    &bytes.g, &bytes.b, &bytes.a);
+        differing +=
+            words.r != bytes.r || words.g != bytes.g || words.b != bytes.b || words.a != bytes.a;
+    }
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(rgba);
+}
+
 TEST_F(SurfaceRasterizerTest, SharedEdgesAreBlendedOnce) {
     // A translucent square split along its diagonal: a seam would show twice the cover.
     Mesh square;

@@ -1,0 +1,81 @@
+// What the window benchmark's two sides share: the launch clock, the window as the game opens it,
+// and the lines they report on standard output for the parent to read.
+#pragma once
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Taken while the program's statics are built, as the game's own launch clock is.
+inline const auto gLaunch = std::chrono::steady_clock::now();
+
+inline long long millisSinceLaunch() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 gLaunch)
+        .count();
+}
+
+// The game's window: 540 x 960, resizable, high-DPI, the renderer SDL picks with vsync asked for.
+struct GameWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool open() {
+        window = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                  SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+        if (!window) return false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+        return renderer != nullptr;
+    }
+    std::string rendererName() const {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "?";
+    }
+    ~GameWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+// Resident memory of this process in KiB (VmRSS), 0 when unknown.
+inline long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    return 0;
+}
+
+// Times `frames` calls of `drawAndPresent`; the median in milliseconds.
+template <class F>
+double medianFrameMs(int frames, F&& drawAndPresent) {
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        drawAndPresent();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The report the parent reads: one "key value" per line.
+inline void reportWindow(const std::string& renderer, double frameMs) {
+    std::printf("renderer %s\nframe_ms %.4f\nresident_kib %ld\n", renderer.c_str(), frameMs,
+                residentKiB());
+    std::fflush(stdout);
+}
+
+}  // namespace bench
