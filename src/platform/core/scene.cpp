@@ -123,10 +123,9 @@ bool Scene::notifyDestroy(Node& n) {
 bool Scene::removeDestroyed(Node& n) {
     bool removed = false;
     auto& kids = n.children_;
-    for (std::size_t i = 0; i < kids.size();) {
+    for (std::size_t i = 0; i < kids.size(); ++i) {
         if (!kids[i]->destroyed()) {
             removed = removeDestroyed(*kids[i]) || removed;
-            ++i;
             continue;
         }
         // Told while still in the tree, so the hooks see a guarded tree; a hook may add below
@@ -134,20 +133,40 @@ bool Scene::removeDestroyed(Node& n) {
         Node* dying = kids[i].get();
         for (int pass = 0; pass < kSettlePasses && notifyDestroy(*dying); ++pass) {
         }
-        auto it =
-            std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == dying; });
-        i = static_cast<std::size_t>(std::distance(kids.begin(), it));
-        kids.erase(it);
+        // A hook may have moved a sibling away, shifting the dying node's place.
+        if (kids[i].get() != dying) i = indexOf(kids, *dying);
         removed = true;
     }
+    if (removed) compactChildren(kids);
     return removed;
 }
 
+std::size_t Scene::indexOf(const std::vector<std::unique_ptr<Node>>& kids, const Node& kid) {
+    auto it =
+        std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &kid; });
+    return static_cast<std::size_t>(std::distance(kids.begin(), it));
+}
+
+void Scene::compactChildren(std::vector<std::unique_ptr<Node>>& kids) {
+    // Only the nodes told above go: one destroyed by a later sibling's hook waits for the next
+    // pass, which tells it first. They are freed after the survivors closed ranks, in tree order.
+    auto told = [](const std::unique_ptr<Node>& k) {
+        return k->destroyed() && k->destroyNotified_;
+    };
+    for (auto& k : kids)
+        if (told(k)) graveyard_.push_back(std::move(k));
+    std::erase_if(kids, [](const std::unique_ptr<Node>& k) { return !k; });
+    graveyard_.clear();
+}
+
 void Scene::flushDestroyed() {
+    if (!removalsDue_) return;
     Walk walk(*this);
-    // onDestroy() may destroy more nodes; repeat until a walk removes nothing.
-    for (int pass = 0; pass < kSettlePasses; ++pass)
+    // onDestroy() may destroy more nodes; repeat while it does.
+    for (int pass = 0; pass < kSettlePasses && removalsDue_; ++pass) {
+        removalsDue_ = false;
         if (!removeDestroyed(*root_)) return;
+    }
 }
 
 std::map<std::string, SceneManager::Builder>& SceneManager::builders() {

@@ -138,6 +138,7 @@ void Tweens::start(Node& n, std::optional<Property> property, Vec3 to, float sec
     t->ease = e;
     t->done = std::move(done);
     tweens->tweens_.push_back(std::move(t));
+    ++n.tweenCount_;
 }
 
 void Tweens::moveLocalX(Node& n, float to, float seconds, Done done, Ease e) {
@@ -159,22 +160,24 @@ void Tweens::delay(Node& n, float seconds, Done done) {
     start(n, std::nullopt, {}, seconds, std::move(done), Ease::Linear);
 }
 
+template <class Change>
+void Tweens::eachOf(Node& n, Change change) {
+    Tweens* tweens = of(n);
+    if (!tweens || n.tweenCount_ == 0) return;
+    for (auto& t : tweens->tweens_)
+        if (t->target.get() == &n) change(*t);
+}
+
 void Tweens::pause(Node& n) {
-    if (Tweens* tweens = of(n))
-        for (auto& t : tweens->tweens_)
-            if (t->target.get() == &n) t->paused = true;
+    eachOf(n, [](Tween& t) { t.paused = true; });
 }
 
 void Tweens::resume(Node& n) {
-    if (Tweens* tweens = of(n))
-        for (auto& t : tweens->tweens_)
-            if (t->target.get() == &n) t->paused = false;
+    eachOf(n, [](Tween& t) { t.paused = false; });
 }
 
 void Tweens::kill(Node& n) {
-    if (Tweens* tweens = of(n))
-        for (auto& t : tweens->tweens_)
-            if (t->target.get() == &n) t->over = true;
+    eachOf(n, [](Tween& t) { t.over = true; });
 }
 
 int Tweens::running(Scene& scene) {
@@ -209,7 +212,11 @@ void Tweens::fixedStep(Scene& /*scene*/, float dt) {
         const std::shared_ptr<Tween> t = tweens_[i];  // the vector may grow under a callback
         step(*t, dt);
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->over; });
+    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
+        if (!t->over) return false;
+        if (Node* n = t->target.get()) --n->tweenCount_;
+        return true;
+    });
 }
 
 }  // namespace engine

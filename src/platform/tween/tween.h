@@ -51,6 +51,9 @@ private:
     static Tweens* of(Node& n);
     static void start(Node& n, std::optional<Property> property, Vec3 to, float seconds, Done done,
                       Ease e);
+    // `change` on every listed tween of `n`.
+    template <class Change>
+    static void eachOf(Node& n, Change change);
     void step(Tween& t, float dt);
     std::vector<std::shared_ptr<Tween>> tweens_;
 };
