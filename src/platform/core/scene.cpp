@@ -130,21 +130,15 @@ bool Scene::removeDestroyed(Node& n) {
         }
         // Told while still in the tree, so the hooks see a guarded tree; a hook may add below
         // the dying node, and those additions hear of it too before anything is freed.
+        // A hook that moves an earlier sibling away makes this pass skip one node; the move
+        // asks for another pass.
         Node* dying = kids[i].get();
         for (int pass = 0; pass < kSettlePasses && notifyDestroy(*dying); ++pass) {
         }
-        // A hook may have moved a sibling away, shifting the dying node's place.
-        if (kids[i].get() != dying) i = indexOf(kids, *dying);
         removed = true;
     }
     if (removed) compactChildren(kids);
     return removed;
-}
-
-std::size_t Scene::indexOf(const std::vector<std::unique_ptr<Node>>& kids, const Node& kid) {
-    auto it =
-        std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == &kid; });
-    return static_cast<std::size_t>(std::distance(kids.begin(), it));
 }
 
 void Scene::compactChildren(std::vector<std::unique_ptr<Node>>& kids) {

@@ -93,7 +93,6 @@ private:
     static bool notifyDestroy(Node& n);
     // Removes the destroyed nodes below `n`; true when it removed any.
     bool removeDestroyed(Node& n);
-    static std::size_t indexOf(const std::vector<std::unique_ptr<Node>>& kids, const Node& kid);
     // Takes the told destroyed nodes out of `kids` in one pass, keeping the others' order.
     void compactChildren(std::vector<std::unique_ptr<Node>>& kids);
     void collectLive(Node& n);
