@@ -2,6 +2,7 @@
 // cannot die pursuing the charging hero, a wave kept over them). Counts every operator new of the
 // process; with --where it also lists the call stacks of what a measured step or frame allocated.
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <algorithm>
@@ -157,17 +158,22 @@ struct BusyArena {
     }
 };
 
-std::string symbol(const char* line) {
-    // "file(mangled+0x12) [0x...]": demangle the part between '(' and '+'.
-    const char* open = std::strchr(line, '(');
-    const char* plus = open ? std::strchr(open, '+') : nullptr;
-    if (!open || !plus || plus == open + 1) return line;
-    const std::string mangled(open + 1, plus);
+// The function's name when it is exported, and always the object file and the offset in it,
+// for addr2line.
+std::string symbol(void* address) {
+    Dl_info info{};
+    if (!dladdr(address, &info) || !info.dli_fname) return "?";
+    std::string out;
     int status = 0;
-    char* readable = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
-    std::string out = status == 0 ? readable : mangled;
+    char* readable =
+        info.dli_sname ? abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status) : nullptr;
+    if (readable) out = readable;
     std::free(readable);
-    return out;
+    char where[64];
+    std::snprintf(where, sizeof where, "+0x%zx",
+                  static_cast<std::size_t>(static_cast<char*>(address) -
+                                           static_cast<char*>(info.dli_fbase)));
+    return out + "  [" + info.dli_fname + where + "]";
 }
 
 // The recorded stacks, the most frequent first; the allocator's own frames are skipped.
@@ -180,10 +186,7 @@ void printSites(int measured) {
     std::sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
     for (auto& [n, stack] : ranked) {
         std::printf("  %.2f per measured unit:\n", static_cast<double>(n) / measured);
-        char** lines = backtrace_symbols(stack.data(), static_cast<int>(stack.size()));
-        for (std::size_t i = 0; i < stack.size(); ++i)
-            std::printf("      %s\n", symbol(lines[i]).c_str());
-        std::free(lines);
+        for (void* address : stack) std::printf("      %s\n", symbol(address).c_str());
     }
 }
 
