@@ -59,7 +59,8 @@ void* allocate(std::size_t n) {
 void* allocateAligned(std::size_t n, std::align_val_t a) {
     counted();
     const auto align = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(align, (std::max<std::size_t>(n, 1) + align - 1) / align * align))
+    if (void* p =
+            std::aligned_alloc(align, (std::max<std::size_t>(n, 1) + align - 1) / align * align))
         return p;
     throw std::bad_alloc();
 }
@@ -170,9 +171,9 @@ std::string symbol(void* address) {
     if (readable) out = readable;
     std::free(readable);
     char where[64];
-    std::snprintf(where, sizeof where, "+0x%zx",
-                  static_cast<std::size_t>(static_cast<char*>(address) -
-                                           static_cast<char*>(info.dli_fbase)));
+    std::snprintf(
+        where, sizeof where, "+0x%zx",
+        static_cast<std::size_t>(static_cast<char*>(address) - static_cast<char*>(info.dli_fbase)));
     return out + "  [" + info.dli_fname + where + "]";
 }
 
@@ -202,8 +203,8 @@ void measure(const char* what, BusyArena& arena, bool where, Unit unit) {
         recording = false;
         total += allocations - before;
     }
-    std::printf("%s: %.3f allocations (%ld in %d)\n", what,
-                static_cast<double>(total) / kMeasured, total, kMeasured);
+    std::printf("%s: %.3f allocations (%ld in %d)\n", what, static_cast<double>(total) / kMeasured,
+                total, kMeasured);
     if (where) printSites(kMeasured);
 }
 

@@ -114,6 +114,9 @@ bool gone(const NodeRef& ref) {
 
 }  // namespace
 
+Tweens::Tweens() = default;
+Tweens::~Tweens() = default;
+
 Tweens* Tweens::of(Node& n) {
     Scene* scene = n.scene();
     if (!scene) {
@@ -127,7 +130,7 @@ void Tweens::start(Node& n, std::optional<Property> property, Vec3 to, float sec
                    Ease e) {
     Tweens* tweens = of(n);
     if (!tweens) return;
-    auto t = std::make_shared<Tween>();
+    auto t = tweens->fresh();
     t->target = n.ref();
     t->property = property;
     if (property) {
@@ -205,18 +208,26 @@ void Tweens::step(Tween& t, float dt) {
     if (done) done();
 }
 
+std::unique_ptr<Tweens::Tween> Tweens::fresh() {
+    if (spare_.empty()) return std::make_unique<Tween>();
+    auto t = std::move(spare_.back());
+    spare_.pop_back();
+    return t;
+}
+
 void Tweens::fixedStep(Scene& /*scene*/, float dt) {
-    // Tweens started by a callback during this pass wait for the next step.
+    // Tweens started by a callback during this pass wait for the next step; they may grow the
+    // list, which moves the pointers but not the tweens.
     const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Tween> t = tweens_[i];  // the vector may grow under a callback
-        step(*t, dt);
-    }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) {
-        if (!t->over) return false;
+    for (std::size_t i = 0; i < count; ++i) step(*tweens_[i], dt);
+    // The ended ones are kept for reuse, so that steady play does not allocate.
+    for (auto& t : tweens_) {
+        if (!t->over) continue;
         if (Node* n = t->target.get()) --n->tweenCount_;
-        return true;
-    });
+        *t = Tween{};
+        spare_.push_back(std::move(t));
+    }
+    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !t; });
 }
 
 }  // namespace engine

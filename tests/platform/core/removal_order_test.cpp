@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RemovalFromARow,
                                            Case{"a", {"b", "c", "d", "e", "f"}},
                                            Case{"f", {"a", "b", "c", "d", "e"}},
                                            Case{"ace", {"b", "d", "f"}},
-                                           Case{"bcd", {"a", "e", "f"}},
-                                           Case{"abcdef", {}}));
+                                           Case{"bcd", {"a", "e", "f"}}, Case{"abcdef", {}}));
 
 // What a hook does while its node is removed, and the row it leaves.
 struct HookCase {
@@ -99,29 +98,39 @@ Node& sibling(Node& dying, const char* name) {
     return *dying.parent()->child(name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hooks, HookDuringRemoval,
-    ::testing::Values(
-        HookCase{"destroys an earlier sibling", [](Node& n) { sibling(n, "a").destroy(); },
-                 {"b", "a"}, {"c", "d"}},
-        HookCase{"destroys a later sibling", [](Node& n) { sibling(n, "d").destroy(); },
-                 {"b", "d"}, {"a", "c"}},
-        HookCase{"moves an earlier sibling away",
-                 [](Node& n) { sibling(n, "a").reparent(sibling(n, "d")); }, {"b"}, {"c", "d"}},
-        HookCase{"adds a sibling", [](Node& n) { n.parent()->addChild("e"); }, {"b"},
-                 {"a", "c", "d", "e"}},
-        HookCase{"adds below itself",
-                 [](Node& n) {
-                     if (n.children().empty())
-                         n.addChild("kid").add<Farewell>(n.get<Farewell>()->log, nullptr);
-                 },
-                 {"b", "kid"}, {"a", "c", "d"}}),
-    [](const auto& info) {
-        std::string s = info.param.name;
-        for (char& c : s)
-            if (c == ' ') c = '_';
-        return s;
-    });
+INSTANTIATE_TEST_SUITE_P(Hooks, HookDuringRemoval,
+                         ::testing::Values(HookCase{"destroys an earlier sibling",
+                                                    [](Node& n) { sibling(n, "a").destroy(); },
+                                                    {"b", "a"},
+                                                    {"c", "d"}},
+                                           HookCase{"destroys a later sibling",
+                                                    [](Node& n) { sibling(n, "d").destroy(); },
+                                                    {"b", "d"},
+                                                    {"a", "c"}},
+                                           HookCase{"moves an earlier sibling away",
+                                                    [](Node& n) {
+                                                        sibling(n, "a").reparent(sibling(n, "d"));
+                                                    },
+                                                    {"b"},
+                                                    {"c", "d"}},
+                                           HookCase{"adds a sibling",
+                                                    [](Node& n) { n.parent()->addChild("e"); },
+                                                    {"b"},
+                                                    {"a", "c", "d", "e"}},
+                                           HookCase{"adds below itself",
+                                                    [](Node& n) {
+                                                        if (n.children().empty())
+                                                            n.addChild("kid").add<Farewell>(
+                                                                n.get<Farewell>()->log, nullptr);
+                                                    },
+                                                    {"b", "kid"},
+                                                    {"a", "c", "d"}}),
+                         [](const auto& info) {
+                             std::string s = info.param.name;
+                             for (char& c : s)
+                                 if (c == ' ') c = '_';
+                             return s;
+                         });
 
 TEST_F(RemovalFixture, ANodeDestroyedBeforeItJoinedGoesAtTheNextRemovals) {
     Node& parent = row("a");

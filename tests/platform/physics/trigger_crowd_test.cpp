@@ -30,8 +30,8 @@ TEST_F(Crowd, PairsBegunTogetherSortAmongTheOldOnes) {
     d->position = {-0.8f, 0, 0};  // meets a
     step();
     EXPECT_EQ(drain(), (Log{"a.enter:b", "b.enter:a", "a.enter:d", "d.enter:a", "b.enter:c",
-                            "c.enter:b", "a.stay:b", "b.stay:a", "a.stay:c", "c.stay:a",
-                            "a.stay:d", "d.stay:a", "b.stay:c", "c.stay:b"}));
+                            "c.enter:b", "a.stay:b", "b.stay:a", "a.stay:c", "c.stay:a", "a.stay:d",
+                            "d.stay:a", "b.stay:c", "c.stay:b"}));
 }
 
 TEST_F(Crowd, AreasLeavingTogetherEndTheirPairsSilentlyAndTheRestGoOn) {
@@ -48,8 +48,8 @@ TEST_F(Crowd, AreasLeavingTogetherEndTheirPairsSilentlyAndTheRestGoOn) {
     // A newcomer pairs afresh after the sweep.
     probe("e", {0.4f, 0});
     step();
-    EXPECT_EQ(staysOnly(), (Log{"a.stay:c", "c.stay:a", "a.stay:e", "e.stay:a", "c.stay:e",
-                                "e.stay:c"}));
+    EXPECT_EQ(staysOnly(),
+              (Log{"a.stay:c", "c.stay:a", "a.stay:e", "e.stay:a", "c.stay:e", "e.stay:c"}));
 }
 
 }  // namespace

@@ -43,39 +43,39 @@ TEST_P(PauseAfter, FreezesTheNodeUntilResumed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Histories, PauseAfter,
-    ::testing::Values(
-        History{"fresh", [](Scene&, Node& n, Node&) { Tweens::moveLocalX(n, 10, 1); }},
-        History{"after_one_ended",
-                [](Scene& s, Node& n, Node&) {
-                    Tweens::moveLocalX(n, 1, 0.04f);
-                    steps(s, 3);
-                    Tweens::moveLocalX(n, 10, 1);
-                }},
-        History{"after_one_was_killed",
-                [](Scene& s, Node& n, Node&) {
-                    Tweens::moveLocalY(n, 1, 1);
-                    Tweens::kill(n);
-                    steps(s, 1);
-                    Tweens::moveLocalX(n, 10, 1);
-                }},
-        History{"beside_one_that_ended",
-                [](Scene& s, Node& n, Node&) {
-                    Tweens::moveLocalY(n, 1, 0.04f);
-                    Tweens::moveLocalX(n, 10, 1);
-                    steps(s, 3);
-                }},
-        History{"after_another_nodes_ended",
-                [](Scene& s, Node& n, Node& other) {
-                    Tweens::moveLocalX(other, 1, 0.04f);
-                    Tweens::moveLocalX(n, 10, 1);
-                    steps(s, 3);
-                    Tweens::pause(other);
-                }},
-        History{"started_by_an_on_complete",
-                [](Scene& s, Node& n, Node&) {
-                    Tweens::delay(n, 0.02f, [&n] { Tweens::moveLocalX(n, 10, 1); });
-                    steps(s, 1);
-                }}),
+    ::testing::Values(History{"fresh",
+                              [](Scene&, Node& n, Node&) { Tweens::moveLocalX(n, 10, 1); }},
+                      History{"after_one_ended",
+                              [](Scene& s, Node& n, Node&) {
+                                  Tweens::moveLocalX(n, 1, 0.04f);
+                                  steps(s, 3);
+                                  Tweens::moveLocalX(n, 10, 1);
+                              }},
+                      History{"after_one_was_killed",
+                              [](Scene& s, Node& n, Node&) {
+                                  Tweens::moveLocalY(n, 1, 1);
+                                  Tweens::kill(n);
+                                  steps(s, 1);
+                                  Tweens::moveLocalX(n, 10, 1);
+                              }},
+                      History{"beside_one_that_ended",
+                              [](Scene& s, Node& n, Node&) {
+                                  Tweens::moveLocalY(n, 1, 0.04f);
+                                  Tweens::moveLocalX(n, 10, 1);
+                                  steps(s, 3);
+                              }},
+                      History{"after_another_nodes_ended",
+                              [](Scene& s, Node& n, Node& other) {
+                                  Tweens::moveLocalX(other, 1, 0.04f);
+                                  Tweens::moveLocalX(n, 10, 1);
+                                  steps(s, 3);
+                                  Tweens::pause(other);
+                              }},
+                      History{"started_by_an_on_complete",
+                              [](Scene& s, Node& n, Node&) {
+                                  Tweens::delay(n, 0.02f, [&n] { Tweens::moveLocalX(n, 10, 1); });
+                                  steps(s, 1);
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
