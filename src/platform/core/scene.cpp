@@ -23,9 +23,12 @@ private:
 namespace {
 constexpr int kSettlePasses = 8;  // start() and onDestroy() chains deeper than this wait a step
 
-// Its node is on its way out or switched off: the component sits this phase out.
+// Its node is on its way out or switched off: the component sits this phase out. One walk up
+// the tree answers both.
 bool benched(const Component& c) {
-    return c.node().destroyedInHierarchy() || !c.node().activeInHierarchy();
+    for (const Node* n = &c.node(); n; n = n->parent())
+        if (n->destroyed() || !n->activeSelf()) return true;
+    return false;
 }
 }  // namespace
 

@@ -27,8 +27,8 @@ struct Farewell : Component {
 };
 
 struct RemovalFixture : ::testing::Test {
+    Names log;  // outlives the scene, whose teardown tells the rest
     Scene scene{"removal"};
-    Names log;
 
     Node& row(const std::string& names) {
         Node& parent = scene.root().addChild("row");
