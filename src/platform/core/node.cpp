@@ -56,11 +56,8 @@ Vec3 Node::localToWorld(Vec3 local) const {
 }
 
 Vec3 Node::worldToLocal(Vec3 world) const {
-    std::vector<const Node*> chain;
-    for (const Node* n = this; n; n = n->parent_) chain.push_back(n);
-    Vec3 p = world;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = undoLocal(**it, p);
-    return p;
+    // The root's level is undone first; the recursion keeps the chain off the heap.
+    return undoLocal(*this, parent_ ? parent_->worldToLocal(world) : world);
 }
 
 Vec3 Node::worldPosition() const {
@@ -89,6 +86,7 @@ Node& Node::addChild(std::unique_ptr<Node> child, bool keepWorld) {
     child->parent_ = this;
     children_.push_back(std::move(child));
     if (keepWorld) ref.setWorldPosition(world);
+    ref.noteRemovals();  // the new subtree may hold nodes destroyed before it joined
     return ref;
 }
 
@@ -165,6 +163,11 @@ void Node::attachComponent(std::unique_ptr<Component> c) {
 
 void Node::destroy() {
     destroyed_ = true;
+    noteRemovals();
+}
+
+void Node::noteRemovals() const {
+    if (Scene* s = scene()) s->removalsDue_ = true;
 }
 
 bool Node::destroyedInHierarchy() const {

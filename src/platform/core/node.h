@@ -10,6 +10,7 @@
 namespace engine {
 
 class Scene;
+class Tweens;
 
 // Shared by a node and every handle to it; cleared when the node goes away.
 struct NodeLife {
@@ -128,8 +129,11 @@ public:
 
 private:
     friend class Scene;
+    friend class Tweens;
     void attachComponent(std::unique_ptr<Component> c);
     bool isAncestorOf(const Node& n) const;
+    // Tells the scene, if any, that its next removals have a walk to do.
+    void noteRemovals() const;
     [[noreturn]] void refuse(std::string_view what) const;
 
     std::string name_;
@@ -138,6 +142,8 @@ private:
     bool destroyNotified_ = false;  // onDestroy() ran for its components
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on the root of a scene only
+    // Tweens aimed at this node and still listed: pausing a node with none costs nothing.
+    int tweenCount_ = 0;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<NodeLife> life_;

@@ -23,9 +23,12 @@ private:
 namespace {
 constexpr int kSettlePasses = 8;  // start() and onDestroy() chains deeper than this wait a step
 
-// Its node is on its way out or switched off: the component sits this phase out.
+// Its node is on its way out or switched off: the component sits this phase out. One walk up
+// the tree answers both.
 bool benched(const Component& c) {
-    return c.node().destroyedInHierarchy() || !c.node().activeInHierarchy();
+    for (const Node* n = &c.node(); n; n = n->parent())
+        if (n->destroyed() || !n->activeSelf()) return true;
+    return false;
 }
 }  // namespace
 
@@ -123,31 +126,44 @@ bool Scene::notifyDestroy(Node& n) {
 bool Scene::removeDestroyed(Node& n) {
     bool removed = false;
     auto& kids = n.children_;
-    for (std::size_t i = 0; i < kids.size();) {
+    for (std::size_t i = 0; i < kids.size(); ++i) {
         if (!kids[i]->destroyed()) {
             removed = removeDestroyed(*kids[i]) || removed;
-            ++i;
             continue;
         }
         // Told while still in the tree, so the hooks see a guarded tree; a hook may add below
         // the dying node, and those additions hear of it too before anything is freed.
+        // A hook that moves an earlier sibling away makes this pass skip one node; the move
+        // asks for another pass.
         Node* dying = kids[i].get();
         for (int pass = 0; pass < kSettlePasses && notifyDestroy(*dying); ++pass) {
         }
-        auto it =
-            std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == dying; });
-        i = static_cast<std::size_t>(std::distance(kids.begin(), it));
-        kids.erase(it);
         removed = true;
     }
+    if (removed) compactChildren(kids);
     return removed;
 }
 
+void Scene::compactChildren(std::vector<std::unique_ptr<Node>>& kids) {
+    // Only the nodes told above go: one destroyed by a later sibling's hook waits for the next
+    // pass, which tells it first. They are freed after the survivors closed ranks, in tree order.
+    auto told = [](const std::unique_ptr<Node>& k) {
+        return k->destroyed() && k->destroyNotified_;
+    };
+    for (auto& k : kids)
+        if (told(k)) graveyard_.push_back(std::move(k));
+    std::erase_if(kids, [](const std::unique_ptr<Node>& k) { return !k; });
+    graveyard_.clear();
+}
+
 void Scene::flushDestroyed() {
+    if (!removalsDue_) return;
     Walk walk(*this);
-    // onDestroy() may destroy more nodes; repeat until a walk removes nothing.
-    for (int pass = 0; pass < kSettlePasses; ++pass)
+    // onDestroy() may destroy more nodes; repeat while it does.
+    for (int pass = 0; pass < kSettlePasses && removalsDue_; ++pass) {
+        removalsDue_ = false;
         if (!removeDestroyed(*root_)) return;
+    }
 }
 
 std::map<std::string, SceneManager::Builder>& SceneManager::builders() {

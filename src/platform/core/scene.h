@@ -80,6 +80,7 @@ public:
     }
 
 private:
+    friend class Node;
     template <class T>
     void collect(Node& n, std::vector<T*>& out) {
         if (!n.activeSelf() || n.destroyed()) return;
@@ -92,6 +93,8 @@ private:
     static bool notifyDestroy(Node& n);
     // Removes the destroyed nodes below `n`; true when it removed any.
     bool removeDestroyed(Node& n);
+    // Takes the told destroyed nodes out of `kids` in one pass, keeping the others' order.
+    void compactChildren(std::vector<std::unique_ptr<Node>>& kids);
     void collectLive(Node& n);
     // start() on the collected components not started yet; returns how many started.
     int startCollected();
@@ -101,6 +104,10 @@ private:
 
     // The components live at the start of the pass, reused so a steady scene allocates nothing.
     std::vector<Component*> scratch_;
+    // A node was destroyed or joined the tree since the last removals: a walk may find work.
+    bool removalsDue_ = false;
+    // The removed nodes of one parent between leaving the tree and being freed, reused likewise.
+    std::vector<std::unique_ptr<Node>> graveyard_;
     int walks_ = 0;
 
     std::string name_;

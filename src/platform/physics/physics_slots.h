@@ -36,6 +36,7 @@ struct AreaSlot {
     bool sensor = true;
     std::uint16_t layer = 1;
     std::uint16_t mask = 0xFFFF;
+    bool dropped = false;          // its pairs wait to be forgotten
     BodySlot* carrier = nullptr;   // null until the area is placed on a body
     b2Fixture* fixture = nullptr;  // null while inactive or too small to collide
     AreaGeometry built;

@@ -51,26 +51,18 @@ bool hasExtent(const AreaSlot& slot, const AreaGeometry& g) {
     return g.extent.x > kMinExtent && (slot.circle || g.extent.y > kMinExtent);
 }
 
-template <class T>
-std::unique_ptr<T> takeOwned(std::vector<std::unique_ptr<T>>& v, const T* value) {
-    auto it = std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.get() == value; });
-    if (it == v.end()) return nullptr;
-    auto owned = std::move(*it);
-    v.erase(it);
-    return owned;
-}
-
 }  // namespace
 
 struct PhysicsWorld::Impl : b2ContactListener {
     b2World world{b2Vec2(0, 0)};
     physics::TriggerPairs pairs;
-    std::vector<std::unique_ptr<BodySlot>> bodies;  // creation order
+    // Creation order. Released slots stay until the next step sweeps them out in one pass:
+    // callbacks still queued may look at an area's slot, and a crowd leaves at linear cost.
+    std::vector<std::unique_ptr<BodySlot>> bodies;
     std::vector<std::unique_ptr<AreaSlot>> areas;
     std::vector<BodySlot*> pendingBodies;
     std::vector<AreaSlot*> pendingAreas;
-    // Slots of areas gone this step: callbacks still queued may look at them.
-    std::vector<std::unique_ptr<AreaSlot>> retired;
+    bool released = false;  // a slot waits for the sweep
     std::uint64_t nextSequence = 1;
 
     Impl() {
@@ -98,7 +90,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
 
     void step(float dt) {
-        retired.clear();
+        sweepReleased();
         createPending();
         for (auto& b : bodies) syncBody(*b);
         world.Step(dt, kVelocityIterations, kPositionIterations);
@@ -270,7 +262,6 @@ struct PhysicsWorld::Impl : b2ContactListener {
     // --- removal -------------------------------------------------------------------------
 
     void releaseBody(BodySlot& b) {
-        std::erase(pendingBodies, &b);
         for (AreaSlot* s : b.areas) {
             // The areas of a body go with it; should one outlive it, it is placed again.
             pairs.drop(*s);
@@ -278,20 +269,34 @@ struct PhysicsWorld::Impl : b2ContactListener {
             s->carrier = nullptr;
             pendingAreas.push_back(s);
         }
+        b.areas.clear();
         if (b.body) world.DestroyBody(b.body);
-        takeOwned(bodies, &b);
+        b.body = nullptr;
+        b.rigidBody = nullptr;
+        b.node = nullptr;
+        released = true;
     }
 
     void releaseArea(AreaSlot& s) {
         pairs.drop(s);
         s.area = nullptr;
-        std::erase(pendingAreas, &s);
         if (BodySlot* b = s.carrier) {
             std::erase(b->areas, &s);
             if (s.fixture) destroyFixture(*b, s);
             if (!b->rigidBody) releaseBody(*b);
         }
-        retired.push_back(takeOwned(areas, &s));
+        released = true;
+    }
+
+    // Frees the slots released since the last step, keeping the others' order.
+    void sweepReleased() {
+        if (!released) return;
+        released = false;
+        pairs.purge();
+        std::erase_if(pendingBodies, [](const BodySlot* b) { return !b->node; });
+        std::erase_if(pendingAreas, [](const AreaSlot* s) { return !s->area; });
+        std::erase_if(bodies, [](const auto& b) { return !b->node; });
+        std::erase_if(areas, [](const auto& s) { return !s->area; });
     }
 };
 
@@ -304,10 +309,11 @@ PhysicsWorld::~PhysicsWorld() {
             b->rigidBody->world_ = nullptr;
             b->rigidBody->slot_ = nullptr;
         }
-    for (auto& s : impl_->areas) {
-        s->area->world_ = nullptr;
-        s->area->slot_ = nullptr;
-    }
+    for (auto& s : impl_->areas)
+        if (s->area) {
+            s->area->world_ = nullptr;
+            s->area->slot_ = nullptr;
+        }
 }
 
 void PhysicsWorld::fixedStep(Scene& /*scene*/, float dt) {

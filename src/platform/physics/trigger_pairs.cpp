@@ -1,6 +1,7 @@
 #include "platform/physics/trigger_pairs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/physics/rigid_body.h"
@@ -24,9 +25,15 @@ bool reachable(const Node& node, bool mustBeActive) {
 
 }  // namespace
 
+bool TriggerPairs::byKey(const Pair& a, const Pair& b) {
+    return std::pair{a.low->sequence, a.high->sequence} <
+           std::pair{b.low->sequence, b.high->sequence};
+}
+
 TriggerPairs::TriggerPairs() {
     // Room for a busy arena, so steady play never grows these.
-    pairs_.reserve(256);
+    for (auto* list : {&pairs_, &fresh_, &merged_}) list->reserve(256);
+    dropped_.reserve(256);
     enters_.reserve(256);
     stays_.reserve(256);
     exits_.reserve(256);
@@ -35,32 +42,65 @@ TriggerPairs::TriggerPairs() {
 std::vector<TriggerPairs::Pair>::iterator TriggerPairs::find(const AreaSlot& low,
                                                              const AreaSlot& high) {
     const std::pair key{low.sequence, high.sequence};
-    return std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const auto& k) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const auto& k) {
         return std::pair{p.low->sequence, p.high->sequence} < k;
     });
+    return it != pairs_.end() && it->low == &low && it->high == &high ? it : pairs_.end();
+}
+
+void TriggerPairs::count(AreaSlot& x, AreaSlot& y, int delta) {
+    if (x.dropped || y.dropped) return;
+    AreaSlot& low = before(x, y) ? x : y;
+    AreaSlot& high = before(x, y) ? y : x;
+    if (auto it = find(low, high); it != pairs_.end())
+        it->contacts += delta;
+    else
+        fresh_.push_back(Pair{&low, &high, delta});
 }
 
 void TriggerPairs::begin(AreaSlot& x, AreaSlot& y) {
-    AreaSlot& low = before(x, y) ? x : y;
-    AreaSlot& high = before(x, y) ? y : x;
-    auto it = find(low, high);
-    if (it == pairs_.end() || it->low != &low || it->high != &high)
-        it = pairs_.insert(it, Pair{&low, &high});
-    ++it->contacts;
+    count(x, y, 1);
 }
 
 void TriggerPairs::end(AreaSlot& x, AreaSlot& y) {
-    const AreaSlot& low = before(x, y) ? x : y;
-    const AreaSlot& high = before(x, y) ? y : x;
-    auto it = find(low, high);
-    if (it != pairs_.end() && it->low == &low && it->high == &high) --it->contacts;
+    count(x, y, -1);
 }
 
-void TriggerPairs::drop(const AreaSlot& area) {
-    std::erase_if(pairs_, [&](const Pair& p) { return p.low == &area || p.high == &area; });
+void TriggerPairs::drop(AreaSlot& area) {
+    if (area.dropped) return;
+    area.dropped = true;
+    dropped_.push_back(&area);
+}
+
+void TriggerPairs::purge() {
+    if (dropped_.empty()) return;
+    std::erase_if(pairs_, [](const Pair& p) { return p.low->dropped || p.high->dropped; });
+    for (AreaSlot* s : dropped_) s->dropped = false;
+    dropped_.clear();
+}
+
+void TriggerPairs::mergeFresh() {
+    if (fresh_.empty()) return;
+    // Sum the contacts of each new pair; one that began and ended within the step is no pair.
+    std::sort(fresh_.begin(), fresh_.end(), byKey);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < fresh_.size(); ++i) {
+        if (kept > 0 && !byKey(fresh_[kept - 1], fresh_[i]))
+            fresh_[kept - 1].contacts += fresh_[i].contacts;
+        else
+            fresh_[kept++] = fresh_[i];
+    }
+    fresh_.resize(kept);
+    std::erase_if(fresh_, [](const Pair& p) { return p.contacts <= 0; });
+    merged_.clear();
+    std::merge(pairs_.begin(), pairs_.end(), fresh_.begin(), fresh_.end(),
+               std::back_inserter(merged_), byKey);
+    pairs_.swap(merged_);
+    fresh_.clear();
 }
 
 void TriggerPairs::settle() {
+    mergeFresh();
     enters_.clear();
     stays_.clear();
     exits_.clear();

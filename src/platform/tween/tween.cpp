@@ -114,6 +114,9 @@ bool gone(const NodeRef& ref) {
 
 }  // namespace
 
+Tweens::Tweens() = default;
+Tweens::~Tweens() = default;
+
 Tweens* Tweens::of(Node& n) {
     Scene* scene = n.scene();
     if (!scene) {
@@ -127,7 +130,7 @@ void Tweens::start(Node& n, std::optional<Property> property, Vec3 to, float sec
                    Ease e) {
     Tweens* tweens = of(n);
     if (!tweens) return;
-    auto t = std::make_shared<Tween>();
+    auto t = tweens->fresh();
     t->target = n.ref();
     t->property = property;
     if (property) {
@@ -138,6 +141,7 @@ void Tweens::start(Node& n, std::optional<Property> property, Vec3 to, float sec
     t->ease = e;
     t->done = std::move(done);
     tweens->tweens_.push_back(std::move(t));
+    ++n.tweenCount_;
 }
 
 void Tweens::moveLocalX(Node& n, float to, float seconds, Done done, Ease e) {
@@ -159,22 +163,24 @@ void Tweens::delay(Node& n, float seconds, Done done) {
     start(n, std::nullopt, {}, seconds, std::move(done), Ease::Linear);
 }
 
+template <class Change>
+void Tweens::eachOf(Node& n, Change change) {
+    Tweens* tweens = of(n);
+    if (!tweens || n.tweenCount_ == 0) return;
+    for (auto& t : tweens->tweens_)
+        if (t->target.get() == &n) change(*t);
+}
+
 void Tweens::pause(Node& n) {
-    if (Tweens* tweens = of(n))
-        for (auto& t : tweens->tweens_)
-            if (t->target.get() == &n) t->paused = true;
+    eachOf(n, [](Tween& t) { t.paused = true; });
 }
 
 void Tweens::resume(Node& n) {
-    if (Tweens* tweens = of(n))
-        for (auto& t : tweens->tweens_)
-            if (t->target.get() == &n) t->paused = false;
+    eachOf(n, [](Tween& t) { t.paused = false; });
 }
 
 void Tweens::kill(Node& n) {
-    if (Tweens* tweens = of(n))
-        for (auto& t : tweens->tweens_)
-            if (t->target.get() == &n) t->over = true;
+    eachOf(n, [](Tween& t) { t.over = true; });
 }
 
 int Tweens::running(Scene& scene) {
@@ -202,14 +208,26 @@ void Tweens::step(Tween& t, float dt) {
     if (done) done();
 }
 
+std::unique_ptr<Tweens::Tween> Tweens::fresh() {
+    if (spare_.empty()) return std::make_unique<Tween>();
+    auto t = std::move(spare_.back());
+    spare_.pop_back();
+    return t;
+}
+
 void Tweens::fixedStep(Scene& /*scene*/, float dt) {
-    // Tweens started by a callback during this pass wait for the next step.
+    // Tweens started by a callback during this pass wait for the next step; they may grow the
+    // list, which moves the pointers but not the tweens.
     const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<Tween> t = tweens_[i];  // the vector may grow under a callback
-        step(*t, dt);
+    for (std::size_t i = 0; i < count; ++i) step(*tweens_[i], dt);
+    // The ended ones are kept for reuse, so that steady play does not allocate.
+    for (auto& t : tweens_) {
+        if (!t->over) continue;
+        if (Node* n = t->target.get()) --n->tweenCount_;
+        *t = Tween{};
+        spare_.push_back(std::move(t));
     }
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->over; });
+    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !t; });
 }
 
 }  // namespace engine

@@ -43,6 +43,9 @@ public:
     // Tweens of the scene not yet finished, killed or dropped (paused ones count).
     static int running(Scene& scene);
 
+    Tweens();
+    ~Tweens() override;
+
     StepPhase phase() const override { return StepPhase::Tween; }
     void fixedStep(Scene& scene, float dt) override;
 
@@ -51,8 +54,14 @@ private:
     static Tweens* of(Node& n);
     static void start(Node& n, std::optional<Property> property, Vec3 to, float seconds, Done done,
                       Ease e);
+    // `change` on every listed tween of `n`.
+    template <class Change>
+    static void eachOf(Node& n, Change change);
     void step(Tween& t, float dt);
-    std::vector<std::shared_ptr<Tween>> tweens_;
+    // A spare tween, or a new one when none is left.
+    std::unique_ptr<Tween> fresh();
+    std::vector<std::unique_ptr<Tween>> tweens_;  // in the order they were started
+    std::vector<std::unique_ptr<Tween>> spare_;   // ended, kept for the next ones
 };
 
 }  // namespace engine
