@@ -7,6 +7,7 @@
 
 #include "platform/physics/node_pose.h"
 #include "platform/physics/physics_slots.h"
+#include "platform/physics/proximity.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/trigger_pairs.h"
 
@@ -65,6 +66,7 @@ std::unique_ptr<T> takeOwned(std::vector<std::unique_ptr<T>>& v, const T* value)
 struct PhysicsWorld::Impl : b2ContactListener {
     b2World world{b2Vec2(0, 0)};
     physics::TriggerPairs pairs;
+    physics::Proximity proximity;
     std::vector<std::unique_ptr<BodySlot>> bodies;  // creation order
     std::vector<std::unique_ptr<AreaSlot>> areas;
     std::vector<BodySlot*> pendingBodies;
@@ -101,8 +103,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
         retired.clear();
         createPending();
         for (auto& b : bodies) syncBody(*b);
+        proximity.judge();
         world.Step(dt, kVelocityIterations, kPositionIterations);
         for (auto& b : bodies) writeBack(*b);
+        proximity.deliver();
         pairs.deliver();
     }
 
@@ -316,6 +320,10 @@ void PhysicsWorld::fixedStep(Scene& /*scene*/, float dt) {
 
 b2World& PhysicsWorld::world() {
     return impl_->world;
+}
+
+physics::Proximity& PhysicsWorld::proximity() {
+    return impl_->proximity;
 }
 
 int PhysicsWorld::bodyCount() const {
