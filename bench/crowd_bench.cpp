@@ -39,7 +39,8 @@ void placeCrowd(bench::BattleArena& arena, int count, bool pursuing) {
     }
 }
 
-void reportEach(benchmark::State& state, double seconds, int steps, int items) {
+void reportEach(benchmark::State& state, double seconds, int items) {
+    const auto steps = static_cast<double>(state.iterations());
     state.counters["us_each"] = items > 0 ? seconds / steps / items * 1e6 : 0;
 }
 
@@ -48,19 +49,8 @@ void crowdSteps(benchmark::State& state, bool pursuing) {
     bench::BattleArena arena;
     placeCrowd(arena, count, pursuing);
     for (int i = 0; i < kWarmUpFrames; ++i) arena.timedFixedStep();
-    double total = 0;
-    int steps = 0;
-    bench::resetBox2dStepClock();
-    for (auto _ : state) {
-        const double took = arena.timedFixedStep();
-        state.SetIterationTime(took);
-        total += took;
-        ++steps;
-    }
-    reportEach(state, total, steps, count);
-    const double box2d = bench::box2dStepSeconds();
-    state.counters["box2d_us"] = box2d / steps * 1e6;
-    state.counters["ratio"] = box2d > 0 ? total / box2d : 0;
+    const double total = bench::timeAgainstBox2d(state, [&] { return arena.timedFixedStep(); });
+    reportEach(state, total, count);
     state.counters["enemies"] = static_cast<double>(arena.enemies().size());
 }
 
@@ -71,28 +61,37 @@ void BM_CrowdStanding(benchmark::State& state) {
     crowdSteps(state, false);
 }
 
+struct Timed {
+    double step = 0;
+    double box2d = 0;  // of that step
+};
+
 // Every enemy takes a mortal blow in the same step, so all of them fall together a little later:
 // the step timed is the one in which the whole crowd is paid out and removed.
-double killStep(int count) {
+Timed killStep(int count) {
     bench::BattleArena arena;
     placeCrowd(arena, count, true);
     for (Node* n : arena.enemies()) n->get<qb::Enemy>()->beAttack(0, 1000, 1);
-    double took = 0;
-    while (!arena.enemies().empty()) took = arena.timedFixedStep();
-    return took;
+    Timed last;
+    while (!arena.enemies().empty()) {
+        const double before = bench::box2dStepSeconds();
+        last.step = arena.timedFixedStep();
+        last.box2d = bench::box2dStepSeconds() - before;
+    }
+    return last;
 }
 
 void BM_CrowdKilledInOneStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double total = 0;
-    int steps = 0;
+    double total = 0, box2d = 0;
     for (auto _ : state) {
-        const double took = killStep(count);
-        state.SetIterationTime(took);
-        total += took;
-        ++steps;
+        const Timed kill = killStep(count);
+        state.SetIterationTime(kill.step);
+        total += kill.step;
+        box2d += kill.box2d;
     }
-    reportEach(state, total, steps, count);
+    bench::reportBox2d(state, total, box2d);
+    reportEach(state, total, count);
 }
 
 // Tops the layer up to `count` floating numbers and as many one-shot effects.
@@ -111,35 +110,24 @@ void BM_FeedbackAlive(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     bench::BattleArena arena;
     placeCrowd(arena, 10, true);
-    double total = 0;
-    int steps = 0;
-    for (auto _ : state) {
+    const double total = bench::timeAgainstBox2d(state, [&] {
         keepFeedback(arena, count);
         arena.scene->prepareDraw();  // their start() runs before the timed step, as in play
-        const double took = arena.timedFixedStep();
-        state.SetIterationTime(took);
-        total += took;
-        ++steps;
-    }
-    reportEach(state, total, steps, 2 * count);
+        return arena.timedFixedStep();
+    });
+    reportEach(state, total, 2 * count);
+}
+
+// The crowd's sizes, from a handful to far more than a level ever holds.
+void crowdSizes(benchmark::internal::Benchmark* b) {
+    for (int count : {10, 50, 200, 1000}) b->Arg(count);
+    b->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CrowdPursuing)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrowdStanding)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdPursuing)->Apply(crowdSizes);
+BENCHMARK(BM_CrowdStanding)->Apply(crowdSizes);
 BENCHMARK(BM_CrowdKilledInOneStep)
     ->Arg(50)
     ->Arg(200)

@@ -54,17 +54,7 @@ struct Arena : bench::BattleArena {
 
 void BM_ArenaFixedStep(benchmark::State& state) {
     Arena arena;
-    double total = 0;
-    bench::resetBox2dStepClock();
-    for (auto _ : state) {
-        const double took = arena.timedStep();
-        state.SetIterationTime(took);
-        total += took;
-    }
-    const double box2d = bench::box2dStepSeconds();
-    const auto steps = static_cast<double>(state.iterations());
-    state.counters["box2d_us"] = box2d / steps * 1e6;
-    state.counters["ratio"] = box2d > 0 ? total / box2d : 0;
+    bench::timeAgainstBox2d(state, [&] { return arena.timedStep(); });
     state.counters["enemies"] = static_cast<double>(arena.enemies().size());
     state.counters["contacts"] = engine::PhysicsWorld::of(*arena.scene).world().GetContactCount();
 }

@@ -65,6 +65,14 @@ struct SightCase {
 
 void still(ProximityTest&, int) {}
 
+// Switches a node off before the fourth step and on again before the eighth.
+std::function<void(ProximityTest&, int)> offAndOn(Node* ProximityTest::*who) {
+    return [who](ProximityTest& t, int i) {
+        if (i == 3) (t.*who)->setActive(false);
+        if (i == 7) (t.*who)->setActive(true);
+    };
+}
+
 class Sight : public ProximityTest, public ::testing::WithParamInterface<SightCase> {};
 
 TEST_P(Sight, ReportsAsASensorOfTheSameCircleWould) {
@@ -95,17 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"enter:hero", "stay:hero"}},
         SightCase{"hero switched off, then on",
                   -1.0f,
-                  [](ProximityTest& t, int i) {
-                      if (i == 3) t.hero->setActive(false);
-                      if (i == 7) t.hero->setActive(true);
-                  },
+                  offAndOn(&ProximityTest::hero),
                   {"enter:hero", "stay:hero"}},
         SightCase{"watcher switched off, then on",
                   -1.0f,
-                  [](ProximityTest& t, int i) {
-                      if (i == 3) t.watcher->setActive(false);
-                      if (i == 7) t.watcher->setActive(true);
-                  },
+                  offAndOn(&ProximityTest::watcher),
                   {"enter:hero", "stay:hero"}},
         SightCase{"hero teleported in and out by code",
                   2.0f,
