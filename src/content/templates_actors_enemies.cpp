@@ -8,6 +8,7 @@
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
+#include "platform/physics/proximity_area.h"
 #include "platform/physics/rigid_body.h"
 
 namespace qb::actor_templates {
@@ -47,10 +48,24 @@ TriggerArea& circleArea(Node& node, float radius, bool sensor = true) {
 }
 
 template <class Sensor>
-TriggerArea& sensorChild(Node& root, const char* name, float worldRadius, float scale) {
+Sensor& sensorChild(Node& root, const char* name) {
     Node& child = root.addChild(name);
-    child.add<Sensor>().sp_enemy = &root;
-    return circleArea(child, worldRadius / scale);
+    auto& sensor = child.add<Sensor>();
+    sensor.sp_enemy = &root;
+    return sensor;
+}
+
+// The sight spans the arena and looks for the hero alone: a proximity area judges it.
+void sightChild(Node& root, float scale) {
+    auto& see = sensorChild<EnemySeeWide>(root, "see_wide");
+    auto& sight = see.node().add<engine::ProximityArea>();
+    sight.radius = kSightWorld / scale;
+    sight.offset = {0, kCentre};
+    see.sight = &sight;
+    // The same circle stays in Box2D's broad phase, meeting nothing: the order in which Box2D
+    // makes and solves the crowd's contacts follows the shape of its proxy tree, and the
+    // recorded runs were made with this circle in it. It is most of a crowd's step.
+    circleArea(see.node(), kSightWorld / scale).mask = 0;
 }
 
 void hitBox(Node& root) {
@@ -88,11 +103,8 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
     rigid.linearDrag = 10;
     // Solid, so that a crowd jostles instead of stacking; waves and sensors still report it.
     circleArea(*root, 0.8f, false);
-    TriggerArea& sight = sensorChild<EnemySeeWide>(*root, "see_wide", kSightWorld, scale);
-    // It reacts to the hero alone; meeting the crowd would cost a contact per area in the arena.
-    sight.layer = area_layer::kSight;
-    sight.mask = area_layer::kHero;
-    sensorChild<EnemyAtkWide>(*root, "atk_wide", kStrikeWorld, scale);
+    sightChild(*root, scale);
+    circleArea(sensorChild<EnemyAtkWide>(*root, "atk_wide").node(), kStrikeWorld / scale);
     hitBox(*root);
     enemy.sp_efx = &body;
     enemy.rigid_body = &rigid;

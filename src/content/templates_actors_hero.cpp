@@ -40,7 +40,6 @@ std::unique_ptr<Node> buildHero() {
     auto& area = root->add<engine::TriggerArea>();
     area.radius = 0.3f;
     area.offset = {0, kBodyCentre};
-    area.layer = area_layer::kHero;
 
     role.sp_efx = &body;
     role.rigid_body = &rigid;

@@ -1,7 +1,9 @@
 #include "enemies/enemy_sensors.h"
 
+#include "battle/game.h"
 #include "enemies/enemy.h"
 #include "platform/core/node.h"
+#include "platform/physics/proximity_area.h"
 #include "platform/physics/rigid_body.h"
 
 namespace qb {
@@ -15,6 +17,12 @@ Enemy* enemyOf(engine::Node* node) {
     return node ? node->get<Enemy>() : nullptr;
 }
 }  // namespace
+
+void EnemySeeWide::start() {
+    Game* game = Game::share();
+    auto* hero = game ? game->sp_role().get<engine::TriggerArea>() : nullptr;
+    if (sight && hero) sight->target = engine::ComponentRef<engine::TriggerArea>(*hero);
+}
 
 void EnemySeeWide::onTriggerStay(engine::TriggerArea& other) {
     Enemy* enemy = enemyOf(sp_enemy);

@@ -3,15 +3,19 @@
 
 namespace engine {
 class Node;
-}
+class ProximityArea;
+}  // namespace engine
 
 namespace qb {
 
-// The sight area: the hero inside it counts as seen unless the enemy is striking.
+// The sight area: the hero inside it counts as seen unless the enemy is striking. It watches the
+// battle's hero alone, so a crowd of sights spanning the arena costs no pairs with each other.
 class EnemySeeWide : public engine::Component {
 public:
     engine::Node* sp_enemy = nullptr;
+    engine::ProximityArea* sight = nullptr;
 
+    void start() override;
     void onTriggerStay(engine::TriggerArea& other) override;
     void onTriggerExit(engine::TriggerArea& other) override;
 };

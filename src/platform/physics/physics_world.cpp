@@ -7,6 +7,7 @@
 
 #include "platform/physics/node_pose.h"
 #include "platform/physics/physics_slots.h"
+#include "platform/physics/proximity.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/trigger_pairs.h"
 
@@ -56,6 +57,7 @@ bool hasExtent(const AreaSlot& slot, const AreaGeometry& g) {
 struct PhysicsWorld::Impl : b2ContactListener {
     b2World world{b2Vec2(0, 0)};
     physics::TriggerPairs pairs;
+    physics::Proximity proximity;
     // Creation order. Released slots stay until the next step sweeps them out in one pass:
     // callbacks still queued may look at an area's slot, and a crowd leaves at linear cost.
     std::vector<std::unique_ptr<BodySlot>> bodies;
@@ -93,8 +95,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
         sweepReleased();
         createPending();
         for (auto& b : bodies) syncBody(*b);
+        proximity.judge();
         world.Step(dt, kVelocityIterations, kPositionIterations);
         for (auto& b : bodies) writeBack(*b);
+        proximity.deliver();
         pairs.deliver();
     }
 
@@ -322,6 +326,10 @@ void PhysicsWorld::fixedStep(Scene& /*scene*/, float dt) {
 
 b2World& PhysicsWorld::world() {
     return impl_->world;
+}
+
+physics::Proximity& PhysicsWorld::proximity() {
+    return impl_->proximity;
 }
 
 int PhysicsWorld::bodyCount() const {

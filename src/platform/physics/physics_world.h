@@ -11,13 +11,15 @@ class RigidBody2D;
 class TriggerArea;
 namespace physics {
 struct BodySlot;
+class Proximity;
 }  // namespace physics
 
 // The scene's Box2D world (gravity off), created on demand and stepped after every fixedUpdate.
 // Each fixed step, in order: create bodies and fixtures for newly registered components; disable
 // the bodies and fixtures of nodes inactive in the hierarchy (their overlaps end); teleport bodies
 // whose nodes were moved by code; reshape areas whose world scale, rotation or offset changed;
-// apply pending forces; step; write positions back; then deliver trigger callbacks: enter for the
+// apply pending forces; judge the proximity areas; step; write positions back; tell the proximity
+// areas' callbacks (see ProximityArea); then deliver trigger callbacks: enter for the
 // pairs that began, stay for every pair overlapping now (including those that began), exit for
 // the pairs that ended. Pairs are delivered in the order the areas registered; a pair's earlier
 // area hears first. Callbacks skip nodes that are destroyed (removal waits for the end of the
@@ -30,6 +32,8 @@ public:
 
     void fixedStep(Scene& scene, float dt) override;
     b2World& world();
+    // The proximity areas, judged just before Box2D steps and told just before the trigger pairs.
+    physics::Proximity& proximity();
     int bodyCount() const;
 
 private:

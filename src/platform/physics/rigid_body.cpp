@@ -58,4 +58,8 @@ b2Body* TriggerArea::body() const {
     return slot_ && slot_->carrier ? slot_->carrier->body : nullptr;
 }
 
+b2Fixture* TriggerArea::fixture() const {
+    return slot_ ? slot_->fixture : nullptr;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/math.h"
 
 class b2Body;
+class b2Fixture;
 
 namespace engine {
 
@@ -72,6 +73,8 @@ public:
     // The body that carries this area: the nearest RigidBody2D up the tree, else a body of its
     // own. Null until the first physics step after start().
     b2Body* body() const;
+    // Null while the area is inactive or too small to touch, and until its first physics step.
+    b2Fixture* fixture() const;
 
 private:
     friend class PhysicsWorld;

@@ -1,0 +1,146 @@
+// How one fixed step of the battle scene grows with what is in it: a crowd pursuing the hero or
+// standing still, a crowd killed in one step, floating numbers and effects alive. Each benchmark
+// reports the step and the step per item ("us_each"): flat across the counts means linear.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "bench_arena.h"
+#include "box2d_step_clock.h"
+#include "enemies/enemy.h"
+#include "feedback/efx.h"
+#include "feedback/up_txt.h"
+
+namespace {
+
+using bench::kDt;
+using engine::Node;
+using engine::Vec3;
+
+constexpr float kSpacing = 0.7f;  // wide enough that no two solid bodies start overlapping
+constexpr int kWarmUpFrames = 25;
+
+// A square grid centred on the hero's start.
+Vec3 gridSpot(int i, int count) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    const float half = static_cast<float>(side - 1) * kSpacing / 2;
+    return {static_cast<float>(i % side) * kSpacing - half,
+            static_cast<float>(i / side) * kSpacing - half, -1};
+}
+
+// Enemies of the three kinds in the fight, the hero out of their reach: shielded and unhurt.
+void placeCrowd(bench::BattleArena& arena, int count, bool pursuing) {
+    arena.game->visit.role_wudi_state = true;
+    for (int i = 0; i < count; ++i) arena.game->addEnemy(i % 3, gridSpot(i, count));
+    arena.loop.frame(kDt);  // their first enable sets their health
+    for (Node* n : arena.enemies()) {
+        auto* enemy = n->get<qb::Enemy>();
+        if (!pursuing) enemy->in_qun_zhong = true;  // back to scenery: no behaviour at all
+    }
+}
+
+void reportEach(benchmark::State& state, double seconds, int items) {
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["us_each"] = items > 0 ? seconds / steps / items * 1e6 : 0;
+}
+
+void crowdSteps(benchmark::State& state, bool pursuing) {
+    const int count = static_cast<int>(state.range(0));
+    bench::BattleArena arena;
+    placeCrowd(arena, count, pursuing);
+    for (int i = 0; i < kWarmUpFrames; ++i) arena.timedFixedStep();
+    const double total = bench::timeAgainstBox2d(state, [&] { return arena.timedFixedStep(); });
+    reportEach(state, total, count);
+    state.counters["enemies"] = static_cast<double>(arena.enemies().size());
+}
+
+void BM_CrowdPursuing(benchmark::State& state) {
+    crowdSteps(state, true);
+}
+void BM_CrowdStanding(benchmark::State& state) {
+    crowdSteps(state, false);
+}
+
+struct Timed {
+    double step = 0;
+    double box2d = 0;  // of that step
+};
+
+// Every enemy takes a mortal blow in the same step, so all of them fall together a little later:
+// the step timed is the one in which the whole crowd is paid out and removed.
+Timed killStep(int count) {
+    bench::BattleArena arena;
+    placeCrowd(arena, count, true);
+    for (Node* n : arena.enemies()) n->get<qb::Enemy>()->beAttack(0, 1000, 1);
+    Timed last;
+    while (!arena.enemies().empty()) {
+        const double before = bench::box2dStepSeconds();
+        last.step = arena.timedFixedStep();
+        last.box2d = bench::box2dStepSeconds() - before;
+    }
+    return last;
+}
+
+void BM_CrowdKilledInOneStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    double total = 0, box2d = 0;
+    for (auto _ : state) {
+        const Timed kill = killStep(count);
+        state.SetIterationTime(kill.step);
+        total += kill.step;
+        box2d += kill.box2d;
+    }
+    bench::reportBox2d(state, total, box2d);
+    reportEach(state, total, count);
+}
+
+// Tops the layer up to `count` floating numbers and as many one-shot effects.
+void keepFeedback(bench::BattleArena& arena, int count) {
+    int numbers = 0, effects = 0;
+    for (auto& child : arena.layer().children()) {
+        if (child->destroyed()) continue;
+        numbers += child->get<qb::UpTxt>() != nullptr;
+        effects += child->get<qb::Efx>() != nullptr;
+    }
+    for (int i = numbers; i < count; ++i) arena.game->addNum(7, gridSpot(i, count), 0);
+    for (int i = effects; i < count; ++i) arena.game->addEfx("hit_efx", gridSpot(i, count), 0);
+}
+
+void BM_FeedbackAlive(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    bench::BattleArena arena;
+    placeCrowd(arena, 10, true);
+    const double total = bench::timeAgainstBox2d(state, [&] {
+        keepFeedback(arena, count);
+        arena.scene->prepareDraw();  // their start() runs before the timed step, as in play
+        return arena.timedFixedStep();
+    });
+    reportEach(state, total, 2 * count);
+}
+
+// The crowd's sizes, from a handful to far more than a level ever holds.
+void crowdSizes(benchmark::internal::Benchmark* b) {
+    for (int count : {10, 50, 200, 1000}) b->Arg(count);
+    b->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+BENCHMARK(BM_CrowdPursuing)->Apply(crowdSizes);
+BENCHMARK(BM_CrowdStanding)->Apply(crowdSizes);
+BENCHMARK(BM_CrowdKilledInOneStep)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FeedbackAlive)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,119 @@
+#include "platform/physics/proximity.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/core/node.h"
+#include "platform/physics/node_pose.h"
+#include "platform/physics/proximity_area.h"
+#include "platform/physics/rigid_body.h"
+
+namespace engine::physics {
+
+namespace {
+
+// As for trigger areas: a circle scaled to nothing touches nothing.
+constexpr float kMinExtent = 1e-4f;
+
+// The circle in its carrier's frame, built as a trigger area's fixture is.
+b2CircleShape circleOf(const ProximityArea& area, const NodePose& pose, const Node& carrier) {
+    const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
+    const Vec2 center = &area.node() == &carrier ? pose.applyLinear(area.offset)
+                                                 : pose.apply(area.offset) - poseOf(carrier).origin;
+    b2CircleShape circle;
+    circle.m_radius = area.radius * scale;
+    circle.m_p = {center.x, center.y};
+    return circle;
+}
+
+}  // namespace
+
+Proximity::Proximity() {
+    areas_.reserve(256);  // a busy arena's worth, so steady play never grows it
+}
+
+Proximity::~Proximity() {
+    // Areas that outlive the world forget it.
+    for (ProximityArea* area : areas_)
+        if (area) area->world_ = nullptr;
+}
+
+void Proximity::add(ProximityArea& area) {
+    area.index_ = areas_.size();
+    areas_.push_back(&area);
+}
+
+void Proximity::remove(ProximityArea& area) {
+    areas_[area.index_] = nullptr;
+}
+
+void Proximity::judge() {
+    std::erase(areas_, nullptr);
+    for (std::size_t i = 0; i < areas_.size(); ++i) {
+        ProximityArea& area = *areas_[i];
+        area.index_ = i;
+        const TriggerArea* target = area.target.get();
+        // A target gone is forgotten silently, as a removed area's pairs are dropped.
+        if (!target) area.reported_ = false;
+        area.judged_ = target && overlaps(area, *target);
+    }
+}
+
+// What Box2D's contact update would find for a sensor circle on the carrier against the target's
+// fixture: both bodies enabled, not the same body, and b2TestOverlap on their transforms. The
+// target's fixture goes first, as the older proxy usually does in the pair Box2D makes.
+bool Proximity::overlaps(const ProximityArea& area, const TriggerArea& target) {
+    const b2Fixture* fixture = target.fixture();
+    const RigidBody2D* rigidBody = area.node().getInParents<RigidBody2D>();
+    const b2Body* carrier = rigidBody ? rigidBody->body() : nullptr;
+    if (!fixture || !carrier) return false;
+    const b2Body* other = fixture->GetBody();
+    if (!other->IsEnabled() || !carrier->IsEnabled() || other == carrier) return false;
+    const NodePose pose = poseOf(area.node());
+    if (!pose.active) return false;
+    const b2CircleShape circle = circleOf(area, pose, rigidBody->node());
+    if (!(circle.m_radius > kMinExtent)) return false;
+    return b2TestOverlap(fixture->GetShape(), 0, &circle, 0, other->GetTransform(),
+                         carrier->GetTransform());
+}
+
+void Proximity::deliver() {
+    notifyAll(Change::Began, &Component::onTriggerEnter);
+    notifyAll(Change::Holds, &Component::onTriggerStay);
+    notifyAll(Change::Ended, &Component::onTriggerExit);
+    for (ProximityArea* area : areas_)
+        if (area) area->reported_ = area->judged_;
+}
+
+bool Proximity::shows(const ProximityArea& area, Change change) {
+    switch (change) {
+        case Change::Began:
+            return area.judged_ && !area.reported_;
+        case Change::Holds:
+            return area.judged_;
+        case Change::Ended:
+            return !area.judged_ && area.reported_;
+    }
+    return false;
+}
+
+void Proximity::notifyAll(Change change, Hook hook) {
+    // Callbacks neither add areas (they register in start()) nor remove them (at the end of the
+    // step), so the list holds still.
+    for (ProximityArea* area : areas_)
+        if (area && shows(*area, change)) notify(*area, hook);
+}
+
+void Proximity::notify(const ProximityArea& area, Hook hook) {
+    // Re-checked before every call: a callback may add components or destroy nodes.
+    for (std::size_t i = 0;; ++i) {
+        TriggerArea* other = area.target.get();
+        const Node& node = area.node();
+        if (!other || i >= node.components().size()) return;
+        if (node.destroyedInHierarchy() || !node.activeInHierarchy()) return;
+        (node.components()[i].get()->*hook)(*other);
+    }
+}
+
+}  // namespace engine::physics
