@@ -6,6 +6,10 @@
 
 namespace qb {
 
+namespace {
+const char* const kVideoFailed = "視頻加載失敗！檢查網絡重試！";
+}
+
 AdRewards::~AdRewards() {
     release();
 }
@@ -32,6 +36,15 @@ void AdRewards::RequestInterstitial() {
 
 void AdRewards::RequestRewardBasedVideo() {
     if (rewardBasedVideo) rewardBasedVideo->load(Main::ads_video_unit);
+}
+
+void AdRewards::ShowRewardBasedVideo(engine::Node& tip_layer) {
+    engine::RewardedVideo* video = rewardBasedVideo.get();
+    if (video && video->isLoaded()) {
+        video->show();
+        return;
+    }
+    Main::makeTS(tip_layer, kVideoFailed);
 }
 
 void AdRewards::showInser() {

@@ -3,6 +3,10 @@
 
 #include "platform/ads/ad_service.h"
 
+namespace engine {
+class Node;
+}
+
 namespace qb {
 
 // The battle scene's ads: the interstitial after a run (falling back to the second network) and
@@ -17,6 +21,8 @@ public:
     void initAds();
     void RequestInterstitial();
     void RequestRewardBasedVideo();
+    // Shows the rewarded video if one is loaded, else the tip that it failed, over `tip_layer`.
+    void ShowRewardBasedVideo(engine::Node& tip_layer);
     void showInser();
     void ShowNetVideo();
     void HandleInterstitialClosed();

@@ -7,6 +7,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
 #include "platform/core/node.h"
+#include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
 #include "platform/prefs/pref_store.h"
@@ -210,6 +211,28 @@ void Game::makeEnd() {
     run.in_dead_index = 0;
     dealMakeShow();
     showInser();
+}
+
+void Game::makeRelive() {
+    // One revival per visit of the battle scene.
+    if (run.relive_count != 0) return makeEnd();
+    joysk().node().setActive(false);
+    run.in_relive_state = true;
+    engine::Resources::spawn("Pre/relive_layer", *wires_.other_layer, engine::Vec3{0, 0, 0});
+}
+
+void Game::videoRelive() {
+    engine::Time::timeScale = 1;
+    run.in_relive_state = false;
+    joysk().node().setActive(true);
+    roleAddHp(Main::profile.role_max_hp);
+    run.relive_count += 1;
+    sp_role().setActive(true);
+}
+
+void Game::btnRelive_close() {
+    run.in_relive_state = false;  // else the next run would start frozen
+    makeEnd();
 }
 
 void Game::report(const EnemyKilled& kill) {

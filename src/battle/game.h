@@ -75,8 +75,14 @@ public:
     void roleAddHp(int t_value);
     void makeEnd();
     void showInser();
+    void makeRelive();
+    void videoRelive();
+    // The revive panel's other button: the run ends after all.
+    void btnRelive_close();
     void btnAdd_MaxHp();
+    void btnVideo_addhp();
     void btnAddHp_close();
+    void addMaxHp();
 
     // --- attack press and power gauge ---
     void dealPower(bool is_press);
@@ -108,6 +114,7 @@ public:
     void initAds();
     void RequestInterstitial();
     void RequestRewardBasedVideo();
+    void ShowRewardBasedVideo();
     void ShowNetVideo();
     void HandleInterstitialClosed();
     void HandleRewardBasedVideoLoaded();

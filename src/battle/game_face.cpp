@@ -44,8 +44,15 @@ void Game::roleAddHp(int t_value) {
 void Game::btnAdd_MaxHp() {
     parts().health.btnAdd_MaxHp();
 }
+void Game::btnVideo_addhp() {
+    visit.video_index = 0;
+    ShowRewardBasedVideo();
+}
 void Game::btnAddHp_close() {
     parts().health.btnAddHp_close();
+}
+void Game::addMaxHp() {
+    parts().health.addMaxHp();
 }
 
 void Game::dealPower(bool is_press) {
@@ -115,6 +122,9 @@ void Game::RequestRewardBasedVideo() {
 }
 void Game::showInser() {
     parts().ads.showInser();
+}
+void Game::ShowRewardBasedVideo() {
+    parts().ads.ShowRewardBasedVideo(*wires_.other2_layer);
 }
 void Game::ShowNetVideo() {
     parts().ads.ShowNetVideo();

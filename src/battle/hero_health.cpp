@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "shell/main.h"
+#include "shell/profile_store.h"
 
 namespace qb {
 
@@ -67,6 +68,15 @@ void HeroHealth::btnAdd_MaxHp() {
 
 void HeroHealth::btnAddHp_close() {
     n_.ui_add_hp.setActive(false);
+}
+
+void HeroHealth::addMaxHp() {
+    Profile& p = Main::profile;
+    p.role_max_hp = saturatingAdd(p.role_max_hp, 1);
+    p.role_hp = p.role_max_hp;
+    profile::store(profile::kRoleMaxHp, p.role_max_hp);
+    n_.ui_add_hp.setActive(false);
+    refrushHp(true);
 }
 
 }  // namespace qb

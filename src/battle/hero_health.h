@@ -33,6 +33,8 @@ public:
     void stepHitFlash();
     void btnAdd_MaxHp();
     void btnAddHp_close();
+    // The extra heart slot a rewarded video pays: one more slot, all full, stored at once.
+    void addMaxHp();
 
 private:
     Nodes n_;

@@ -8,6 +8,7 @@
 #include "content/sounds.h"
 #include "content/sprites.h"
 #include "content/templates_actors.h"
+#include "content/templates_relive.h"
 #include "content/templates_shell.h"
 #include "hero/role_fields.h"
 #include "platform/ads/ad_service.h"
@@ -40,6 +41,7 @@ void registerContent() {
     registerMainScene();
     registerStory1Scene();
     registerActorTemplates();
+    registerReliveTemplate();
     engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
     registerFields();
     engine::StateHash::install(battleStateDigest);

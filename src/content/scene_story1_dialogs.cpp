@@ -83,7 +83,9 @@ void buildAddHp(Node& canvas, Game& game, SceneWires& wires) {
                    {48, 48}, i < 2 ? sprite::kHeartFull : sprite::kHeartEmpty);
     kit::image(p.body, "video", {-198, -40}, {44, 44}, sprite::kIconVideo);
     textLines(p.body, {"觀看一段視頻，", "即可永久增加一顆心。"}, 75, 42, 40, 26);
-    textButton(p.body, "btnAddHp_close", {75, -62}, {180, 56}, sprite::kButtonJade, "關閉",
+    textButton(p.body, "btnVideo_addhp", {5, -62}, {170, 56}, sprite::kButtonRed, "觀看視頻",
+               [&game] { game.btnVideo_addhp(); });
+    textButton(p.body, "btnAddHp_close", {190, -62}, {140, 56}, sprite::kButtonJade, "關閉",
                [&game] { game.btnAddHp_close(); });
     wires.ui_add_hp = &p.root;
 }

@@ -1,5 +1,6 @@
 #include "hero/role.h"
 
+#include "battle/arena.h"
 #include "battle/game.h"
 #include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
@@ -75,6 +76,7 @@ void Role::fixedUpdate() {
         }
     }
     if (efx_wudi) efx_wudi->setActive(game->visit.role_wudi_state);
+    stayInArena();  // a knock-back of the last step may have carried it out
     if (atk_ing) return;
     // The template cannot point at the scene's joystick; the hero takes the controller's.
     if (!joysk) joysk = &game->joysk();
@@ -84,6 +86,14 @@ void Role::fixedUpdate() {
         node().setWorldPosition(node().worldPosition() + engine::Vec3{dx, dy, 0});
         turnLeft(joysk->axisX() < 0);
     }
+    stayInArena();
+}
+
+void Role::stayInArena() {
+    // Written only when outside, so a hero inside keeps its body's motion untouched.
+    const engine::Vec3 at = node().worldPosition();
+    const engine::Vec3 inside = arena::keepHeroInside(at);
+    if (inside.x != at.x || inside.y != at.y) node().setWorldPosition(inside);
 }
 
 void Role::chargeOrRelease() {

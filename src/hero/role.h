@@ -43,6 +43,8 @@ private:
     float dead_time = 0;
 
     void chargeOrRelease();
+    // Knock-backs and drags end at the arena's edges.
+    void stayInArena();
 };
 
 }  // namespace qb

@@ -1,6 +1,9 @@
 #include <climits>
 
+#include "platform/input/joystick.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "story1_fixture.h"
 
 namespace qb::test {
@@ -89,6 +92,77 @@ TEST_F(Hearts, TheCampShowsTheStoredHeartsUntilTheFirstRun) {
     frames(1);
     EXPECT_EQ(find("hp1").get<engine::Image>()->sprite, "img_hp");
     EXPECT_EQ(find("btn_add").position.x, -160);
+}
+
+TEST_F(Hearts, TheExtraHeartVideoPaysOneMoreSlotFullAndStoredAtOnce) {
+    game->btnAdd_MaxHp();
+    game->addMaxHp();
+    EXPECT_EQ(Main::profile.role_max_hp, 3);
+    EXPECT_EQ(Main::profile.role_hp, 3);
+    EXPECT_EQ(stored("role_max_hp"), 3);
+    EXPECT_FALSE(shown("ui_add_hp"));
+    EXPECT_TRUE(find("hp2").activeSelf());
+    EXPECT_EQ(find("btn_add").position.x, -105);
+}
+
+TEST_F(Hearts, WithNoVideoLoadedTheOfferSaysSoAndPaysNothing) {
+    frames(1);
+    game->visit.video_index = 7;
+    game->btnAdd_MaxHp();
+    engine::UiInput::tap(*find("btnVideo_addhp").get<engine::Button>());
+    EXPECT_EQ(game->visit.video_index, 0);
+    engine::Node* tip = game->wires().other2_layer->child("ts_layer");
+    ASSERT_NE(tip, nullptr);
+    frames(1);
+    EXPECT_EQ(tip->child("txt")->get<engine::Label>()->text, "視頻加載失敗！檢查網絡重試！");
+    EXPECT_EQ(Main::profile.role_max_hp, 2);
+    EXPECT_TRUE(shown("ui_add_hp"));
+}
+
+struct Revival : Hearts {
+    void SetUp() override {
+        Hearts::SetUp();
+        Main::profile.first_game = 1;
+        frames(1);
+        game->actOver_main();
+        game->btnTalkClose();
+        Main::profile.role_hp = 0;
+    }
+    engine::Node* panel() const { return game->wires().other_layer->child("relive_layer"); }
+};
+
+TEST_F(Revival, OneRevivalAVisitThenTheRunEnds) {
+    game->makeRelive();
+    EXPECT_TRUE(Game::run.in_relive_state);
+    EXPECT_FALSE(game->joysk().node().activeSelf());
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1) << "the time scale is left alone";
+
+    engine::UiInput::tap(*panel()->findDeep("videoRelive")->get<engine::Button>());
+    EXPECT_FALSE(Game::run.in_relive_state);
+    EXPECT_TRUE(game->joysk().node().activeSelf());
+    EXPECT_EQ(Main::profile.role_hp, Main::profile.role_max_hp);
+    EXPECT_EQ(Game::run.relive_count, 1);
+    frames(1);
+    EXPECT_EQ(panel(), nullptr) << "the panel closes";
+
+    game->makeRelive();
+    EXPECT_TRUE(Game::run.in_dead_state) << "the second fall ends the run";
+    EXPECT_FALSE(game->visit.in_game_state);
+    EXPECT_EQ(panel(), nullptr);
+}
+
+TEST_F(Revival, GivingUpEndsTheRunAndTheNextOneIsNotFrozen) {
+    game->visit.game_get_nei = 6;
+    game->makeRelive();
+    engine::UiInput::tap(*panel()->findDeep("btnRelive_close")->get<engine::Button>());
+    EXPECT_FALSE(Game::run.in_relive_state);
+    EXPECT_TRUE(Game::run.in_dead_state);
+    EXPECT_EQ(stored("total_nei"), 6);
+    frames(30);
+    game->btnStart();
+    frames(30);
+    EXPECT_FALSE(Game::run.frozen());
 }
 
 }  // namespace

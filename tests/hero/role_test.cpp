@@ -77,8 +77,8 @@ TEST_F(RoleTest, TheJoystickIsIgnoredWhileTheAttackPlays) {
 
 TEST_F(RoleTest, DraggingMovesAtThreeUnitsASecondAndTurns) {
     stick->setDirect(true, -1, 0);
-    step(50);
-    EXPECT_NEAR(role_node->position.x, -3, 0.07);
+    step(25);
+    EXPECT_NEAR(role_node->position.x, -1.5, 0.07);
     EXPECT_TRUE(role->sp_efx->mirrored);
     const Vec3 aura = role->efx_nei->node().worldPosition();
     EXPECT_NEAR(aura.x, role_node->position.x - 0.1f, 1e-4);

@@ -65,6 +65,14 @@ tap btnInfo0
 tap btn_add
 expect node:ui_add_hp.active == true
 screenshot camp_walk_06_add_heart.png
+# No video is loaded: its button says so and pays nothing.
+tap btnVideo_addhp
+step 1
+expect node:ts_layer.active == true
+screenshot camp_walk_06b_video_failed.png
+tap btnTS_close
+step 1
+expect Main.role_max_hp == 2
 tap btnAddHp_close
 expect node:ui_add_hp.active == false
 
