@@ -13,6 +13,7 @@ namespace qb {
 struct EnemyKilled {
     bool is_boss = false;
     engine::Vec3 at;
+    bool can_bomb = false;  // its last accepted hit was an ordinary one on a fighter
 };
 
 // The hero accepted a blow (the shield and the hit stun let it through).

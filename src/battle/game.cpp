@@ -237,7 +237,7 @@ void Game::btnRelive_close() {
 
 void Game::report(const EnemyKilled& kill) {
     addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
-    parts().levels.payout(kill);
+    if (parts().levels.payout(kill)) addbomb(kill.at + engine::Vec3{0, 0, 0.1f});
 }
 
 void Game::report(const HeroHit& hit) {

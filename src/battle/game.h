@@ -102,6 +102,7 @@ public:
     void refrushSkill();
     void dealGetSkill();
     void addBullet(int index);
+    void addbomb(engine::Vec3 pos);
 
     // --- camp menu ---
     void btnMain(int index);

@@ -92,6 +92,8 @@ void Game::refrushSkill() {
 void Game::dealGetSkill() {}
 // Fire bullets come with the fire skills; until then a volley fires nothing.
 void Game::addBullet(int /*index*/) {}
+// Explosions of bursting enemies come with the fire skills too.
+void Game::addbomb(engine::Vec3 /*pos*/) {}
 
 void Game::btnMain(int index) {
     parts().menu.btnMain(index);

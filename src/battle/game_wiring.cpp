@@ -74,7 +74,7 @@ void Game::wire(const SceneWires& w) {
              threeChildren(*w.map_boss, "boss"), ui_boss_hp,
              childWith<engine::Image>(ui_boss_hp, "img_boss_hp"), *w.ui_talk,
              childWith<engine::Label>(*w.ui_talk, "txt"), *w.sp_layer, *w.as_clear, *w.as_dead},
-            TALK_INFO, visit, run),
+            TALK_INFO, visit, run, skills),
         HeroHealth(
             {{childWith<engine::Image>(hp_layer, "hp0"), childWith<engine::Image>(hp_layer, "hp1"),
               childWith<engine::Image>(hp_layer, "hp2"), childWith<engine::Image>(hp_layer, "hp3"),

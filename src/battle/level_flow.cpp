@@ -8,6 +8,7 @@
 #include "battle/spawn_rule.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
+#include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
@@ -24,6 +25,7 @@ constexpr int kMaxLiveEnemies = 10;
 constexpr int kFirstBatchMax = 10;
 constexpr int kLastOfferedChoice = 14;
 constexpr int kKillPay = 2, kBossPay = 100;
+constexpr int kBurstChance = 30, kMasteredBurstChance = 100;  // percent
 
 const char* const kOpeningTaunt = "小子，你當真要維護魔教死戰到底了嗎？給我上！";
 
@@ -36,6 +38,12 @@ int killGoal(int game_level) {
         std::min<std::int64_t>(5 * static_cast<std::int64_t>(game_level) + 5, 30));
 }
 
+int burstChance() {
+    const bool mastered =
+        Main::profile.skill_advance_lv[static_cast<std::size_t>(SkillId::Bomb)] == 1;
+    return mastered ? kMasteredBurstChance : kBurstChance;
+}
+
 void playSound(engine::SoundSource& sound) {
     if (Main::profile.is_sound == 1) sound.play();
 }
@@ -43,8 +51,8 @@ void playSound(engine::SoundSource& sound) {
 }  // namespace
 
 LevelFlow::LevelFlow(Nodes nodes, const std::array<std::string, 3>& talk_info, VisitState& visit,
-                     RunState& run)
-    : n_(nodes), talk_info_(talk_info), visit_(visit), run_(run) {}
+                     RunState& run, const RunSkills& skills)
+    : n_(nodes), talk_info_(talk_info), visit_(visit), run_(run), skills_(skills) {}
 
 LevelFlow::Step LevelFlow::step(int choices_made) {
     refrushGame();
@@ -159,15 +167,19 @@ void LevelFlow::btnTalkClose() {
     engine::Time::timeScale = 1;
 }
 
-void LevelFlow::payout(const EnemyKilled& kill) {
+bool LevelFlow::payout(const EnemyKilled& kill) {
     visit_.game_get_nei = saturatingAdd(visit_.game_get_nei, kill.is_boss ? kBossPay : kKillPay);
     if (kill.is_boss) visit_.game_get_book += 1;
     visit_.game_get_exp += 1;
     refrushGame();
+    const bool bursts = kill.can_bomb && skills_[SkillId::Bomb] >= 1 &&
+                        engine::Random::range(0, 100) < burstChance();
     playSound(n_.as_dead);
-    if (!kill.is_boss) return;
-    visit_.boss_index += 1;
-    if (visit_.boss_index >= 3) visit_.boss_index = 0;
+    if (kill.is_boss) {
+        visit_.boss_index += 1;
+        if (visit_.boss_index >= 3) visit_.boss_index = 0;
+    }
+    return bursts;
 }
 
 void LevelFlow::showBossHealth(float fill) {

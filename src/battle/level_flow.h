@@ -5,6 +5,7 @@
 
 #include "battle/events.h"
 #include "battle/run_state.h"
+#include "skills/run_skills.h"
 
 namespace engine {
 class Image;
@@ -41,7 +42,7 @@ public:
 
     // `talk_info` holds the boss taunts by boss index; it outlives the flow.
     LevelFlow(Nodes nodes, const std::array<std::string, 3>& talk_info, VisitState& visit,
-              RunState& run);
+              RunState& run, const RunSkills& skills);
 
     // The kill goal, the clear pause and the advance; `choices_made` decides the offer.
     Step step(int choices_made);
@@ -54,7 +55,8 @@ public:
     void dealTalk_start();
     void dealTalk();
     void btnTalkClose();
-    void payout(const EnemyKilled& kill);
+    // The kill's pay, experience and sound, and the next boss; true when the enemy bursts.
+    bool payout(const EnemyKilled& kill);
     void showBossHealth(float fill);
     void hideBossBar();
 
@@ -68,6 +70,7 @@ private:
     const std::array<std::string, 3>& talk_info_;
     VisitState& visit_;
     RunState& run_;
+    const RunSkills& skills_;
 };
 
 }  // namespace qb

@@ -27,7 +27,10 @@ void Enemy::awake() {
     const bool mirrored = engine::Random::range(0, 100) >= 50;
     initEnemy(!mirrored);
     if (efx_fire) efx_fire->setActive(false);
+    in_fire = false;
+    fire_time = 0;
     in_qun_zhong = true;
+    is_can_bomb = false;
     if (sp_efx)
         sp_efx->addCompleteListener(
             [this](const std::string& animation) { OnAnimationEvent("complete", animation); });
@@ -130,6 +133,7 @@ void Enemy::fixedUpdate() {
         return;
     }
     if (!in_dead) behave();
+    stepBurning();
 }
 
 void Enemy::refreshBossBar() const {

@@ -44,6 +44,8 @@ public:
     void OnAnimationEvent(const std::string& type, const std::string& animation);
     void joinFight(bool boss) override;
     void beAttack(float atk_angle, int atk_value, float t_bs) override;
+    // Sets the enemy alight for the rest of its life; a burning one stays as it is.
+    void enemyInFire();
     // Projectiles come with the rest of the enemy weapons; until then a shot is only its strike.
     void addBulletEnemy(int type);
     void addGong_enemy();
@@ -51,6 +53,9 @@ public:
 private:
     bool in_dead = false;
     float dead_time = 0;
+    bool in_fire = false;
+    float fire_time = 0;
+    bool is_can_bomb = false;
     float counter_bullet = 0;
     float enemy_scale = 0.38f;
 
@@ -62,6 +67,10 @@ private:
     void castWhenClose(float dist, float range, float interval, int weapon);
     void shootWhenClose(float dist);
     void payout();
+    void stepBurning();
+    void burnTick();
+    // The hit effect, the stun, the push and the flame of an accepted blow.
+    void reel(float atk_angle);
     void refreshBossBar() const;
 };
 

@@ -1,9 +1,12 @@
-// Blows on an enemy and the payout of a kill.
+// Blows on an enemy, burning, and the payout of a kill.
 #include "battle/game.h"
+#include "enemies/blow_rules.h"
 #include "enemies/enemy.h"
 #include "platform/core/node.h"
+#include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/tween/tween.h"
+#include "shell/main.h"
 
 namespace qb {
 
@@ -11,20 +14,58 @@ using engine::Vec3;
 
 namespace {
 constexpr float kKnockBack = 150;
-constexpr int kNumberPlain = 0;
+constexpr int kNumberPlain = 0, kNumberCritical = 1, kNumberKill = 2, kNumberBurn = 3;
 }  // namespace
 
 void Enemy::beAttack(float atk_angle, int atk_value, float /*t_bs*/) {
     if (in_dead || be_hiting) return;
     Game* game = Game::share();
-    if (game) game->addNum(atk_value, node().worldPosition(), kNumberPlain);
-    enemy_hp -= static_cast<float>(atk_value);
-    if (game) game->addEfx2(node(), "hit_efx", {0, 0.5f, -1}, 0);
+    const BlowOutcome blow = resolveBlow(atk_value, is_boss, Game::skills, Main::profile);
+    if (blow.instant_kill) {
+        if (game) game->addNum(0, node().worldPosition(), kNumberKill);
+        enemy_hp = 0;
+        is_can_bomb = false;
+    } else {
+        const int shown = static_cast<int>(blow.damage);  // at most 8 × the capped attack
+        if (game)
+            game->addNum(shown, node().worldPosition(),
+                         blow.critical ? kNumberCritical : kNumberPlain);
+        enemy_hp -= static_cast<float>(blow.damage);
+        is_can_bomb = !is_boss;
+    }
+    reel(atk_angle);
+    if (Game::skills[SkillId::Burn] >= 1) enemyInFire();
+}
+
+void Enemy::reel(float atk_angle) {
+    if (Game* game = Game::share()) game->addEfx2(node(), "hit_efx", {0, 0.5f, -1}, 0);
     engine::Tweens::pause(node());
     be_hiting = true;
     hiting_time = 0;
     enemyAct(20);
     if (rigid_body) rigid_body->addForce(engine::upRotated(atk_angle) * kKnockBack);
+}
+
+void Enemy::enemyInFire() {
+    if (in_fire) return;
+    in_fire = true;
+    if (efx_fire) efx_fire->setActive(true);
+    fire_time = 0;
+}
+
+void Enemy::stepBurning() {
+    if (!in_fire) return;
+    fire_time += engine::Time::fixedDeltaTime;
+    if (fire_time <= burnInterval(Main::profile)) return;
+    fire_time = 0;
+    burnTick();
+}
+
+// Not a blow: no rolls, no multiplier, no stun, no push; a boss burns as well.
+void Enemy::burnTick() {
+    const int damage = burnDamage(Main::profile.role_gong_atk);
+    if (Game* game = Game::share()) game->addNum(damage, node().worldPosition(), kNumberBurn);
+    enemy_hp -= static_cast<float>(damage);
 }
 
 void Enemy::joinFight(bool boss) {
@@ -33,7 +74,8 @@ void Enemy::joinFight(bool boss) {
 }
 
 void Enemy::payout() {
-    if (Game* game = Game::share()) game->report(EnemyKilled{is_boss, node().worldPosition()});
+    if (Game* game = Game::share())
+        game->report(EnemyKilled{is_boss, node().worldPosition(), is_can_bomb});
     node().destroy();
 }
 

@@ -92,6 +92,67 @@ TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
     EXPECT_EQ(e.enemy_hp, -1) << "health may go below zero";
 }
 
+struct Burning : EnemyTest {
+    void SetUp() override {
+        EnemyTest::SetUp();
+        Game::skills[SkillId::Burn] = 1;
+        Main::profile.role_gong_atk = 12;
+        game().visit.game_level = 50;
+    }
+    // Steps until the health drops; the steps taken (or -1 after `limit`).
+    int stepsToTick(Enemy& e, int limit) {
+        const float before = e.enemy_hp;
+        for (int n = 1; n <= limit; ++n) {
+            step();
+            if (e.enemy_hp < before) return n;
+        }
+        return -1;
+    }
+};
+
+TEST_F(Burning, ABlowSetsItAlightAndItBurnsAFifthOfTheAttackEveryTwoSeconds) {
+    Enemy& e = enemy("Pre/enemy0", {0, 0, -5});
+    step();
+    e.beAttack(0, 0, 1);
+    EXPECT_TRUE(e.efx_fire->activeSelf());
+    ASSERT_GT(stepsToTick(e, 200), 0);
+    const float afterTick = e.enemy_hp;
+    EXPECT_EQ(stepsToTick(e, 101), 101) << "the interval is exceeded, not reached";
+    EXPECT_EQ(e.enemy_hp, afterTick - 2) << "a fifth of 12";
+    EXPECT_NE(layer->child("up_txt_burn"), nullptr);
+}
+
+TEST_F(Burning, NoTickWhileStunned) {
+    Enemy& e = enemy("Pre/enemy0", {0, 0, -5});
+    step();
+    const float start = e.enemy_hp;
+    for (int i = 0; i < 20; ++i) {  // a harmless blow as each stun ends, for about ten seconds
+        e.beAttack(0, 0, 1);
+        while (e.be_hiting) step();
+    }
+    EXPECT_EQ(e.enemy_hp, start);
+}
+
+TEST_F(EnemyTest, AnInstantKillShowsItsMarkAndTheFighterNeverBursts) {
+    Game::skills[SkillId::SecondKill] = 1;
+    Main::profile.skill_advance_lv[6] = 1;
+    game().visit.game_level = 50;
+    Enemy& e = enemy("Pre/enemy1", {0, 0, -5});
+    step();
+    int blows = 0;
+    while (e.enemy_hp > 0 && blows < 200) {
+        e.beAttack(0, 1, 1);
+        ++blows;
+        if (e.enemy_hp > 0) step(26);
+    }
+    ASSERT_LT(blows, 200) << "a fifth of the blows kill at once";
+    EXPECT_EQ(e.enemy_hp, 0);
+    bool marked = false;
+    for (auto& child : layer->children())
+        if (auto* text = child->get<engine::WorldText>()) marked = marked || text->text == "-殺";
+    EXPECT_TRUE(marked);
+}
+
 TEST_F(EnemyTest, AStrikeInProgressKeepsPlayingThroughAHit) {
     Enemy& e = enemy("Pre/enemy2", {0, 0, 0});
     step();
