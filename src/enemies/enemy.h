@@ -44,7 +44,7 @@ public:
     void OnAnimationEvent(const std::string& type, const std::string& animation);
     void joinFight(bool boss) override;
     void beAttack(float atk_angle, int atk_value, float t_bs) override;
-    // Projectiles come with the rest of the enemy weapons; until then a shot is only its strike.
+    // Fires projectiles of `type` 0, 11 or 12 (enemy_weapons.cpp); other types fire nothing.
     void addBulletEnemy(int type);
     void addGong_enemy();
 
