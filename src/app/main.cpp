@@ -151,6 +151,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--rerecord", o.rerecord,
                  "with --replay and --record: replay the inputs unchecked, record fresh hashes")
         ->needs(replay, record);
+    cli.add_option("--print", o.print,
+                   "with --replay: print these fields (as the driver's print) at the end")
+        ->needs(replay);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

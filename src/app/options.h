@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qb::app {
 
@@ -17,6 +18,7 @@ struct Options {
     std::string record;  // write a recording of the run here
     std::string replay;  // play this recording headless
     bool rerecord = false;
+    std::vector<std::string> print;  // fields printed once a replay has played to its end
 };
 
 }  // namespace qb::app

@@ -9,6 +9,7 @@
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
 #include "platform/replay/replay_player.h"
+#include "platform/script/field_reader.h"
 #include "platform/ui/button.h"
 
 namespace qb::app {
@@ -43,6 +44,13 @@ engine::ReplayOutcome play(const engine::Recording& recording, bool check,
     engine::Loop loop;
     return player.play(loop, 0, [] { engine::Ads::provider().pump(); });
 }
+// What a recording shows at its end, read as the driver's print reads it.
+void printFields(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const auto reading = engine::FieldReader::read(name);
+        std::cout << name << '=' << (reading.error.empty() ? reading.value : reading.error) << '\n';
+    }
+}
 }  // namespace
 
 int runReplay(const Options& o) {
@@ -56,6 +64,7 @@ int runReplay(const Options& o) {
         play(*recording, !o.rerecord, out ? &out->recorder() : nullptr);
     // A recording that stopped at a fault stays truncated, so nobody mistakes it for a good one.
     if (out && outcome.desync.empty()) out->finish();
+    printFields(o.print);
     engine::SceneManager::unload();
     if (outcome.desync.empty()) return 0;
     std::cerr << "qiburst: " << o.replay << ": " << outcome.desync << "\n";

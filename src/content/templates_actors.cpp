@@ -5,6 +5,7 @@ namespace qb {
 void registerActorTemplates() {
     actor_templates::registerHero();
     actor_templates::registerEnemies();
+    actor_templates::registerBullets();
     actor_templates::registerEffects();
 }
 

@@ -1,13 +1,20 @@
 #pragma once
+#include <cstdint>
+
 namespace qb {
 
 // The object templates of the actors: "Pre/role", "Pre/enemy0..2", "Pre/boss0..2", "Pre/gong",
-// "Pre/gong_e", the floating numbers "Pre/up_txt", "Pre/up_txt_b", "Pre/up_txt_sk",
-// "Pre/up_txt_burn" and the effects "Pre/hit_efx", "Pre/dead_efx".
+// "Pre/gong_e", the enemies' projectiles "Pre/bullet_e0..2", the floating numbers "Pre/up_txt",
+// "Pre/up_txt_b", "Pre/up_txt_sk", "Pre/up_txt_burn" and the effects "Pre/hit_efx", "Pre/dead_efx".
 void registerActorTemplates();
 
 namespace actor_templates {
+// The hero's area carries this physics layer besides the common one; the enemies' weapons meet
+// it alone.
+constexpr std::uint16_t kHeroLayer = 2;
+
 void registerHero();
+void registerBullets();
 void registerEnemies();
 void registerEffects();
 }  // namespace actor_templates

@@ -25,6 +25,9 @@ constexpr float kBossScale = 0.6f;
 // World units: sight covers the whole arena, the attack area reaches a hero about 1 away.
 constexpr float kSightWorld = 11.0f;
 constexpr float kStrikeWorld = 0.8f;
+// A strike lands on a hero whose area comes within this of the enemy's centre: past its own
+// collider (0.3 for a fighter), out to where a fighter stops to strike (about 1 from the hero).
+constexpr float kBodyReachWorld = 0.75f;
 
 struct EnemyKind {
     const char* path;
@@ -68,6 +71,13 @@ void sightChild(Node& root, float scale) {
     circleArea(see.node(), kSightWorld / scale).mask = 0;
 }
 
+void bodyChild(Node& root, float scale) {
+    TriggerArea& area =
+        circleArea(sensorChild<EnemyBody>(root, "enemy_body").node(), kBodyReachWorld / scale);
+    // Meets the hero alone, like the projectiles.
+    area.layer = area.mask = kHeroLayer;
+}
+
 void hitBox(Node& root) {
     Node& box = root.addChild("hit_range");
     box.tag = "enemy_hit_range";
@@ -105,6 +115,7 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
     circleArea(*root, 0.8f, false);
     sightChild(*root, scale);
     circleArea(sensorChild<EnemyAtkWide>(*root, "atk_wide").node(), kStrikeWorld / scale);
+    bodyChild(*root, scale);
     hitBox(*root);
     enemy.sp_efx = &body;
     enemy.rigid_body = &rigid;

@@ -40,6 +40,7 @@ std::unique_ptr<Node> buildHero() {
     auto& area = root->add<engine::TriggerArea>();
     area.radius = 0.3f;
     area.offset = {0, kBodyCentre};
+    area.layer = 1 | kHeroLayer;
 
     role.sp_efx = &body;
     role.rigid_body = &rigid;

@@ -221,8 +221,6 @@ void Enemy::shootWhenClose(float dist) {
     enemyAct(1);
 }
 
-void Enemy::addBulletEnemy(int /*type*/) {}
-
 void Enemy::addGong_enemy() {
     Game* game = Game::share();
     if (!game) return;

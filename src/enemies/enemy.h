@@ -46,7 +46,7 @@ public:
     void beAttack(float atk_angle, int atk_value, float t_bs) override;
     // Sets the enemy alight for the rest of its life; a burning one stays as it is.
     void enemyInFire();
-    // Projectiles come with the rest of the enemy weapons; until then a shot is only its strike.
+    // Fires projectiles of `type` 0, 11 or 12 (enemy_weapons.cpp); other types fire nothing.
     void addBulletEnemy(int type);
     void addGong_enemy();
 

@@ -2,6 +2,7 @@
 
 #include "battle/game.h"
 #include "enemies/enemy.h"
+#include "hero/role.h"
 #include "platform/core/node.h"
 #include "platform/physics/proximity_area.h"
 #include "platform/physics/rigid_body.h"
@@ -43,6 +44,14 @@ void EnemyAtkWide::onTriggerStay(engine::TriggerArea& other) {
 
 void EnemyAtkWide::onTriggerExit(engine::TriggerArea& /*other*/) {
     if (Enemy* enemy = enemyOf(sp_enemy)) enemy->can_atk = false;
+}
+
+void EnemyBody::onTriggerStay(engine::TriggerArea& other) {
+    Enemy* enemy = enemyOf(sp_enemy);
+    if (!enemy || !isHero(other) || !enemy->atk_ing || enemy->is_atk_role) return;
+    // Spent even when the shield or the hit stun turns it away: a strike lands once.
+    enemy->is_atk_role = true;
+    if (Role* role = other.node().get<Role>()) role->beAttack(enemy->sp_angle);
 }
 
 }  // namespace qb

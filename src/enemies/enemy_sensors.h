@@ -29,6 +29,14 @@ public:
     void onTriggerExit(engine::TriggerArea& other) override;
 };
 
+// The reach of the enemy's body: the hero inside it while a strike plays takes that strike, once.
+class EnemyBody : public engine::Component {
+public:
+    engine::Node* sp_enemy = nullptr;
+
+    void onTriggerStay(engine::TriggerArea& other) override;
+};
+
 // Marks an enemy's hit box, through which the hero's projectiles find their enemy.
 class EnemyHitRange : public engine::Component {
 public:

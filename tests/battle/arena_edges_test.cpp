@@ -34,6 +34,9 @@ struct ArenaEdges : Story1Fixture {
         frames(1);
         game->actOver_main();
         game->btnTalkClose();
+        // Shielded: the enemies' blows would knock it about; this is about where dragging ends.
+        game->visit.role_wudi_state = true;
+        game->visit.role_wudi_time = 1000;
     }
     engine::Vec2 onCanvas(engine::Vec3 world) const {
         const auto* canvas = game->wires().main_canvas->get<engine::Canvas>();

@@ -67,6 +67,8 @@ struct Replay : Story1Fixture {
         Story1Fixture::SetUp();
         engine::Random::seed(seed);
         Main::profile.first_info = Main::profile.first_game = 1;
+        // Hearts enough to fight through the whole stretch of samples.
+        Main::profile.role_max_hp = Main::profile.role_hp = 9;
         load();
         loop.reset();
         frames(1);

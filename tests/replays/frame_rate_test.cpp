@@ -20,10 +20,13 @@
 namespace qb::test {
 namespace {
 
-// Title, camp, the taunt closed, then about twenty seconds of steering, charging and releasing.
+// Title, camp, the taunt closed, then about twenty seconds of steering, charging and releasing,
+// with hearts enough to last them among the fighters' blows.
 constexpr const char* kFight = R"(
 prefs set first_info 1
 prefs set first_game 1
+prefs set role_max_hp 20
+prefs set role_hp 20
 tap btnStart
 step 2
 tap btnStart

@@ -4,11 +4,13 @@
 # fresh fighters and no skill offer.
 # The kill counts after each stretch (1, 4, 5) are what seed 2024 places where, with these inputs:
 # a recorded outcome of the seed, not a rule. The goal, the fill per kill, the pay and the clear
-# pause are rules.
+# pause are rules. The fighters strike back, so the profile brings five hearts.
 seed 2024
 prefs clear
 prefs set first_info 1
 prefs set first_game 1
+prefs set role_max_hp 5
+prefs set role_hp 5
 tap btnStart
 step 2
 tap btnStart
@@ -73,7 +75,8 @@ expect Game.game_get_nei == 10
 expect node:txt_get_nei.text == 10
 expect node:img_level.fill == 1
 expect count:enemy == 0
-expect Main.role_hp == 2
+# Two of the five hearts lost to the fighters' blows on the way (the seed's outcome).
+expect Main.role_hp == 3
 
 # The clear pause lasts until more than 1.0 s has passed.
 step 49

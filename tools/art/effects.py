@@ -1,8 +1,8 @@
-"""The effects: charge aura, healing, shield, the two energy waves, hit sparks, the death cloud
-and flames. Sizes are in the units of the node that shows them (see each function)."""
+"""The effects: charge aura, healing, shield, the two energy waves, hit sparks, the death cloud,
+flames and the enemies' projectiles. Sizes are in the units of the node that shows them (see each function)."""
 import math
 
-from skel import Skeleton, circle, hexc, line, poly, ring
+from skel import Skeleton, circle, hexc, line, poly, rect, ring
 
 
 def _flame(h, w, color, color2):
@@ -225,8 +225,65 @@ def fire():
     return s
 
 
+def dart():
+    """The thrown dart (world units, pointing up along its flight): a steel blade on a gold
+    collar, a cinnabar tassel streaming behind and a faint trail."""
+    s = Skeleton("bullet_e0")
+    s.bone("blade")
+    s.bone("tassel", "root", 0, -0.08)
+    trail = s.part("root", 0, poly([(0, 0.02), (0.035, -0.05), (0, -0.34), (-0.035, -0.05)],
+                                   hexc("#fff4c8", 0.5), hexc("#e0b048", 0.0)))
+    s.part("tassel", 1, poly([(0, 0), (0.05, -0.1), (0.02, -0.2), (0, -0.14), (-0.02, -0.2),
+                              (-0.05, -0.1)], "#d8342c", "#6e1a1a"))
+    s.part("blade", 2, poly([(0, 0.2), (0.045, 0.02), (0.02, -0.06), (-0.02, -0.06),
+                             (-0.045, 0.02)], "#f4f6fa", "#6a7080"))
+    s.part("blade", 3, line([(0, 0.17), (0, -0.04)], 0.012, hexc("#ffffff", 0.8)))
+    s.part("blade", 3, rect((0, -0.07), 0.07, 0.025, "#f0c848", "#8a5a10"))
+    d = 0.2
+    s.anim("bullet_e0", d, 0, {
+        "tassel": [{"t": 0, "rotation": -8, "sy": 1.0}, {"t": d / 2, "rotation": 8, "sy": 1.15},
+                   {"t": d, "rotation": -8, "sy": 1.0}]},
+        {trail: [(0, 0.6), (d / 2, 1.0), (d, 0.6)]})
+    return s
+
+
+def homing_orb():
+    """The homing orb (world units): a gold core in an ink halo, with sparks circling it."""
+    s = Skeleton("bullet_e1")
+    s.bone("halo")
+    s.bone("sparks")
+    s.part("halo", 0, circle((0, 0), 0.2, hexc("#2a1a3a", 0.0), hexc("#2a1a3a", 0.55)))
+    s.part("halo", 1, ring((0, 0), 0.14, 0.022, hexc("#f0c848", 0.9), hexc("#8a5a10", 0.9)))
+    s.part("root", 2, circle((0, 0), 0.11, "#fffbe0", "#e09020"))
+    s.part("root", 3, circle((-0.03, 0.03), 0.035, hexc("#ffffff", 0.9), hexc("#ffffff", 0.0)))
+    for i in range(3):
+        a = math.radians(120 * i)
+        s.part("sparks", 3, circle((0.17 * math.cos(a), 0.17 * math.sin(a)), 0.022,
+                                   hexc("#fff4c0", 1.0), hexc("#f0b830", 0.0)))
+    d = 0.6
+    s.anim("bullet_e1", d, 0, {
+        "halo": [{"t": 0, "sx": 0.9, "sy": 0.9}, {"t": d / 2, "sx": 1.1, "sy": 1.1},
+                 {"t": d, "sx": 0.9, "sy": 0.9}],
+        "sparks": [{"t": 0, "rotation": 0}, {"t": d, "rotation": -360}]})
+    return s
+
+
+def flame_petal():
+    """A petal of the flame ring (world units, pointing up along its flight)."""
+    s = Skeleton("bullet_e2")
+    s.bone("petal", "root", 0, -0.1)
+    s.part("root", 0, circle((0, 0), 0.13, hexc("#ffb040", 0.35), hexc("#ff5010", 0.0)))
+    s.part("petal", 1, _flame(0.26, 0.09, hexc("#fff0a0", 0.95), hexc("#e83a10", 0.9)))
+    s.part("petal", 2, _flame(0.14, 0.04, hexc("#ffffff", 0.9), hexc("#ffd060", 0.6)))
+    d = 0.24
+    s.anim("bullet_e2", d, 0, {
+        "petal": [{"t": 0, "sy": 0.9, "rotation": -5}, {"t": d / 2, "sy": 1.15, "rotation": 5},
+                  {"t": d, "sy": 0.9, "rotation": -5}]})
+    return s
+
+
 def all_effects():
     return [nei(), add_hp(), wudi(),
             wave("gong", 0.65, 0.4, "#ffffff", "#80e0ff", "#60c8ff", "#e8fbff"),
             wave("gong_e", 1.8, 0.5, "#ffd0c0", "#a01010", "#8a1010", "#ff5a40"),
-            hit_efx(), dead_efx(), fire()]
+            hit_efx(), dead_efx(), fire(), dart(), homing_orb(), flame_petal()]
