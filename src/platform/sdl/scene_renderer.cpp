@@ -270,7 +270,9 @@ void SceneRenderer::drawSkeleton(const AnimationPlayer& player, const Affine& to
         const Affine boneMap =
             Affine::fromBasis(bone.apply({0, 0}), bone.apply({1, 0}), bone.apply({0, 1}));
         const auto a = static_cast<std::uint8_t>(std::lround(std::min(alpha, 1.0f) * 255));
-        shapes_.add(part.shape, base * boneMap, {255, 255, 255, a}, batch_);
+        const Affine place = base * boneMap;
+        if (outside(part.shape, place, Screen::width, Screen::height)) continue;
+        shapes_.add(part.shape, place, {255, 255, 255, a}, batch_);
     }
 }
 
