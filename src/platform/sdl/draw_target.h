@@ -16,6 +16,14 @@ public:
     virtual bool wantsSmoothEdges() const { return false; }
     // `page` null: plain coloured triangles.
     virtual void draw(const Mesh& mesh, GlyphPage* page) = 0;
+
+    // A backdrop: the frame's first layers, kept between frames while they stay the same. What is
+    // drawn after beginBackdrop() (false: this target keeps none) up to endBackdrop() is the
+    // backdrop; it is on the frame either way, and endBackdrop() says whether it was kept.
+    virtual bool beginBackdrop() { return false; }
+    virtual bool endBackdrop() { return false; }
+    // Puts the kept backdrop on the frame in place of clear().
+    virtual void showBackdrop() {}
 };
 
 }  // namespace engine::sdl

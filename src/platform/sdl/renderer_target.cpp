@@ -9,6 +9,7 @@ namespace engine::sdl {
 RendererTarget::RendererTarget(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 RendererTarget::~RendererTarget() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
 }
@@ -55,6 +56,36 @@ void RendererTarget::draw(const Mesh& mesh, GlyphPage* page) {
     if (page && !texture) return;
     SDL_RenderGeometry(renderer_, texture, mesh.vertices.data(), mesh.vertexCount(),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+bool RendererTarget::beginBackdrop() {
+    int w = 0, h = 0, tw = 0, th = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    if (backdrop_ &&
+        (SDL_QueryTexture(backdrop_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h)) {
+        SDL_DestroyTexture(backdrop_);  // the window changed size
+        backdrop_ = nullptr;
+    }
+    if (!backdrop_) {
+        backdrop_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!backdrop_) return false;
+        // Copied pixel for pixel over whatever the frame held.
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(backdrop_, SDL_ScaleModeNearest);
+    }
+    return SDL_SetRenderTarget(renderer_, backdrop_) == 0;
+}
+
+bool RendererTarget::endBackdrop() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    showBackdrop();
+    return true;
+}
+
+void RendererTarget::showBackdrop() {
+    SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine::sdl

@@ -9,6 +9,7 @@
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
+#include "platform/device/screen.h"
 #include "platform/input/joystick.h"
 #include "platform/sdl/fill_clip.h"
 #include "platform/sdl/motion_history.h"
@@ -78,7 +79,6 @@ void SceneRenderer::draw(float stepProgress) {
 }
 
 void SceneRenderer::draw(Scene& scene, float stepProgress) {
-    target_.clear(background);
     ++frame_;
     stepProgress_ = stepProgress;
     motion_ = stepProgress < 1 ? &scene.system<MotionHistory>() : nullptr;
@@ -114,15 +114,60 @@ void SceneRenderer::collectWorld(Node& n, const Affine& parent, float zBase, flo
 }
 
 void SceneRenderer::drawWorld() {
-    if (!camera_) return;
+    if (!camera_) {
+        keptLayers_ = 0;
+        return target_.clear(background);
+    }
     const Camera& cam = *camera_;
     const Affine view = Affine::fromBasis(
         cam.worldToScreen({0, 0, 0}), cam.worldToScreen({1, 0, 0}), cam.worldToScreen({0, 1, 0}));
     std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.z != b.z ? a.z > b.z : a.order < b.order;
     });
-    for (const WorldItem& item : world_)
-        drawNode(*item.node, view * betweenSteps(*item.node, item.world), false);
+    for (WorldItem& item : world_) item.world = view * betweenSteps(*item.node, item.world);
+    const std::size_t drawn = drawBackdrop(imageLayers());
+    for (std::size_t i = drawn; i < world_.size(); ++i)
+        drawNode(*world_[i].node, world_[i].world, false);
+}
+
+// The farthest world nodes drawn by one image at most, keyed as they stand this frame; counted
+// up to the first node that draws anything else.
+std::size_t SceneRenderer::imageLayers() {
+    backdrop_.start(Screen::width, Screen::height);
+    std::size_t count = 0;
+    for (; count < world_.size(); ++count) {
+        const Image* image = nullptr;
+        int others = 0;
+        for (const auto& c : world_[count].node->components()) {
+            if (auto* i = dynamic_cast<const Image*>(c.get()))
+                others += image ? 1 : 0, image = i;
+            else if (dynamic_cast<const AnimationPlayer*>(c.get()) ||
+                     dynamic_cast<const WorldText*>(c.get()))
+                ++others;
+        }
+        if (others > 0) break;
+        backdrop_.add(*world_[count].node, image,
+                      image ? Resources::sprite(image->sprite) : nullptr, world_[count].world);
+    }
+    return count;
+}
+
+// The background and the leading image layers that stood still for a frame: drawn once into a
+// backdrop the target keeps, then put back as they are while they stay so. Returns how many world
+// nodes that drew.
+std::size_t SceneRenderer::drawBackdrop(std::size_t imageNodes) {
+    const std::size_t still = std::min(backdrop_.stillSinceLastFrame(), imageNodes);
+    if (keptLayers_ > 0 && still >= keptLayers_) {
+        target_.showBackdrop();
+        return keptLayers_;
+    }
+    keptLayers_ = 0;
+    const bool recording = still > 0 && target_.beginBackdrop();
+    target_.clear(background);
+    for (std::size_t i = 0; i < still; ++i) drawNode(*world_[i].node, world_[i].world, false);
+    flush();
+    if (recording && target_.endBackdrop()) keptLayers_ = still;
+    return still;
 }
 
 Affine SceneRenderer::betweenSteps(const Node& n, Affine placed) const {
@@ -225,7 +270,9 @@ void SceneRenderer::drawSkeleton(const AnimationPlayer& player, const Affine& to
         const Affine boneMap =
             Affine::fromBasis(bone.apply({0, 0}), bone.apply({1, 0}), bone.apply({0, 1}));
         const auto a = static_cast<std::uint8_t>(std::lround(std::min(alpha, 1.0f) * 255));
-        shapes_.add(part.shape, base * boneMap, {255, 255, 255, a}, batch_);
+        const Affine place = base * boneMap;
+        if (outside(part.shape, place, Screen::width, Screen::height)) continue;
+        shapes_.add(part.shape, place, {255, 255, 255, a}, batch_);
     }
 }
 

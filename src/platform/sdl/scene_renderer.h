@@ -8,6 +8,7 @@
 #include "platform/anim/skeleton.h"
 #include "platform/core/color.h"
 #include "platform/sdl/affine.h"
+#include "platform/sdl/backdrop_key.h"
 #include "platform/sdl/draw_target.h"
 #include "platform/sdl/glyph_atlas.h"
 #include "platform/sdl/mesh.h"
@@ -31,7 +32,8 @@ class MotionHistory;
 // Draws a scene into a draw target at the engine::Screen size: first the world through the
 // first active camera (farther nodes first: larger world z, then tree order), then every canvas
 // by sort order, each in tree order. Shapes and glyphs become triangle batches that break only
-// where the glyph page changes; the buffers are kept between frames.
+// where the glyph page changes; the buffers are kept between frames. The farthest world images,
+// while they stand still, are drawn once into a backdrop the target keeps.
 class SceneRenderer {
 public:
     SceneRenderer(DrawTarget& target, const FontFile& font);
@@ -49,7 +51,7 @@ public:
 private:
     struct WorldItem {
         Node* node;
-        Affine world;  // node space -> world
+        Affine world;  // node space -> world; to pixels once the camera is known
         float z;
         int order;
     };
@@ -71,6 +73,8 @@ private:
 
     void collectWorld(Node& n, const Affine& parent, float zBase, float zScale);
     void drawWorld();
+    std::size_t imageLayers();
+    std::size_t drawBackdrop(std::size_t imageNodes);
     // `placed` (node space -> world or canvas units) moved back to the frame's share of the step.
     Affine betweenSteps(const Node& n, Affine placed) const;
     void drawCanvas(const CanvasItem& item);
@@ -90,6 +94,8 @@ private:
     GlyphAtlas atlas_;
     ShapeTessellator shapes_;
     TextLayouter layouter_;
+    BackdropKey backdrop_;
+    std::size_t keptLayers_ = 0;  // world nodes in the kept backdrop; 0: none
     Mesh batch_;
     GlyphPage* batchPage_ = nullptr;
     Mesh scratch_;

@@ -8,6 +8,8 @@ namespace engine::sdl {
 
 namespace {
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
+// Pixels beyond a shape's own reach that its soft fringe and a line's mitres may cover.
+constexpr float kMargin = 4;
 
 // Segments for a full turn of a curve `radiusPx` pixels across: keeps the chord error near a
 // third of a pixel.
@@ -53,6 +55,32 @@ struct ShapeTessellator::Paint {
     Color hub(Vec2 p) const { return mode == Mode::Radial ? inner : at(p); }
     Color rim(Vec2 p) const { return mode == Mode::Radial ? outer : at(p); }
 };
+
+bool outside(const Shape& s, const Affine& map, int width, int height) {
+    // A circle about the shape's pivot holds all of it, turned or not.
+    float reach = 0;
+    switch (s.kind) {
+        case Shape::Kind::Circle:
+        case Shape::Kind::Ring:
+            reach = s.radius;
+            break;
+        case Shape::Kind::Ellipse:
+        case Shape::Kind::Rect:
+        case Shape::Kind::Capsule:
+            reach = s.size.length() / 2;
+            break;
+        case Shape::Kind::Polygon:
+        case Shape::Kind::Line:
+            for (Vec2 p : s.points) reach = std::max(reach, (p - s.center).length());
+            break;
+    }
+    // A line's mitres reach out at most four half-widths.
+    if (s.kind == Shape::Kind::Line) reach += 2 * s.thickness;
+    const Vec2 c = map.apply(s.center);
+    const float r = reach * map.maxAxisScale() + kMargin;
+    return c.x + r < 0 || c.y + r < 0 || c.x - r > static_cast<float>(width) ||
+           c.y - r > static_cast<float>(height);
+}
 
 void ShapeTessellator::add(const Shape& s, const Affine& map, float pixelScale, Color tint,
                            Mesh& out) {

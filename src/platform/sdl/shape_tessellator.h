@@ -7,6 +7,10 @@
 
 namespace engine::sdl {
 
+// True when nothing of `shape`, placed in pixels by `map`, can land on a `width` x `height`
+// screen: it need not be made into triangles at all.
+bool outside(const Shape& shape, const Affine& map, int width, int height);
+
 // Turns shapes into triangles. Curves get as many segments as their size in pixels needs, so a
 // small orb stays cheap and a large ring stays round. Keeps its scratch buffers between calls.
 class ShapeTessellator {

@@ -44,6 +44,10 @@ struct Paint {
     }
 };
 
+std::uint32_t* rowAt(SDL_Surface* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+
 int channel(float v) {
     return std::clamp(static_cast<int>(v + 0.5f), 0, 255);
 }
@@ -174,6 +178,35 @@ void SurfaceRasterizer::clear(Color c) {
     SDL_FillRect(target_, nullptr, pack(o.r, o.g, o.b, o.a));
 }
 
+bool SurfaceRasterizer::endBackdrop() {
+    const std::size_t most = static_cast<std::size_t>(target_->w) * target_->h / 16;
+    backdrop_.clear();
+    for (int y = 0; y < target_->h; ++y) {
+        const std::uint32_t* row = rowAt(target_, y);
+        for (int x = 0; x < target_->w;) {
+            int end = x + 1;
+            while (end < target_->w && row[end] == row[x]) ++end;
+            if (backdrop_.size() == most) {
+                backdrop_.clear();
+                backdrop_.shrink_to_fit();
+                return false;
+            }
+            backdrop_.push_back({row[x], end - x});
+            x = end;
+        }
+    }
+    return true;
+}
+
+void SurfaceRasterizer::showBackdrop() {
+    auto run = backdrop_.begin();
+    for (int y = 0; y < target_->h; ++y) {
+        std::uint32_t* row = rowAt(target_, y);
+        for (int x = 0; x < target_->w && run != backdrop_.end(); x += run->length, ++run)
+            std::fill(row + x, row + x + run->length, run->pixel);
+    }
+}
+
 void SurfaceRasterizer::draw(const Mesh& mesh, GlyphPage* page) {
     const SDL_Surface* texels = page ? page->pixels : nullptr;
     int next = 0;
@@ -286,8 +319,7 @@ void SurfaceRasterizer::convex(const Mesh& mesh, const Mesh::ConvexRun& run,
         if (from >= to) continue;
         const float ox = static_cast<float>(from) + 0.5f - a.x, oy = sy - a.y;
         for (int c = 0; c < kChannels; ++c) q[c] = q0[c] + dx[c] * ox + dy[c] * oy;
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
-                                                     y * target_->pitch);
+        std::uint32_t* row = rowAt(target_, y);
         if (page)
             glyphSpan(row, from, to, q, dx, *page);
         else
@@ -347,8 +379,7 @@ void SurfaceRasterizer::triangle(const SDL_Vertex& va, const SDL_Vertex& vb, con
         const int from = std::max(0, firstCentre(left));
         const int to = std::min(w, firstCentre(right));
         if (from >= to) continue;
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
-                                                     y * target_->pitch);
+        std::uint32_t* row = rowAt(target_, y);
         if (flat && fa == 255) {
             std::fill(row + from, row + to, solid);
             continue;

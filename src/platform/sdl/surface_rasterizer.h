@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL_surface.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/sdl/draw_target.h"
 
 namespace engine::sdl {
@@ -9,7 +12,9 @@ namespace engine::sdl {
 // than SDL's own software renderer for the same picture. Pixel centres inside a triangle are
 // covered (edges shared by two triangles belong to exactly one), colours and texture coordinates
 // are interpolated linearly, glyph pages are sampled bilinearly (their alpha only: glyphs are
-// white), and everything is blended source-over with straight alpha.
+// white), and everything is blended source-over with straight alpha. The backdrop is kept as runs
+// of equal pixels along each row (the arena's washes are flat across), so it costs a fraction of
+// a frame's memory; one too varied to pack that small is not kept.
 class SurfaceRasterizer : public DrawTarget {
 public:
     // `target` is ARGB8888, or ABGR8888 (RGBA bytes, as PNG files keep them).
@@ -17,6 +22,9 @@ public:
 
     void clear(Color background) override;
     void draw(const Mesh& mesh, GlyphPage* page) override;
+    bool beginBackdrop() override { return true; }
+    bool endBackdrop() override;
+    void showBackdrop() override;
 
 private:
     void triangles(const Mesh& mesh, int fromIndex, int toIndex, const SDL_Surface* page);
@@ -26,8 +34,14 @@ private:
 
     SDL_Color ordered(SDL_Color c) const;
 
+    struct Run {
+        std::uint32_t pixel;
+        int length;
+    };
+
     SDL_Surface* target_;
     bool swapRedBlue_;
+    std::vector<Run> backdrop_;  // row after row
 };
 
 }  // namespace engine::sdl

@@ -271,7 +271,8 @@ void WindowApp::handle(const SDL_Event& e) {
             }
             break;
         case SDL_RENDER_DEVICE_RESET:
-            newDrawing();  // the glyph textures went with the device
+        case SDL_RENDER_TARGETS_RESET:
+            newDrawing();  // the textures went with the device, or the backdrop's pixels did
             break;
         default:
             break;

@@ -173,5 +173,47 @@ INSTANTIATE_TEST_SUITE_P(Methods, FillArea,
                                            FillCase{Image::FillMethod::Radial, 0.875f},
                                            FillCase{Image::FillMethod::Radial, 1.0f}));
 
+// Shapes left out as off the screen must be those whose triangles, soft fringe and mitres
+// included, would not reach it; those that reach it by a hair must stay.
+Shape offCentre(Shape::Kind kind) {
+    Shape s = make(kind);
+    s.center = {0.5f, -0.25f};
+    s.rotation = 70;
+    s.size = {3, 1};
+    s.radius = kind == Shape::Kind::Rect ? 0.3f : 1.2f;
+    s.thickness = 0.4f;
+    if (kind == Shape::Kind::Polygon) s.points = {{0, 0}, {2, 0.5f}, {1.5f, 2}, {-0.5f, 1}};
+    if (kind == Shape::Kind::Line) s.points = {{-1, 0}, {1, 0.2f}, {-0.8f, 0.6f}}, s.thickness = 1;
+    return s;
+}
+
+TEST(OffScreenShapes, AreLeftOutOnlyWhenNoneOfTheirTrianglesReachTheScreen) {
+    constexpr int kWidth = 200, kHeight = 300;
+    ShapeTessellator t;
+    t.setSmoothEdges(1);
+    for (auto kind :
+         {Shape::Kind::Circle, Shape::Kind::Ellipse, Shape::Kind::Rect, Shape::Kind::Capsule,
+          Shape::Kind::Ring, Shape::Kind::Polygon, Shape::Kind::Line}) {
+        const Shape s = offCentre(kind);
+        for (float x = -120; x <= 320; x += 4) {
+            for (float y : {-150.0f, -60.0f, 150.0f, 360.0f, 450.0f}) {
+                const Affine map = Affine::trs({x, y}, 15, {40, -40});
+                Mesh m;
+                t.add(s, map, {}, m);
+                bool reaches = false;
+                for (const SDL_Vertex& v : m.vertices)
+                    reaches = reaches || (v.position.x >= 0 && v.position.x <= kWidth &&
+                                          v.position.y >= 0 && v.position.y <= kHeight);
+                if (reaches) {
+                    EXPECT_FALSE(outside(s, map, kWidth, kHeight))
+                        << static_cast<int>(kind) << " at " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_TRUE(outside(s, Affine::trs({-200, 150}, 0, {40, -40}), kWidth, kHeight));
+        EXPECT_TRUE(outside(s, Affine::trs({100, 500}, 0, {40, -40}), kWidth, kHeight));
+    }
+}
+
 }  // namespace
 }  // namespace engine::sdl
