@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "hero/actor_fixture.h"
 #include "platform/anim/animation_player.h"
@@ -27,6 +29,34 @@ struct EnemyTest : ActorFixture {
         e.in_qun_zhong = false;
         if (boss) e.is_boss = true;
         return e;
+    }
+    // Nodes with `tag` that were not on the layer at the last call: what was fired since.
+    int newlyTagged(const std::string& tag, std::vector<engine::NodeRef>& seen) {
+        int fresh = 0;
+        std::vector<engine::NodeRef> now;
+        for (auto& c : layer->children()) {
+            if (c->tag != tag || c->destroyed()) continue;
+            const bool known = std::any_of(seen.begin(), seen.end(), [&](const engine::NodeRef& r) {
+                return r.get() == c.get();
+            });
+            fresh += !known;
+            now.push_back(c->ref());
+        }
+        seen = std::move(now);
+        return fresh;
+    }
+    // The steps between successive appearances of `tag` over `steps` steps.
+    std::vector<int> intervals(const std::string& tag, int steps) {
+        std::vector<engine::NodeRef> seen;
+        std::vector<int> out;
+        int last = -1;
+        for (int n = 1; n <= steps; ++n) {
+            step();
+            if (newlyTagged(tag, seen) == 0) continue;
+            if (last >= 0) out.push_back(n - last);
+            last = n;
+        }
+        return out;
     }
 };
 
@@ -237,6 +267,46 @@ TEST_F(EnemyTest, ScenerySpawnedEnemiesStandStill) {
     step(30);
     EXPECT_EQ(n.position.x, 2);
     EXPECT_EQ(n.get<Enemy>()->sp_efx->current(), "dj");
+}
+
+TEST_F(EnemyTest, AShooterInRangeFiresAtUnevenIntervalsOfTwoToThreeSeconds) {
+    game().visit.role_wudi_state = true;  // the darts land; the hero stays as it is
+    game().visit.role_wudi_time = 1000;
+    hero({0, 0, -5});
+    enemy("Pre/enemy1", {-3, 0, -5});  // 3 from the hero: close enough to shoot, not to strike
+    const std::vector<int> gaps = intervals("bullet_e", 1000);  // 20 s
+    ASSERT_GE(gaps.size(), 5u);
+    for (int gap : gaps) {
+        EXPECT_GT(gap, 100) << "more than 2 s";
+        EXPECT_LE(gap, 151) << "at most 3 s and the step that sees it exceeded";
+    }
+    EXPECT_NE(*std::min_element(gaps.begin(), gaps.end()),
+              *std::max_element(gaps.begin(), gaps.end()));
+}
+
+TEST_F(EnemyTest, ABossInReachReleasesAWaveEachTimeItsTimerExceedsASecond) {
+    game().visit.role_wudi_state = true;
+    game().visit.role_wudi_time = 1000;
+    hero({0, 0, -5});
+    Enemy& boss = enemy("Pre/boss0", {-1.5f, 0, -5});
+    boss.joinFight(true);
+    const std::vector<int> gaps = intervals("gong_e", 400);
+    ASSERT_GE(gaps.size(), 3u);
+    // The timer grows by 0.02 a step and must pass 1 s, not reach it: 50 steps reach it, the
+    // 51st passes it (the float sum of fifty 0.02 steps is not above 1).
+    for (int gap : gaps) EXPECT_EQ(gap, 51);
+}
+
+TEST_F(EnemyTest, AnEnemyStraightBelowTheHeroAimsAtFortyFiveDegrees) {
+    // The depth follows the height (z = y - 5), so a height gap counts twice: the offset
+    // (0, dy, dy) is 45 degrees off the vertical.
+    // A shooter within its range stands still, so its aim stays on the same offset.
+    hero({0, 2, -3});
+    Enemy& e = enemy("Pre/enemy1", {0, 0, -5});
+    step(3);
+    ASSERT_TRUE(e.in_watch_wide);
+    EXPECT_EQ(e.node().position, (Vec3{0, 0, -5}));
+    EXPECT_NEAR(e.sp_angle, 45, 1e-3f);
 }
 
 }  // namespace

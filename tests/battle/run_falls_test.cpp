@@ -1,0 +1,103 @@
+// Runs that end in a fall: what is banked at the camp, and what the fall leaves unpaid.
+#include <vector>
+
+#include "enemies/enemy.h"
+#include "story1_fixture.h"
+
+namespace qb::test {
+namespace {
+
+// Runs begun from the camp's start button, past their opening taunt.
+struct RunFalls : Story1Fixture {
+    void SetUp() override {
+        Story1Fixture::SetUp();
+        Main::profile.first_info = Main::profile.first_game = 1;
+        load();
+        frames(1);
+    }
+    void startRun() {
+        game->btnStart();
+        frames(30);  // the camp slides away, then the run begins with its taunt
+        ASSERT_TRUE(game->visit.in_game_state);
+        game->btnTalkClose();
+    }
+    // Frames until `done` holds; the frames taken, or -1 after `limit`.
+    template <class Pred>
+    int framesUntil(Pred done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            frames(1);
+            if (done()) return i;
+        }
+        return -1;
+    }
+    int fallToCamp() {
+        Main::profile.role_hp = 0;
+        return framesUntil([&] { return !game->visit.in_game_state; }, 200);
+    }
+    Enemy* anEnemy() const {
+        for (auto& child : game->wires().sp_layer->children())
+            if (auto* e = child->get<Enemy>(); e && !child->destroyed()) return e;
+        return nullptr;
+    }
+};
+
+TEST_F(RunFalls, TwoFallsInARowBankEachRunsEarningsOnce) {
+    const int nei = Main::profile.total_nei, books = Main::profile.total_book_num;
+    startRun();
+    game->visit.game_get_nei = 7;
+    game->visit.game_get_book = 1;
+    ASSERT_GT(fallToCamp(), 0);
+    EXPECT_EQ(stored("total_nei"), nei + 7);
+    EXPECT_EQ(stored("total_book_num"), books + 1);
+
+    frames(30);  // the camp slides back
+    startRun();
+    EXPECT_EQ(game->visit.game_get_nei, 0) << "a run starts with an empty purse";
+    game->visit.game_get_nei = 5;
+    ASSERT_GT(fallToCamp(), 0);
+    EXPECT_EQ(stored("total_nei"), nei + 7 + 5);
+    EXPECT_EQ(stored("total_book_num"), books + 1);
+
+    frames(100);  // 2 s in the camp
+    EXPECT_EQ(stored("total_nei"), nei + 7 + 5);
+    EXPECT_EQ(stored("total_book_num"), books + 1);
+    EXPECT_EQ(Main::profile.total_nei, nei + 7 + 5);
+}
+
+TEST_F(RunFalls, AnEnemyKilledAsTheHeroFallsPaysNothing) {
+    // The frames from emptied hearts to the final fall, the same in every run.
+    startRun();
+    Main::profile.role_hp = 0;
+    const int fall = framesUntil([] { return Game::run.in_dead_state; }, 200);
+    ASSERT_GT(fall, 11);
+    EXPECT_FALSE(game->visit.in_game_state);
+    frames(30);
+
+    // Killed this many frames before the final one (0: in it, -1: just after it); a dying
+    // fighter pays some 16 frames after its health runs out, so all are down with the hero.
+    for (int lead : {-1, 0, 1, 10}) {
+        SCOPED_TRACE(lead);
+        startRun();
+        Main::profile.role_hp = 0;
+        const int kill_at = fall - lead;  // before this frame
+        for (int n = 1; n < kill_at && n <= fall; ++n) frames(1);
+        Enemy* e = anEnemy();
+        ASSERT_NE(e, nullptr);
+        const int exp = game->visit.game_get_exp, nei = game->visit.game_get_nei;
+        e->enemy_hp = 0;
+        const engine::NodeRef killed = e->node().ref();
+        if (kill_at <= fall) {
+            framesUntil([&] { return Game::run.in_dead_state; }, fall);
+        }
+        EXPECT_TRUE(Game::run.in_dead_state);
+        frames(40);
+        EXPECT_FALSE(killed.alive()) << "swept away with the rest";
+        EXPECT_EQ(enemiesOnField(), 0);
+        EXPECT_EQ(game->visit.game_get_exp, exp);
+        EXPECT_EQ(game->visit.game_get_nei, nei);
+        frames(30);
+    }
+}
+
+}  // namespace
+}  // namespace qb::test
