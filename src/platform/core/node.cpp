@@ -98,6 +98,7 @@ Node& Node::addChild(std::unique_ptr<Node> child, bool keepWorld) {
     Node& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
+    addStepping(ref.stepping_);
     reshaped();
     if (keepWorld) ref.setWorldPosition(world);
     if (ref.destroyed_ || ref.doomedBelow_) {  // destroyed before it joined
@@ -126,6 +127,7 @@ std::unique_ptr<Node> Node::detach(Node& child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    addStepping(-owned->stepping_);
     reshaped();
     return owned;
 }
@@ -145,6 +147,7 @@ void Node::reparent(Node& newParent, bool keepWorld) {
                            [&](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    parent_->addStepping(-stepping_);
     parent_ = nullptr;
     newParent.addChild(std::move(self));
     if (keepWorld) setWorldPosition(world);
@@ -182,7 +185,13 @@ void Node::attachComponent(std::unique_ptr<Component> c, std::uint8_t hooks) {
     c->hooks_ = hooks;
     hooks_ |= hooks;
     components_.push_back(std::move(c));
+    addStepping(1);  // not started yet
     reshaped();
+}
+
+void Node::addStepping(int delta) {
+    if (delta == 0) return;
+    for (Node* n = this; n; n = n->parent_) n->stepping_ += delta;
 }
 
 void Node::destroy() {

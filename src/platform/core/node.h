@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/component_hooks.h"
 #include "platform/core/math.h"
 
@@ -99,7 +100,7 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
@@ -151,6 +152,8 @@ private:
     void attachComponent(std::unique_ptr<Component> c, std::uint8_t hooks);
     // Marks every parent as holding a destroyed node below, for the removals to find.
     void markDoomedAbove();
+    // Adds `delta` to the stepping count of this node and of every parent.
+    void addStepping(int delta);
     bool isAncestorOf(const Node& n) const;
     // Tells the scene, if any, that its next removals have a walk to do.
     void noteRemovals() const;
@@ -163,6 +166,9 @@ private:
     // A destroyed node may be below, so the removals look inside. Cleared by the removals' walk.
     bool doomedBelow_ = false;
     std::uint8_t hooks_ = 0;
+    // Components in its subtree (its own included) not started yet or with a per-step hook: a
+    // step has nothing to call below a node without any.
+    int stepping_ = 0;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on the root of a scene only
     // Tweens aimed at this node and still listed: pausing a node with none costs nothing.

@@ -52,7 +52,7 @@ Scene::~Scene() {
 }
 
 void Scene::collectLive(Node& n) {
-    if (!n.activeSelf() || n.destroyed()) return;
+    if (!n.activeSelf() || n.destroyed() || n.stepping_ == 0) return;
     for (auto& c : n.components())
         if (stepped(*c)) scratch_.push_back(c.get());
     for (auto& ch : n.children()) collectLive(*ch);
@@ -82,6 +82,7 @@ int Scene::startCollected() {
         Component* c = scratch_[i];
         if (c->started_ || benched(*c)) continue;
         c->started_ = true;
+        if (!stepped(*c)) c->node().addStepping(-1);
         c->start();
         ++started;
     }
@@ -157,18 +158,22 @@ bool Scene::removeDestroyed(Node& n) {
         }
         removed = true;
     }
-    if (removed) compactChildren(kids);
+    if (removed) compactChildren(n);
     return removed;
 }
 
-void Scene::compactChildren(std::vector<std::unique_ptr<Node>>& kids) {
+void Scene::compactChildren(Node& parent) {
     // Only the nodes told above go: one destroyed by a later sibling's hook waits for the next
     // pass, which tells it first. They are freed after the survivors closed ranks, in tree order.
     auto told = [](const std::unique_ptr<Node>& k) {
         return k->destroyed() && k->destroyNotified_;
     };
-    for (auto& k : kids)
-        if (told(k)) graveyard_.push_back(std::move(k));
+    auto& kids = parent.children_;
+    for (auto& k : kids) {
+        if (!told(k)) continue;
+        parent.addStepping(-k->stepping_);
+        graveyard_.push_back(std::move(k));
+    }
     std::erase_if(kids, [](const std::unique_ptr<Node>& k) { return !k; });
     Node::reshaped();
     graveyard_.clear();

@@ -86,7 +86,7 @@ private:
     void collect(Node& n, std::vector<T*>& out) {
         if (!n.activeSelf() || n.destroyed()) return;
         for (auto& c : n.components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentCast<T>(*c)) out.push_back(t);
         for (auto& ch : n.children()) collect<T>(*ch, out);
     }
     class Walk;
@@ -94,8 +94,8 @@ private:
     static bool notifyDestroy(Node& n);
     // Removes the destroyed nodes below `n`; true when it removed any.
     bool removeDestroyed(Node& n);
-    // Takes the told destroyed nodes out of `kids` in one pass, keeping the others' order.
-    void compactChildren(std::vector<std::unique_ptr<Node>>& kids);
+    // Takes the told destroyed children of `parent` out in one pass, keeping the others' order.
+    void compactChildren(Node& parent);
     void collectLive(Node& n);
     // Lists the live components that a pass may have to call, unless the list still holds.
     void collect();
