@@ -46,12 +46,12 @@ Node::~Node() {
 void Node::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    forgetLineage();
     reshaped();
 }
 
-const Node::Lineage& Node::lineage() const {
-    if (lineage_.version == treeVersion_) return lineage_;
-    Lineage l{treeVersion_, active_, destroyed_, scene_};
+void Node::learnLineage() const {
+    Lineage l{true, active_, destroyed_, scene_};
     if (parent_) {
         const Lineage& up = parent_->lineage();
         l.active = active_ && up.active;
@@ -59,7 +59,12 @@ const Node::Lineage& Node::lineage() const {
         l.scene = up.scene;
     }
     lineage_ = l;
-    return lineage_;
+}
+
+void Node::forgetLineage() {
+    if (!lineage_.known) return;
+    lineage_.known = false;
+    for (auto& c : children_) c->forgetLineage();
 }
 
 Vec3 Node::localToWorld(Vec3 local) const {
@@ -99,6 +104,7 @@ Node& Node::addChild(std::unique_ptr<Node> child, bool keepWorld) {
     child->parent_ = this;
     children_.push_back(std::move(child));
     addStepping(ref.stepping_);
+    ref.forgetLineage();
     reshaped();
     if (keepWorld) ref.setWorldPosition(world);
     if (ref.destroyed_ || ref.doomedBelow_) {  // destroyed before it joined
@@ -128,6 +134,7 @@ std::unique_ptr<Node> Node::detach(Node& child) {
     children_.erase(it);
     owned->parent_ = nullptr;
     addStepping(-owned->stepping_);
+    owned->forgetLineage();
     reshaped();
     return owned;
 }
@@ -195,7 +202,10 @@ void Node::addStepping(int delta) {
 }
 
 void Node::destroy() {
-    if (!destroyed_) reshaped();
+    if (!destroyed_) {
+        forgetLineage();
+        reshaped();
+    }
     destroyed_ = true;
     markDoomedAbove();
     noteRemovals();

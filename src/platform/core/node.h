@@ -140,14 +140,21 @@ public:
 private:
     friend class Scene;
     friend class Tweens;
-    // What a node inherits from its parents, kept until the tree changes shape.
+    // What a node inherits from its parents, kept until a change above it. A node knows it only
+    // while its parent does, so forgetting stops where nothing is known.
     struct Lineage {
-        std::uint64_t version = 0;
+        bool known = false;
         bool active = true;
         bool destroyed = false;
         Scene* scene = nullptr;
     };
-    const Lineage& lineage() const;
+    const Lineage& lineage() const {
+        if (!lineage_.known) learnLineage();
+        return lineage_;
+    }
+    void learnLineage() const;
+    // Forgets the lineage of this node and of every node below.
+    void forgetLineage();
     static void reshaped() { ++treeVersion_; }
     void attachComponent(std::unique_ptr<Component> c, std::uint8_t hooks);
     // Marks every parent as holding a destroyed node below, for the removals to find.

@@ -36,6 +36,7 @@ bool stepped(const Component& c) {
 
 Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<Node>(name_)) {
     root_->scene_ = this;
+    root_->forgetLineage();
     Node::reshaped();
 }
 
