@@ -110,9 +110,8 @@ const TreeChange kChanges[] = {
      },
      "abcd", "a", "", "abcd", "a "},
     {"detached", [](Tree& t) { t.kept = t.a.detach(t.b); }, "abcd", "abcd", "", "ad", "a d "},
-    {"detached and added elsewhere",
-     [](Tree& t) { t.d.addChild(t.a.detach(t.b)); },
-     "abcd", "abcd", "", "abcd", "a d b c "},
+    {"detached and added elsewhere", [](Tree& t) { t.d.addChild(t.a.detach(t.b)); }, "abcd", "abcd",
+     "", "abcd", "a d b c "},
     {"a child added below", [](Tree& t) { t.b.addChild("e").add<Stepper>(&t.log); }, "abcde",
      "abcde", "", "abcde", "a b c e d "},
     {"a component added", [](Tree& t) { t.a.add<Stepper>(&t.log); }, "abcd", "abcd", "", "abcd",
@@ -194,9 +193,8 @@ TEST_P(RemovalWalks, OneStepRemovesEveryNodeDestroyedOnTheWay) {
     EXPECT_EQ(t.which("abcdefgh", [](const Node&) { return true; }), c.left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lineage, RemovalWalks, ::testing::ValuesIn(kRemovals), [](const auto& info) {
-    return testName(info.param.name);
-});
+INSTANTIATE_TEST_SUITE_P(Lineage, RemovalWalks, ::testing::ValuesIn(kRemovals),
+                         [](const auto& info) { return testName(info.param.name); });
 
 TEST(LineageStarts, StartsComeOnceAndPrepareDrawFindsTheLateOnes) {
     Tree t;
