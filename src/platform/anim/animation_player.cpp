@@ -20,7 +20,23 @@ AnimationPlayer::~AnimationPlayer() {
 }
 
 const SkeletonData* AnimationPlayer::data() const {
-    return SkeletonLibrary::get(skeleton);
+    resolve();
+    return data_;
+}
+
+void AnimationPlayer::resolve() const {
+    if (resolvedAt_ != SkeletonLibrary::version() || resolvedSkeleton_ != skeleton) lookUp();
+}
+
+void AnimationPlayer::lookUp() const {
+    data_ = SkeletonLibrary::get(skeleton);
+    animation_ = nullptr;
+    if (data_) {
+        auto it = data_->animations.find(current_);
+        if (it != data_->animations.end()) animation_ = &it->second;
+    }
+    resolvedAt_ = SkeletonLibrary::version();
+    resolvedSkeleton_ = skeleton;
 }
 
 bool AnimationPlayer::has(const std::string& animation) const {
@@ -29,10 +45,8 @@ bool AnimationPlayer::has(const std::string& animation) const {
 }
 
 const AnimationData* AnimationPlayer::animation() const {
-    const SkeletonData* d = data();
-    if (!d) return nullptr;
-    auto it = d->animations.find(current_);
-    return it == d->animations.end() ? nullptr : &it->second;
+    resolve();
+    return animation_;
 }
 
 void AnimationPlayer::reportMissing(const std::string& animation) {
@@ -49,10 +63,12 @@ void AnimationPlayer::play(const std::string& animationName, int repeat) {
     time_ = 0;
     lag_ = 0;
     freshPlay_ = true;
-    const AnimationData* anim = animation();
+    lookUp();
+    const AnimationData* anim = animation_;
     playing_ = anim != nullptr;
     if (!anim) {
         current_.clear();
+        lookUp();
         reportMissing(animationName);
         return;
     }

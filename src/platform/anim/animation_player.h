@@ -46,6 +46,10 @@ public:
 
 private:
     const AnimationData* animation() const;
+    // Looks the skeleton and the current animation up again when the library or `skeleton`
+    // changed since the last look-up.
+    void resolve() const;
+    void lookUp() const;
     void reportMissing(const std::string& animation);
     void complete(float duration);
     float drawnTime(float stepProgress) const;
@@ -62,6 +66,11 @@ private:
     std::vector<std::string> reported_;  // missing names already logged
     // Cleared when the player is deleted, so a listener that deletes it ends the notification.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The last look-up, at library version resolvedAt_ for skeleton name resolvedSkeleton_.
+    mutable const SkeletonData* data_ = nullptr;
+    mutable const AnimationData* animation_ = nullptr;
+    mutable std::uint64_t resolvedAt_ = 0;
+    mutable std::string resolvedSkeleton_;
 };
 
 }  // namespace engine

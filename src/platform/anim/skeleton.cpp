@@ -16,6 +16,8 @@ std::map<std::string, SkeletonData>& library() {
     return skeletons;
 }
 
+std::uint64_t libraryVersion = 1;
+
 bool readWholeFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -94,6 +96,7 @@ int SkeletonLibrary::loadDirectory(const std::string& dir) {
 void SkeletonLibrary::add(SkeletonData data) {
     std::string name = data.name;
     library()[std::move(name)] = std::move(data);
+    ++libraryVersion;
 }
 
 const SkeletonData* SkeletonLibrary::get(const std::string& name) {
@@ -103,6 +106,11 @@ const SkeletonData* SkeletonLibrary::get(const std::string& name) {
 
 void SkeletonLibrary::clear() {
     library().clear();
+    ++libraryVersion;
+}
+
+std::uint64_t SkeletonLibrary::version() {
+    return libraryVersion;
 }
 
 }  // namespace engine

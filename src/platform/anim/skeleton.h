@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -122,6 +123,8 @@ public:
     static void add(SkeletonData data);                // replaces a skeleton of the same name
     static const SkeletonData* get(const std::string& name);
     static void clear();
+    // Changes with every add() and clear(): what was looked up holds while it stays the same.
+    static std::uint64_t version();
 };
 
 // Evaluates `anim` (null: setup pose) at `time` seconds into the play.

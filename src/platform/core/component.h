@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 
@@ -35,6 +36,17 @@ public:
 
     bool started() const { return started_; }
 
+    // The hooks among these that the component's class replaces; the others are never called,
+    // since they would do nothing.
+    enum Hook : std::uint8_t {
+        kFixedUpdate = 1,
+        kAnimate = 2,
+        kTriggerEnter = 4,
+        kTriggerStay = 8,
+        kTriggerExit = 16,
+    };
+    std::uint8_t hooks() const { return hooks_; }
+
 private:
     friend class Node;
     friend class Scene;
@@ -42,6 +54,7 @@ private:
     Node* owner_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    std::uint8_t hooks_ = 0xFF;  // set by the node that adds it
 };
 
 }  // namespace engine

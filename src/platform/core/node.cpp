@@ -43,10 +43,28 @@ Node::~Node() {
     components_.clear();
 }
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->active_) return false;
-    return true;
+void Node::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    forgetLineage();
+    reshaped();
+}
+
+void Node::learnLineage() const {
+    Lineage l{true, active_, destroyed_, scene_};
+    if (parent_) {
+        const Lineage& up = parent_->lineage();
+        l.active = active_ && up.active;
+        l.destroyed = destroyed_ || up.destroyed;
+        l.scene = up.scene;
+    }
+    lineage_ = l;
+}
+
+void Node::forgetLineage() {
+    if (!lineage_.known) return;
+    lineage_.known = false;
+    for (auto& c : children_) c->forgetLineage();
 }
 
 Vec3 Node::localToWorld(Vec3 local) const {
@@ -85,8 +103,14 @@ Node& Node::addChild(std::unique_ptr<Node> child, bool keepWorld) {
     Node& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
+    addStepping(ref.stepping_);
+    ref.forgetLineage();
+    reshaped();
     if (keepWorld) ref.setWorldPosition(world);
-    ref.noteRemovals();  // the new subtree may hold nodes destroyed before it joined
+    if (ref.destroyed_ || ref.doomedBelow_) {  // destroyed before it joined
+        ref.markDoomedAbove();
+        ref.noteRemovals();
+    }
     return ref;
 }
 
@@ -109,6 +133,9 @@ std::unique_ptr<Node> Node::detach(Node& child) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    addStepping(-owned->stepping_);
+    owned->forgetLineage();
+    reshaped();
     return owned;
 }
 
@@ -119,11 +146,15 @@ void Node::reparent(Node& newParent, bool keepWorld) {
     if (inWalkedScene(*this) && newParent.scene() != scene())
         refuse("moved out of its scene while the scene walks its tree");
     const Vec3 world = worldPosition();
+    // Its siblings close ranks, so a removal walk under way may pass one by: it walks again.
+    markDoomedAbove();
+    noteRemovals();
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [&](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    parent_->addStepping(-stepping_);
     parent_ = nullptr;
     newParent.addChild(std::move(self));
     if (keepWorld) setWorldPosition(world);
@@ -156,30 +187,38 @@ Node* Node::findDeep(std::string_view name) const {
     return nullptr;
 }
 
-void Node::attachComponent(std::unique_ptr<Component> c) {
+void Node::attachComponent(std::unique_ptr<Component> c, std::uint8_t hooks) {
     c->owner_ = this;
+    c->hooks_ = hooks;
+    hooks_ |= hooks;
     components_.push_back(std::move(c));
+    addStepping(1);  // not started yet
+    reshaped();
+}
+
+void Node::addStepping(int delta) {
+    if (delta == 0) return;
+    for (Node* n = this; n; n = n->parent_) n->stepping_ += delta;
 }
 
 void Node::destroy() {
+    if (!destroyed_) {
+        forgetLineage();
+        reshaped();
+    }
     destroyed_ = true;
+    markDoomedAbove();
     noteRemovals();
+}
+
+void Node::markDoomedAbove() {
+    // All the way up, never stopping at a marked parent: the removals clear a parent's mark
+    // before they look below it, and a hook may destroy a node below it meanwhile.
+    for (Node* p = parent_; p; p = p->parent_) p->doomedBelow_ = true;
 }
 
 void Node::noteRemovals() const {
     if (Scene* s = scene()) s->removalsDue_ = true;
-}
-
-bool Node::destroyedInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (n->destroyed_) return true;
-    return false;
-}
-
-Scene* Node::scene() const {
-    const Node* n = this;
-    while (n->parent_) n = n->parent_;
-    return n->scene_;
 }
 
 std::string Node::path() const {

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
+#include "platform/core/component_hooks.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -47,9 +50,9 @@ public:
     std::string tag;
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
     // Active with all its parents.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return lineage().active; }
 
     // Local transform: position, rotation about z in degrees, scale.
     Vec3 position;
@@ -91,13 +94,13 @@ public:
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        attachComponent(std::move(c));
+        attachComponent(std::move(c), hooks::of<T>());
         return ref;
     }
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
@@ -114,23 +117,50 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The hooks that any of its components replaces (see Component::hooks()).
+    std::uint8_t componentHooks() const { return hooks_; }
 
     // Removal is deferred to the end of the current step; the node and its subtree stay valid
     // (and are skipped by later passes) until then.
     void destroy();
     bool destroyed() const { return destroyed_; }
-    bool destroyedInHierarchy() const;
+    bool destroyedInHierarchy() const { return lineage().destroyed; }
 
     NodeRef ref() const { return NodeRef(life_); }
     // The scene whose root this node hangs under, or null for a detached tree.
-    Scene* scene() const;
+    Scene* scene() const { return lineage().scene; }
     // Slash-separated path of names from the root, for messages.
     std::string path() const;
+
+    // Changes whenever a tree anywhere changes shape: a node added, moved, detached, switched on
+    // or off, destroyed or removed, or a component added. What is worked out from a tree's shape
+    // holds while this stays the same.
+    static std::uint64_t treeVersion() { return treeVersion_; }
 
 private:
     friend class Scene;
     friend class Tweens;
-    void attachComponent(std::unique_ptr<Component> c);
+    // What a node inherits from its parents, kept until a change above it. A node knows it only
+    // while its parent does, so forgetting stops where nothing is known.
+    struct Lineage {
+        bool known = false;
+        bool active = true;
+        bool destroyed = false;
+        Scene* scene = nullptr;
+    };
+    const Lineage& lineage() const {
+        if (!lineage_.known) learnLineage();
+        return lineage_;
+    }
+    void learnLineage() const;
+    // Forgets the lineage of this node and of every node below.
+    void forgetLineage();
+    static void reshaped() { ++treeVersion_; }
+    void attachComponent(std::unique_ptr<Component> c, std::uint8_t hooks);
+    // Marks every parent as holding a destroyed node below, for the removals to find.
+    void markDoomedAbove();
+    // Adds `delta` to the stepping count of this node and of every parent.
+    void addStepping(int delta);
     bool isAncestorOf(const Node& n) const;
     // Tells the scene, if any, that its next removals have a walk to do.
     void noteRemovals() const;
@@ -140,6 +170,12 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool destroyNotified_ = false;  // onDestroy() ran for its components
+    // A destroyed node may be below, so the removals look inside. Cleared by the removals' walk.
+    bool doomedBelow_ = false;
+    std::uint8_t hooks_ = 0;
+    // Components in its subtree (its own included) not started yet or with a per-step hook: a
+    // step has nothing to call below a node without any.
+    int stepping_ = 0;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on the root of a scene only
     // Tweens aimed at this node and still listed: pausing a node with none costs nothing.
@@ -147,6 +183,9 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<NodeLife> life_;
+    mutable Lineage lineage_;
+
+    static inline std::uint64_t treeVersion_ = 1;
 };
 
 // Calls awake() on every component of the tree that has not woken yet, parents first.

@@ -23,17 +23,21 @@ private:
 namespace {
 constexpr int kSettlePasses = 8;  // start() and onDestroy() chains deeper than this wait a step
 
-// Its node is on its way out or switched off: the component sits this phase out. One walk up
-// the tree answers both.
+// Its node is on its way out or switched off: the component sits this phase out.
 bool benched(const Component& c) {
-    for (const Node* n = &c.node(); n; n = n->parent())
-        if (n->destroyed() || !n->activeSelf()) return true;
-    return false;
+    return c.node().destroyedInHierarchy() || !c.node().activeInHierarchy();
+}
+
+// Once started, a component that replaces neither per-step hook has nothing to do in a step.
+bool stepped(const Component& c) {
+    return !c.started() || (c.hooks() & (Component::kFixedUpdate | Component::kAnimate)) != 0;
 }
 }  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)), root_(std::make_unique<Node>(name_)) {
     root_->scene_ = this;
+    root_->forgetLineage();
+    Node::reshaped();
 }
 
 Scene::~Scene() {
@@ -49,9 +53,26 @@ Scene::~Scene() {
 }
 
 void Scene::collectLive(Node& n) {
-    if (!n.activeSelf() || n.destroyed()) return;
-    for (auto& c : n.components()) scratch_.push_back(c.get());
+    if (!n.activeSelf() || n.destroyed() || n.stepping_ == 0) return;
+    for (auto& c : n.components())
+        if (stepped(*c)) scratch_.push_back(c.get());
     for (auto& ch : n.children()) collectLive(*ch);
+}
+
+void Scene::collect() {
+    // The list of the last pass holds while no tree changed shape.
+    if (collectedAt_ == Node::treeVersion()) return;
+    scratch_.clear();
+    collectLive(*root_);
+    collectedAt_ = Node::treeVersion();
+}
+
+int Scene::startPending() {
+    collect();
+    const int started = startCollected();
+    // No start() changed the tree: every live component has started.
+    if (collectedAt_ == Node::treeVersion()) settledAt_ = collectedAt_;
+    return started;
 }
 
 int Scene::startCollected() {
@@ -62,6 +83,7 @@ int Scene::startCollected() {
         Component* c = scratch_[i];
         if (c->started_ || benched(*c)) continue;
         c->started_ = true;
+        if (!stepped(*c)) c->node().addStepping(-1);
         c->start();
         ++started;
     }
@@ -84,9 +106,7 @@ void Scene::stepSystems(StepPhase phase, float dt) {
 // yet, so they would be skipped by this step either way.
 void Scene::fixedStep(float dt) {
     Walk walk(*this);
-    scratch_.clear();
-    collectLive(*root_);
-    startCollected();
+    startPending();
     eachStarted([](Component& c) { c.fixedUpdate(); });
     stepSystems(StepPhase::Simulate, dt);
     eachStarted([dt](Component& c) { c.animate(dt); });
@@ -103,12 +123,10 @@ void Scene::frameUpdate(float scaledDt) {
 }
 
 void Scene::prepareDraw() {
+    if (settledAt_ == Node::treeVersion()) return;
     Walk walk(*this);
-    for (int pass = 0; pass < kSettlePasses; ++pass) {
-        scratch_.clear();
-        collectLive(*root_);
-        if (startCollected() == 0) return;
-    }
+    for (int pass = 0; pass < kSettlePasses; ++pass)
+        if (startPending() == 0) return;
 }
 
 bool Scene::notifyDestroy(Node& n) {
@@ -125,10 +143,11 @@ bool Scene::notifyDestroy(Node& n) {
 
 bool Scene::removeDestroyed(Node& n) {
     bool removed = false;
+    n.doomedBelow_ = false;  // a node destroyed from here on marks it again
     auto& kids = n.children_;
     for (std::size_t i = 0; i < kids.size(); ++i) {
         if (!kids[i]->destroyed()) {
-            removed = removeDestroyed(*kids[i]) || removed;
+            if (kids[i]->doomedBelow_) removed = removeDestroyed(*kids[i]) || removed;
             continue;
         }
         // Told while still in the tree, so the hooks see a guarded tree; a hook may add below
@@ -140,19 +159,24 @@ bool Scene::removeDestroyed(Node& n) {
         }
         removed = true;
     }
-    if (removed) compactChildren(kids);
+    if (removed) compactChildren(n);
     return removed;
 }
 
-void Scene::compactChildren(std::vector<std::unique_ptr<Node>>& kids) {
+void Scene::compactChildren(Node& parent) {
     // Only the nodes told above go: one destroyed by a later sibling's hook waits for the next
     // pass, which tells it first. They are freed after the survivors closed ranks, in tree order.
     auto told = [](const std::unique_ptr<Node>& k) {
         return k->destroyed() && k->destroyNotified_;
     };
-    for (auto& k : kids)
-        if (told(k)) graveyard_.push_back(std::move(k));
+    auto& kids = parent.children_;
+    for (auto& k : kids) {
+        if (!told(k)) continue;
+        parent.addStepping(-k->stepping_);
+        graveyard_.push_back(std::move(k));
+    }
     std::erase_if(kids, [](const std::unique_ptr<Node>& k) { return !k; });
+    Node::reshaped();
     graveyard_.clear();
 }
 

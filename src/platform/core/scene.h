@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,7 +86,7 @@ private:
     void collect(Node& n, std::vector<T*>& out) {
         if (!n.activeSelf() || n.destroyed()) return;
         for (auto& c : n.components())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentCast<T>(*c)) out.push_back(t);
         for (auto& ch : n.children()) collect<T>(*ch, out);
     }
     class Walk;
@@ -93,17 +94,25 @@ private:
     static bool notifyDestroy(Node& n);
     // Removes the destroyed nodes below `n`; true when it removed any.
     bool removeDestroyed(Node& n);
-    // Takes the told destroyed nodes out of `kids` in one pass, keeping the others' order.
-    void compactChildren(std::vector<std::unique_ptr<Node>>& kids);
+    // Takes the told destroyed children of `parent` out in one pass, keeping the others' order.
+    void compactChildren(Node& parent);
     void collectLive(Node& n);
+    // Lists the live components that a pass may have to call, unless the list still holds.
+    void collect();
     // start() on the collected components not started yet; returns how many started.
     int startCollected();
+    // collect(), then startCollected().
+    int startPending();
     template <class Hook>
     void eachStarted(Hook hook);
     void stepSystems(StepPhase phase, float dt);
 
-    // The components live at the start of the pass, reused so a steady scene allocates nothing.
+    // The components live at the start of the pass that may have a hook to run, reused so a
+    // steady scene allocates nothing; built at tree version collectedAt_.
     std::vector<Component*> scratch_;
+    std::uint64_t collectedAt_ = 0;
+    // The tree version at which every live component had started: no start() is pending.
+    std::uint64_t settledAt_ = 0;
     // A node was destroyed or joined the tree since the last removals: a walk may find work.
     bool removalsDue_ = false;
     // The removed nodes of one parent between leaving the tree and being freed, reused likewise.

@@ -63,9 +63,9 @@ void Proximity::judge() {
 // What Box2D's contact update would find for a sensor circle on the carrier against the target's
 // fixture: both bodies enabled, not the same body, and b2TestOverlap on their transforms. The
 // target's fixture goes first, as the older proxy usually does in the pair Box2D makes.
-bool Proximity::overlaps(const ProximityArea& area, const TriggerArea& target) {
+bool Proximity::overlaps(ProximityArea& area, const TriggerArea& target) {
     const b2Fixture* fixture = target.fixture();
-    const RigidBody2D* rigidBody = area.node().getInParents<RigidBody2D>();
+    const RigidBody2D* rigidBody = carrierOf(area);
     const b2Body* carrier = rigidBody ? rigidBody->body() : nullptr;
     if (!fixture || !carrier) return false;
     const b2Body* other = fixture->GetBody();
@@ -78,10 +78,18 @@ bool Proximity::overlaps(const ProximityArea& area, const TriggerArea& target) {
                          carrier->GetTransform());
 }
 
+const RigidBody2D* Proximity::carrierOf(ProximityArea& area) {
+    if (area.carrierAt_ != Node::treeVersion()) {
+        area.carrier_ = area.node().getInParents<RigidBody2D>();
+        area.carrierAt_ = Node::treeVersion();
+    }
+    return area.carrier_;
+}
+
 void Proximity::deliver() {
-    notifyAll(Change::Began, &Component::onTriggerEnter);
-    notifyAll(Change::Holds, &Component::onTriggerStay);
-    notifyAll(Change::Ended, &Component::onTriggerExit);
+    notifyAll(Change::Began, &Component::onTriggerEnter, Component::kTriggerEnter);
+    notifyAll(Change::Holds, &Component::onTriggerStay, Component::kTriggerStay);
+    notifyAll(Change::Ended, &Component::onTriggerExit, Component::kTriggerExit);
     for (ProximityArea* area : areas_)
         if (area) area->reported_ = area->judged_;
 }
@@ -98,21 +106,24 @@ bool Proximity::shows(const ProximityArea& area, Change change) {
     return false;
 }
 
-void Proximity::notifyAll(Change change, Hook hook) {
+void Proximity::notifyAll(Change change, Hook hook, std::uint8_t listens) {
     // Callbacks neither add areas (they register in start()) nor remove them (at the end of the
     // step), so the list holds still.
     for (ProximityArea* area : areas_)
-        if (area && shows(*area, change)) notify(*area, hook);
+        if (area && shows(*area, change)) notify(*area, hook, listens);
 }
 
-void Proximity::notify(const ProximityArea& area, Hook hook) {
-    // Re-checked before every call: a callback may add components or destroy nodes.
+void Proximity::notify(const ProximityArea& area, Hook hook, std::uint8_t listens) {
+    // Re-checked before every call: a callback may add components or destroy nodes. Components
+    // that keep the empty hook are passed over.
     for (std::size_t i = 0;; ++i) {
         TriggerArea* other = area.target.get();
         const Node& node = area.node();
-        if (!other || i >= node.components().size()) return;
+        if (!other || i >= node.components().size() || !(node.componentHooks() & listens)) return;
+        Component& c = *node.components()[i];
+        if (!(c.hooks() & listens)) continue;
         if (node.destroyedInHierarchy() || !node.activeInHierarchy()) return;
-        (node.components()[i].get()->*hook)(*other);
+        (c.*hook)(*other);
     }
 }
 

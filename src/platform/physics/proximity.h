@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/component.h"
 
 namespace engine {
 class ProximityArea;
+class RigidBody2D;
 }  // namespace engine
 
 namespace engine::physics {
@@ -30,10 +32,11 @@ public:
 private:
     using Hook = void (Component::*)(TriggerArea&);
     enum class Change { Began, Holds, Ended };
-    static bool overlaps(const ProximityArea& area, const TriggerArea& target);
+    static bool overlaps(ProximityArea& area, const TriggerArea& target);
+    static const RigidBody2D* carrierOf(ProximityArea& area);
     static bool shows(const ProximityArea& area, Change change);
-    void notifyAll(Change change, Hook hook);
-    static void notify(const ProximityArea& area, Hook hook);
+    void notifyAll(Change change, Hook hook, std::uint8_t listens);
+    static void notify(const ProximityArea& area, Hook hook, std::uint8_t listens);
 
     // A removed area leaves a null, swept by the next judge(): a crowd dying in one step costs
     // one pass.

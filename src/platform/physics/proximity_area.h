@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/component.h"
 #include "platform/core/component_ref.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class PhysicsWorld;
+class RigidBody2D;
 class TriggerArea;
 namespace physics {
 class Proximity;
@@ -39,6 +41,9 @@ private:
     std::size_t index_ = 0;  // in the world's list
     bool judged_ = false;    // overlapping when this step's Box2D step began
     bool reported_ = false;  // what the last delivery told
+    // The nearest RigidBody2D up the tree, looked for again when the tree changes shape.
+    const RigidBody2D* carrier_ = nullptr;
+    std::uint64_t carrierAt_ = 0;
 };
 
 }  // namespace engine

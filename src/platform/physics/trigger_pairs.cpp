@@ -16,11 +16,7 @@ bool before(const AreaSlot& a, const AreaSlot& b) {
 
 // Live means not destroyed; a recipient must also be active.
 bool reachable(const Node& node, bool mustBeActive) {
-    for (const Node* n = &node; n; n = n->parent()) {
-        if (n->destroyed()) return false;
-        if (mustBeActive && !n->activeSelf()) return false;
-    }
-    return true;
+    return !node.destroyedInHierarchy() && (!mustBeActive || node.activeInHierarchy());
 }
 
 }  // namespace
@@ -116,27 +112,31 @@ void TriggerPairs::settle() {
 
 void TriggerPairs::deliver() {
     settle();
-    notifyBoth(enters_, &Component::onTriggerEnter);
-    notifyBoth(stays_, &Component::onTriggerStay);
-    notifyBoth(exits_, &Component::onTriggerExit);
+    notifyBoth(enters_, &Component::onTriggerEnter, Component::kTriggerEnter);
+    notifyBoth(stays_, &Component::onTriggerStay, Component::kTriggerStay);
+    notifyBoth(exits_, &Component::onTriggerExit, Component::kTriggerExit);
 }
 
-void TriggerPairs::notifyBoth(const std::vector<Side>& sides, Hook hook) {
+void TriggerPairs::notifyBoth(const std::vector<Side>& sides, Hook hook, std::uint8_t listens) {
     // The lists are only refilled by the next settle(), never by a callback.
     for (const Side& side : sides) {
-        notify(*side.low, *side.high, hook);
-        notify(*side.high, *side.low, hook);
+        notify(*side.low, *side.high, hook, listens);
+        notify(*side.high, *side.low, hook, listens);
     }
 }
 
-void TriggerPairs::notify(const AreaSlot& to, const AreaSlot& other, Hook hook) {
+void TriggerPairs::notify(const AreaSlot& to, const AreaSlot& other, Hook hook,
+                          std::uint8_t listens) {
     // By index and re-checked before every call: a callback may add components or destroy nodes.
+    // Components that keep the empty hook are passed over, as is a node with none that listens.
     for (std::size_t i = 0;; ++i) {
         if (!to.area || !other.area) return;
         const Node& node = *to.node;
-        if (i >= node.components().size()) return;
+        if (i >= node.components().size() || !(node.componentHooks() & listens)) return;
+        Component& c = *node.components()[i];
+        if (!(c.hooks() & listens)) continue;
         if (!reachable(node, true) || !reachable(*other.node, false)) return;
-        (node.components()[i].get()->*hook)(*other.area);
+        (c.*hook)(*other.area);
     }
 }
 

@@ -51,8 +51,8 @@ private:
     // Folds the step's unknown pairs into the sorted list.
     void mergeFresh();
     void settle();
-    static void notifyBoth(const std::vector<Side>& sides, Hook hook);
-    static void notify(const AreaSlot& to, const AreaSlot& other, Hook hook);
+    static void notifyBoth(const std::vector<Side>& sides, Hook hook, std::uint8_t listens);
+    static void notify(const AreaSlot& to, const AreaSlot& other, Hook hook, std::uint8_t listens);
 
     std::vector<Pair> pairs_;
     // Contacts of pairs not in pairs_ yet, in event order; summed per pair by mergeFresh().

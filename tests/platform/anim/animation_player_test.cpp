@@ -233,4 +233,45 @@ TEST_F(PlayerFixture, UnknownNamesAreLoggedOnceAndNothingPlays) {
     EXPECT_TRUE(heard.empty());
 }
 
+// A running play follows what the library holds under the player's skeleton name now.
+struct LibraryChange {
+    const char* name;
+    void (*change)(AnimationPlayer& player);
+};
+
+const char* kSlowSkeleton = R"({
+  "name": "NAME", "bones": [{"name": "root"}],
+  "animations": {"once": {"duration": 0.2, "repeat": 1}}
+})";
+
+void addSlow(const std::string& name) {
+    std::string text = kSlowSkeleton, error;
+    text.replace(text.find("NAME"), 4, name);
+    SkeletonLibrary::add(parseSkeleton(text, error));
+}
+
+const LibraryChange kLibraryChanges[] = {
+    {"ReplacedUnderTheSameName", [](AnimationPlayer&) { addSlow("dummy"); }},
+    {"SkeletonNameChanged",
+     [](AnimationPlayer& p) {
+         addSlow("other");
+         p.skeleton = "other";
+     }},
+};
+
+class PlayerLibrary : public PlayerFixture, public ::testing::WithParamInterface<LibraryChange> {};
+
+TEST_P(PlayerLibrary, ARunningPlayTakesTheNewDuration) {
+    player->play("once");
+    steps(2);
+    GetParam().change(*player);
+    steps(3);
+    EXPECT_TRUE(heard.empty());
+    steps(5);
+    EXPECT_EQ(heard, std::vector<std::string>{"once"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Anim, PlayerLibrary, ::testing::ValuesIn(kLibraryChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
