@@ -134,6 +134,9 @@ struct BusyArena {
         qb::Main::profile.first_game = 1;
         game->actOver_main();
         game->btnTalkClose();
+        // Shielded for good: the count is of a busy arena, not of a run that ends in a fall.
+        game->visit.role_wudi_state = true;
+        game->visit.role_wudi_time = 1e9f;
         for (auto& child : layer())
             if (child->tag == "enemy") child->destroy();
         game->visit.game_enemy_max_num = 0;

@@ -36,6 +36,9 @@ struct BattleArena {
         qb::Main::profile.first_game = 1;
         game->actOver_main();
         game->btnTalkClose();
+        // Shielded for good: the benchmarks time a busy arena, not a run that ends in a fall.
+        game->visit.role_wudi_state = true;
+        game->visit.role_wudi_time = 1e9f;
         for (engine::Node* n : enemies()) n->destroy();
         game->visit.game_enemy_max_num = 0;
     }
