@@ -100,6 +100,7 @@ public:
     // --- skills and training ---
     void getRoleGong();
     void refrushSkill();
+    void btnSkill(int index);
     void dealGetSkill();
     void addBullet(int index);
     void addbomb(engine::Vec3 pos);

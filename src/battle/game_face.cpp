@@ -88,6 +88,9 @@ void Game::getRoleGong() {
 void Game::refrushSkill() {
     parts().training.refrushSkill();
 }
+void Game::btnSkill(int index) {
+    parts().training.btnSkill(index);
+}
 // The level-up offer comes with the skill catalogue; until then a level advances without one.
 void Game::dealGetSkill() {}
 // Fire bullets come with the fire skills; until then a volley fires nothing.

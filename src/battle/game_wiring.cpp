@@ -90,7 +90,7 @@ void Game::wire(const SceneWires& w) {
         SkillTimers(visit, skills),
         WaveLauncher({*w.sp_role, *w.sp_layer}),
         Feedback({*w.sp_layer}),
-        TrainingPanel({threeChildren(*w.skill_layer, "btn_s")}, skills),
+        TrainingPanel({threeChildren(*w.skill_layer, "btn_s"), *w.ui_no_nei}, skills),
         CampView({*w.main_liao0, *w.main_liao1, *w.skill_layer,
                   componentOf<engine::AnimationPlayer>(w.main_play, "main_play"), main_layer,
                   child(main_layer, "img_nei"), child(main_layer, "btn_info"), *w.total_nei}),

@@ -84,11 +84,11 @@ constexpr std::array<TrainingRow, 3> kTrainingRows{{
     {"蓄氣速度", "蓄滿真氣更快", sprite::kIconSpeed},
 }};
 
-// The whole row is the button; its purchase comes with the training shop.
-void buildTrainingRow(Node& panel, int i, float y) {
+// The whole row is the button that buys the next level.
+void buildTrainingRow(Node& panel, Game& game, int i, float y) {
     const TrainingRow& row = kTrainingRows[static_cast<std::size_t>(i)];
-    auto& button =
-        kit::button(panel, "btn_s" + std::to_string(i), {0, y}, {570, 80}, sprite::kRow, "", [] {});
+    auto& button = kit::button(panel, "btn_s" + std::to_string(i), {0, y}, {570, 80}, sprite::kRow,
+                               "", [&game, i] { game.btnSkill(i); });
     Node& n = button.node();
     kit::image(n, "icon", {-245, 0}, {54, 54}, row.icon);
     kit::label(n, "caption", {-205, 13}, row.caption, 28, palette::paper, TextAlign::Left);
@@ -99,13 +99,14 @@ void buildTrainingRow(Node& panel, int i, float y) {
     kit::label(n, "txt_need", {182, 0}, "10", 26, palette::goldLight, TextAlign::Left);
 }
 
-void buildTraining(Node& canvas, SceneWires& wires) {
+void buildTraining(Node& canvas, Game& game, SceneWires& wires) {
     Node& layer = kit::node(canvas, "skill_layer", {0, 0});
     wires.skill_layer = &layer;
     kit::image(layer, "sheet", {0, -375}, {620, 320}, sprite::kPanelWide);
     kit::image(layer, "ribbon", {0, -215}, {200, 50}, sprite::kRibbon);
     outlined(kit::label(layer, "title", {0, -215}, "修煉", 30, palette::paper));
-    for (int i = 0; i < 3; ++i) buildTrainingRow(layer, i, -282 - 90.0f * static_cast<float>(i));
+    for (int i = 0; i < 3; ++i)
+        buildTrainingRow(layer, game, i, -282 - 90.0f * static_cast<float>(i));
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ void buildCamp(Node& canvas, Game& game, SceneWires& wires) {
     wires.main_liao1 = &sideBanner(canvas, "main_liao1", -200, "氣\n貫\n長\n虹");
     wires.main_liao0 = &sideBanner(canvas, "main_liao0", 200, "掌\n定\n乾\n坤");
     buildCampMenu(canvas, game, wires);
-    buildTraining(canvas, wires);
+    buildTraining(canvas, game, wires);
 }
 
 // Five heart slots 55 units apart from x -270 along the top; the add button steps along them.

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/main.h"
+#include "shell/profile_store.h"
 #include "skills/training.h"
 
 namespace qb {
@@ -31,6 +32,22 @@ void TrainingPanel::getRoleGong() {
                              static_cast<std::int64_t>(skills_[SkillId::Gong]) * perLevel;
     Main::profile.role_gong_atk =
         static_cast<int>(std::clamp<std::int64_t>(atk, 1, training::kMaxAttack));
+}
+
+void TrainingPanel::btnSkill(int index) {
+    if (index < 0 || index >= 3) return;
+    Profile& p = Main::profile;
+    const auto slot = static_cast<std::size_t>(index);
+    const std::int64_t cost = training::costOf(p.role_skill_lv[slot]);
+    if (p.total_nei < cost) {
+        n_.ui_no_nei.setActive(true);
+        return;
+    }
+    p.total_nei = static_cast<int>(p.total_nei - cost);
+    profile::store(profile::kTotalNei, p.total_nei);
+    p.role_skill_lv[slot] += 1;
+    profile::storeRoleSkillLv(index);
+    refrushSkill();
 }
 
 void TrainingPanel::refrushSkill() {

@@ -15,14 +15,17 @@ namespace qb {
 class TrainingPanel {
 public:
     struct Nodes {
-        std::array<std::reference_wrapper<engine::Node>, 3>
-            rows;  // "btn_s0" ... "btn_s2" under skill_layer
+        // "btn_s0" ... "btn_s2" under skill_layer
+        std::array<std::reference_wrapper<engine::Node>, 3> rows;
+        engine::Node& ui_no_nei;  // the panel that says the 修為 is not enough
     };
 
     TrainingPanel(Nodes nodes, const RunSkills& skills) : n_(nodes), skills_(skills) {}
 
     void getRoleGong();
     void refrushSkill();
+    // Buys the next level of value `index` (0 wave, 1 attack, 2 charge) when the 修為 suffices.
+    void btnSkill(int index);
 
 private:
     Nodes n_;

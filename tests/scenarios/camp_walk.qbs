@@ -74,6 +74,13 @@ tap btnTS_close
 step 1
 expect Main.role_max_hp == 2
 tap btnAddHp_close
+# Training with no 修為 banked says so and buys nothing.
+tap btn_s0
+expect node:ui_no_nei.active == true
+expect Main.role_skill_lv[0] == 0
+screenshot camp_walk_06c_not_enough.png
+tap btnNoNei_close
+expect node:ui_no_nei.active == false
 expect node:ui_add_hp.active == false
 
 # The camp's settings pop-up, with the settings panel opened on top of it.

@@ -2,6 +2,7 @@
 
 #include "../battle/story1_fixture.h"
 #include "battle/game.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
@@ -74,6 +75,48 @@ TEST_F(TrainingRows, RedrawRecomputesTheAttack) {
     Main::profile.role_skill_lv[1] = 7;
     game->refrushSkill();
     EXPECT_EQ(Main::profile.role_gong_atk, 9);
+}
+
+struct PurchaseCase {
+    const char* what;
+    int value, level, total;
+    bool bought;
+    int levelAfter, totalAfter;
+    std::string label;
+};
+
+TEST_F(TrainingRows, ATapBuysTheNextLevelWhenTheInnerEnergySuffices) {
+    const PurchaseCase cases[] = {
+        {"exactly enough", 0, 0, 10, true, 1, 0, "2"},
+        {"one short", 1, 4, 49, false, 4, 49, "5"},
+        {"the last level of the wave", 0, 48, 1000, true, 49, 510, "Max"},
+        {"the charge", 2, 9, 100, true, 10, 0, "11"},
+    };
+    for (const PurchaseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Main::profile.role_skill_lv = {0, 0, 0};
+        Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
+        Main::profile.total_nei = c.total;
+        game->refrushSkill();
+        game->wires().ui_no_nei->setActive(false);
+        engine::UiInput::tap(*row(c.value).get<engine::Button>());
+        EXPECT_EQ(Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)], c.levelAfter);
+        EXPECT_EQ(Main::profile.total_nei, c.totalAfter);
+        EXPECT_EQ(stored("total_nei"), c.bought ? c.totalAfter : -999);
+        EXPECT_EQ(stored("role_skill_lv" + std::to_string(c.value)),
+                  c.bought ? c.levelAfter : -999);
+        EXPECT_EQ(game->wires().ui_no_nei->activeSelf(), !c.bought);
+        EXPECT_EQ(text(c.value, "txt"), c.label);
+        engine::Prefs::store().clear();
+    }
+}
+
+TEST_F(TrainingRows, TrainingTheAttackRaisesItAtOnce) {
+    Main::profile.total_nei = 100;
+    game->refrushSkill();
+    const int before = Main::profile.role_gong_atk;
+    engine::UiInput::tap(*row(1).get<engine::Button>());
+    EXPECT_EQ(Main::profile.role_gong_atk, before + 1);
 }
 
 }  // namespace
