@@ -9,6 +9,7 @@ import os
 
 import camp
 import effects
+import fire_skills
 import humanoid
 import poses
 
@@ -103,6 +104,7 @@ def main():
     skeletons = [hero()]
     skeletons += [enemy(n, style, look) for n, (style, look) in {**FIGHTERS, **BOSSES}.items()]
     skeletons += effects.all_effects()
+    skeletons += fire_skills.all_fire_skills()
     for s in skeletons:
         print(s.write(OUT))
     # The camp figure keeps its committed layout: a line per bone, part and key list.
