@@ -1,6 +1,12 @@
 #pragma once
 
+namespace engine {
+class Node;
+}
+
 namespace qb {
+
+class FireWallActor;
 
 // What the battle asks of the actors it places. The actors' own folders implement these, so the
 // battle never includes the hero's or the enemies' headers; the actors reach the battle through
@@ -11,6 +17,8 @@ class HeroActor {
 public:
     virtual void initRole() = 0;
     virtual void turnLeft(bool is_left) = 0;
+    // The fire-wall holder it carries, if any.
+    virtual FireWallActor* fireWall() = 0;
 
 protected:
     ~HeroActor() = default;
@@ -32,6 +40,42 @@ public:
 
 protected:
     ~WaveActor() = default;
+};
+
+// The orbs circling the hero: shows as many as the fire wall's level.
+class FireWallActor {
+public:
+    virtual void refrushFireWall() = 0;
+
+protected:
+    ~FireWallActor() = default;
+};
+
+// A fire bullet: lives the given seconds.
+class BulletActor {
+public:
+    virtual void setDelayBullet(float seconds) = 0;
+
+protected:
+    ~BulletActor() = default;
+};
+
+// An explosion left by a bursting enemy: starts its one play.
+class BombActor {
+public:
+    virtual void initEfx() = 0;
+
+protected:
+    ~BombActor() = default;
+};
+
+// An enemy's hit box: names the enemy it belongs to, so projectiles can strike it.
+class HitBoxActor {
+public:
+    virtual engine::Node* fatherObj() const = 0;
+
+protected:
+    ~HitBoxActor() = default;
 };
 
 // Whatever a hero's blow strikes: the angle pushes it along (-sin a, cos a).

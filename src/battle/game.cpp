@@ -131,6 +131,7 @@ void Game::initRole(int /*index*/) {
     if (auto* role = sp_role().get<HeroActor>()) {
         role->initRole();
         role->turnLeft(true);
+        if (FireWallActor* wall = role->fireWall()) wall->refrushFireWall();
     }
 }
 

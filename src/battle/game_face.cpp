@@ -93,10 +93,12 @@ void Game::btnSkill(int index) {
 }
 // The level-up offer comes with the skill catalogue; until then a level advances without one.
 void Game::dealGetSkill() {}
-// Fire bullets come with the fire skills; until then a volley fires nothing.
-void Game::addBullet(int /*index*/) {}
-// Explosions of bursting enemies come with the fire skills too.
-void Game::addbomb(engine::Vec3 /*pos*/) {}
+void Game::addBullet(int index) {
+    parts().fire.addBullet(index);
+}
+void Game::addbomb(engine::Vec3 pos) {
+    parts().fire.addbomb(pos);
+}
 
 void Game::btnMain(int index) {
     parts().menu.btnMain(index);

@@ -3,6 +3,7 @@
 #include "allies/camp_menu.h"
 #include "battle/camp_view.h"
 #include "battle/charge_gauge.h"
+#include "battle/fire_spawner.h"
 #include "battle/game.h"
 #include "battle/hero_health.h"
 #include "battle/level_flow.h"
@@ -22,6 +23,7 @@ struct Game::Parts {
     ChargeGauge charge;
     SkillTimers timers;
     WaveLauncher waves;
+    FireSpawner fire;
     Feedback feedback;
     TrainingPanel training;
     CampView camp;

@@ -89,6 +89,7 @@ void Game::wire(const SceneWires& w) {
             visit, run),
         SkillTimers(visit, skills),
         WaveLauncher({*w.sp_role, *w.sp_layer}),
+        FireSpawner({*w.sp_role, *w.sp_layer}),
         Feedback({*w.sp_layer}),
         TrainingPanel({threeChildren(*w.skill_layer, "btn_s"), *w.ui_no_nei}, skills),
         CampView({*w.main_liao0, *w.main_liao1, *w.skill_layer,

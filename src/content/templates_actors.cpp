@@ -6,6 +6,7 @@ void registerActorTemplates() {
     actor_templates::registerHero();
     actor_templates::registerEnemies();
     actor_templates::registerBullets();
+    actor_templates::registerFireSkills();
     actor_templates::registerEffects();
 }
 

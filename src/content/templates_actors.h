@@ -4,8 +4,9 @@
 namespace qb {
 
 // The object templates of the actors: "Pre/role", "Pre/enemy0..2", "Pre/boss0..2", "Pre/gong",
-// "Pre/gong_e", the enemies' projectiles "Pre/bullet_e0..2", the floating numbers "Pre/up_txt",
-// "Pre/up_txt_b", "Pre/up_txt_sk", "Pre/up_txt_burn" and the effects "Pre/hit_efx", "Pre/dead_efx".
+// "Pre/gong_e", the enemies' projectiles "Pre/bullet_e0..2", the hero's fire bullet "Pre/bullet0"
+// and explosion "Pre/bomb_efx", the floating numbers "Pre/up_txt", "Pre/up_txt_b",
+// "Pre/up_txt_sk", "Pre/up_txt_burn" and the effects "Pre/hit_efx", "Pre/dead_efx".
 void registerActorTemplates();
 
 namespace actor_templates {
@@ -15,6 +16,7 @@ constexpr std::uint16_t kHeroLayer = 2;
 
 void registerHero();
 void registerBullets();
+void registerFireSkills();
 void registerEnemies();
 void registerEffects();
 }  // namespace actor_templates

@@ -1,7 +1,9 @@
 #include <memory>
+#include <string>
 
 #include "content/templates_actors.h"
 #include "feedback/efx.h"
+#include "hero/fire_wall.h"
 #include "hero/role.h"
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
@@ -16,6 +18,10 @@ using engine::Node;
 namespace {
 // The hero is drawn at unit scale: feet at -0.22, head at +0.72, the body's centre at +0.25.
 constexpr float kBodyCentre = 0.25f;
+// The fire orbs circle the body's centre this far out, a third of a turn apart: just beyond the
+// hero's own reach, so they meet the enemies closing in.
+constexpr float kOrbRadius = 0.8f;
+constexpr float kOrbReach = 0.25f;  // at unit scale; the orbs are shown at 0.6 or 1.2
 
 AnimationPlayer& effectChild(Node& parent, const char* name, const char* skeleton,
                              engine::Vec3 pos) {
@@ -24,6 +30,26 @@ AnimationPlayer& effectChild(Node& parent, const char* name, const char* skeleto
     auto& player = child.add<AnimationPlayer>();
     player.skeleton = skeleton;
     return player;
+}
+
+Node& fireOrb(Node& holder, int i) {
+    Node& orb = holder.addChild("efx_fire" + std::to_string(i));
+    const engine::Vec2 at = engine::upRotated(120.0f * static_cast<float>(i)) * kOrbRadius;
+    orb.position = {at.x, at.y, -0.1f};
+    orb.add<Fire>();
+    orb.add<AnimationPlayer>().skeleton = "fire_orb";
+    orb.add<EfxLoop>().animation = "fire_orb";
+    orb.add<engine::TriggerArea>().radius = kOrbReach;
+    orb.setActive(false);
+    return orb;
+}
+
+Node& fireLayer(Node& root) {
+    Node& holder = root.addChild("fire_layer");
+    holder.position = {0, kBodyCentre, 0};
+    auto& wall = holder.add<FireLayer>();
+    for (int i = 0; i < 3; ++i) wall.efx_fire[i] = &fireOrb(holder, i);
+    return holder;
 }
 
 std::unique_ptr<Node> buildHero() {
@@ -49,8 +75,7 @@ std::unique_ptr<Node> buildHero() {
     AnimationPlayer& shield = effectChild(*root, "efx_wudi", "wudi", {0, kBodyCentre, -0.08f});
     shield.node().add<EfxLoop>().animation = "wudi";
     role.efx_wudi = &shield.node();
-    role.fire_layer = &root->addChild("fire_layer");
-    role.fire_layer->position = {0, kBodyCentre, 0};
+    role.fire_layer = &fireLayer(*root);
     return root;
 }
 }  // namespace

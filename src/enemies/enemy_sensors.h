@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/actors.h"
 #include "platform/core/component.h"
 
 namespace engine {
@@ -38,9 +39,11 @@ public:
 };
 
 // Marks an enemy's hit box, through which the hero's projectiles find their enemy.
-class EnemyHitRange : public engine::Component {
+class EnemyHitRange : public engine::Component, public HitBoxActor {
 public:
     engine::Node* father_obj = nullptr;
+
+    engine::Node* fatherObj() const override { return father_obj; }
 };
 
 }  // namespace qb

@@ -170,4 +170,8 @@ void Role::turnLeft(bool is_left) {
     efx_nei->node().setWorldPosition(node().worldPosition() + offset);
 }
 
+FireWallActor* Role::fireWall() {
+    return fire_layer ? fire_layer->get<FireWallActor>() : nullptr;
+}
+
 }  // namespace qb

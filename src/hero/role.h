@@ -35,6 +35,7 @@ public:
     void beAttack(float atk_angle);
     void addRoleHp();
     void turnLeft(bool is_left) override;
+    FireWallActor* fireWall() override;
     void OnAnimationEvent(const std::string& type, const std::string& animation);
 
 private:

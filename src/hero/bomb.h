@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "battle/actors.h"
+#include "platform/core/component.h"
+
+namespace engine {
+class AnimationPlayer;
+}
+
+namespace qb {
+
+// The explosion a bursting enemy leaves: lives for one play of its animation and strikes, on
+// every fixed step, each enemy it overlaps, pushing it away from its centre.
+class Bomb : public engine::Component, public BombActor {
+public:
+    engine::AnimationPlayer* sp_efx = nullptr;
+
+    void initEfx() override;
+    void EventHandler(const std::string& type, const std::string& animation);
+    void onTriggerStay(engine::TriggerArea& other) override;
+};
+
+}  // namespace qb

@@ -1,0 +1,23 @@
+#include "hero/bullet.h"
+
+#include "hero/hit_box_strike.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "shell/main.h"
+
+namespace qb {
+
+void Bullet::fixedUpdate() {
+    counter += engine::Time::fixedDeltaTime;
+    if (counter < delay_bullet) return;
+    counter = 0;
+    node().destroy();
+}
+
+void Bullet::onTriggerEnter(engine::TriggerArea& other) {
+    // Spent already: the other boxes it touches in this step go unharmed.
+    if (node().destroyed()) return;
+    if (strikeHitBox(node(), other) && Main::profile.skill_advance_lv[0] == 0) node().destroy();
+}
+
+}  // namespace qb

@@ -1,0 +1,21 @@
+#pragma once
+#include "battle/actors.h"
+#include "platform/core/component.h"
+
+namespace qb {
+
+// A fire bullet: flies for `delay_bullet` seconds and strikes the enemies it touches; spent on
+// its first hit unless fire bullets are mastered.
+class Bullet : public engine::Component, public BulletActor {
+public:
+    float delay_bullet = 0;
+
+    void setDelayBullet(float seconds) override { delay_bullet = seconds; }
+    void fixedUpdate() override;
+    void onTriggerEnter(engine::TriggerArea& other) override;
+
+private:
+    float counter = 0;
+};
+
+}  // namespace qb

@@ -1,0 +1,34 @@
+#pragma once
+#include <array>
+
+#include "battle/actors.h"
+#include "platform/core/component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace qb {
+
+// One orb of the fire wall: keeps its art upright while the holder turns, and strikes each enemy
+// again every time it enters that enemy's hit box anew.
+class Fire : public engine::Component {
+public:
+    void fixedUpdate() override;
+    void onTriggerEnter(engine::TriggerArea& other) override;
+};
+
+// The fire-wall holder on the hero: turns 3 degrees a fixed step, carrying its three orbs round.
+class FireLayer : public engine::Component, public FireWallActor {
+public:
+    std::array<engine::Node*, 3> efx_fire{};
+
+    void start() override;
+    void fixedUpdate() override;
+    void refrushFireWall() override;
+
+private:
+    float fire_angle = 0;
+};
+
+}  // namespace qb

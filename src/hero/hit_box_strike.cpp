@@ -1,0 +1,23 @@
+#include "hero/hit_box_strike.h"
+
+#include "battle/actors.h"
+#include "battle/game.h"
+#include "platform/core/node.h"
+#include "platform/physics/rigid_body.h"
+#include "shell/main.h"
+
+namespace qb {
+
+bool strikeHitBox(const engine::Node& striker, engine::TriggerArea& other) {
+    if (other.node().tag != "enemy_hit_range") return false;
+    Game* game = Game::share();
+    if (!game) return false;
+    game->addEfx("hit_efx", striker.worldPosition(), 0);
+    const auto* box = other.node().get<HitBoxActor>();
+    engine::Node* enemy = box ? box->fatherObj() : nullptr;
+    if (auto* target = enemy ? enemy->get<BlowTarget>() : nullptr)
+        target->beAttack(0, Main::profile.role_gong_atk, 1);
+    return true;
+}
+
+}  // namespace qb
