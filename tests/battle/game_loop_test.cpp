@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include "enemies/enemy.h"
 #include "platform/audio/sound_source.h"
 #include "platform/ui/image.h"
@@ -228,6 +231,38 @@ TEST_F(BattleLoop, AVolleyNeedsASecondOfUninterruptedCharging) {
     game->visit.role_in_jq = false;
     step();
     EXPECT_EQ(game->visit.counter_in_jq, 0);
+}
+
+// Charging for each of `held` in seconds in turn, letting go for a step after each.
+struct VolleyCase {
+    const char* what;
+    std::vector<float> held;
+    int bullets;
+};
+
+TEST_F(BattleLoop, EachSecondOfChargingShootsAVolleyOfTheSkillsLevel) {
+    const VolleyCase cases[] = {
+        {"held 2.5 s", {2.5f}, 6},
+        {"held 1.1 s", {1.1f}, 3},
+        {"let go at 0.9 s, then 0.9 s more", {0.9f, 0.9f}, 0},
+    };
+    Game::skills[SkillId::FireBullet] = 3;
+    Game::run.game_enemy_num = 10;
+    for (const VolleyCase& c : cases) {
+        for (auto& child : game->wires().sp_layer->children())
+            if (child->tag == "bullet") child->destroy();
+        frames(1);
+        int shot = 0;
+        for (float seconds : c.held) {
+            game->visit.role_in_jq = true;
+            step(static_cast<int>(std::lround(seconds / Time::fixedDeltaTime)));
+            game->visit.role_in_jq = false;
+            step();
+        }
+        for (auto& child : game->wires().sp_layer->children())
+            if (child->tag == "bullet" && !child->destroyed()) ++shot;
+        EXPECT_EQ(shot, c.bullets) << c.what;
+    }
 }
 
 }  // namespace

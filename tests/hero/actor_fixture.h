@@ -15,6 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
+#include "platform/physics/rigid_body.h"
 #include "shell/main.h"
 
 namespace qb::testing {
@@ -80,6 +81,15 @@ struct ActorFixture : ::testing::Test {
         wires.sp_role = &role;
         game().wire(wires);
         return role;
+    }
+
+    // The node's body moves along the up axis rotated by `angle` degrees.
+    static void expectMovingAlong(const engine::Node& node, float angle) {
+        const engine::Vec2 v = node.get<engine::RigidBody2D>()->velocity();
+        const engine::Vec2 expected = engine::upRotated(angle);
+        ASSERT_GT(v.length(), 0);
+        EXPECT_NEAR(v.x / v.length(), expected.x, 1e-3);
+        EXPECT_NEAR(v.y / v.length(), expected.y, 1e-3);
     }
 
     int countNamed(const engine::Node& parent, const std::string& name) const {

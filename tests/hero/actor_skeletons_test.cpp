@@ -31,6 +31,9 @@ TEST(ActorSkeletons, EachLoadsWithTheAnimationsItsPlayersAskFor) {
         {"hit_efx", {"hit_efx"}},
         {"dead_efx", {"dead_efx"}},
         {"fire", {"fire"}},
+        {"bullet0", {"bullet0"}},
+        {"fire_orb", {"fire_orb"}},
+        {"bomb_efx", {"bomb_efx"}},
     };
     engine::SkeletonLibrary::clear();
     engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
@@ -42,6 +45,7 @@ TEST(ActorSkeletons, EachLoadsWithTheAnimationsItsPlayersAskFor) {
     }
     // The one-shot effects end (their "complete" removes them); the loops run until hidden.
     EXPECT_EQ(engine::SkeletonLibrary::get("hit_efx")->animations.at("hit_efx").repeat, 1);
+    EXPECT_EQ(engine::SkeletonLibrary::get("bomb_efx")->animations.at("bomb_efx").repeat, 1);
     EXPECT_EQ(engine::SkeletonLibrary::get("nei")->animations.at("act_nei1").repeat, 0);
     EXPECT_EQ(engine::SkeletonLibrary::get("enemy0")->animations.at("xz").repeat, 0);
 }

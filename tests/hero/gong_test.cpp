@@ -12,13 +12,11 @@
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
-#include "platform/physics/rigid_body.h"
 
 namespace qb::testing {
 namespace {
 
 using engine::Node;
-using engine::Vec2;
 using engine::Vec3;
 
 using GongTest = ActorFixture;
@@ -90,11 +88,7 @@ TEST_F(GongTest, EnemiesArePushedAwayFromTheHero) {
         Node& enemy = spawn("Pre/enemy0", role.position + c.offset);
         game().addGong();
         step(2);  // the blow lands in the first step, its push moves the body in the next
-        const Vec2 v = enemy.get<engine::RigidBody2D>()->velocity();
-        const Vec2 expected = engine::upRotated(c.angle);
-        ASSERT_GT(v.length(), 0);
-        EXPECT_NEAR(v.x / v.length(), expected.x, 1e-3);
-        EXPECT_NEAR(v.y / v.length(), expected.y, 1e-3);
+        expectMovingAlong(enemy, c.angle);
         const Enemy& struck = *enemy.get<Enemy>();
         EXPECT_EQ(struck.enemy_hp, struck.enemy_max_hp - 1) << "struck once";
         for (auto& child : layer->children())
