@@ -15,11 +15,9 @@
 #include <vector>
 
 #include "battle/game.h"
-#include "content/content.h"
+#include "bench_arena.h"
 #include "enemies/enemy.h"
-#include "platform/core/log.h"
 #include "platform/core/loop.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
@@ -118,28 +116,8 @@ constexpr float kDt = engine::Time::fixedDeltaTime;
 constexpr int kMeasured = 500;
 
 // The battle scene past its taunt with ten enemies placed by hand in place of the level's own.
-struct BusyArena {
-    qb::Game* game = nullptr;
-    engine::Loop loop;
-
+struct BusyArena : bench::BattleArena {
     BusyArena() {
-        qb::resetProcessState();
-        engine::Log::setEcho(false);
-        engine::Random::seed(1234);
-        qb::registerContent();
-        qb::Main::loadProfile();
-        engine::SceneManager::loadNow("Story1");
-        game = qb::Game::share();
-        loop.frame(kDt);
-        qb::Main::profile.first_game = 1;
-        game->actOver_main();
-        game->btnTalkClose();
-        // Shielded for good: the count is of a busy arena, not of a run that ends in a fall.
-        game->visit.role_wudi_state = true;
-        game->visit.role_wudi_time = 1e9f;
-        for (auto& child : layer())
-            if (child->tag == "enemy") child->destroy();
-        game->visit.game_enemy_max_num = 0;
         qb::Main::profile.role_gong_atk = 1;
         for (int i = 0; i < 10; ++i)
             game->addEnemy(i % 3, {i % 2 ? 4.0f : -4.0f, -4.0f + 0.8f * static_cast<float>(i), -1});
@@ -148,10 +126,9 @@ struct BusyArena {
             if (auto* e = child->get<qb::Enemy>()) e->enemy_hp = e->enemy_max_hp = 1e9f;
         if (game->wires().joysk) game->wires().joysk->setDirect(true, 0, 0);
     }
-    ~BusyArena() { engine::SceneManager::unload(); }
 
     const std::vector<std::unique_ptr<engine::Node>>& layer() const {
-        return game->wires().sp_layer->children();
+        return BattleArena::layer().children();
     }
 
     // Outside the counted part: the wave is the bench's doing, not the step's.
