@@ -21,6 +21,8 @@ void AdRewards::initAds() {
     rewardBasedVideo = engine::Ads::rewardedVideo();
     rewardBasedVideo->onLoaded = [this] { HandleRewardBasedVideoLoaded(); };
     rewardBasedVideo->onFailedToLoad = [] {};
+    rewardBasedVideo->onRewarded = [this] { handlers_.rewarded(); };
+    rewardBasedVideo->onClosed = [this] { handlers_.closed(); };
     RequestRewardBasedVideo();
 }
 

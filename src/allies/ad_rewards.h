@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/ads/ad_service.h"
 
@@ -13,7 +15,13 @@ namespace qb {
 // the subscription to the process's one rewarded-video service, held only while this visit lives.
 class AdRewards {
 public:
-    AdRewards() = default;
+    // What the controller does when a video was watched to the end, and when it closes.
+    struct Handlers {
+        std::function<void()> rewarded;
+        std::function<void()> closed;
+    };
+
+    explicit AdRewards(Handlers handlers) : handlers_(std::move(handlers)) {}
     AdRewards(const AdRewards&) = delete;
     AdRewards& operator=(const AdRewards&) = delete;
     ~AdRewards();
@@ -31,6 +39,7 @@ public:
     void release();
 
 private:
+    Handlers handlers_;
     std::unique_ptr<engine::Interstitial> interstitial;
     // The provider's one shared service; empty once another provider is installed.
     engine::RewardedVideoRef rewardBasedVideo;

@@ -101,9 +101,18 @@ public:
     void getRoleGong();
     void refrushSkill();
     void btnSkill(int index);
-    void dealGetSkill();
     void addBullet(int index);
     void addbomb(engine::Vec3 pos);
+
+    // --- the level-up skill choice ---
+    // Stops the battle and offers two skills on the choice panel.
+    void dealGetSkill();
+    static std::string getSkillInfo(int t_id, int t_lv);
+    // Raises the skill of offer entry `index` (0 or 1), with its effect shown at once.
+    void getSkillLevel(int index);
+    // The panel's buttons: 0 and 1 take a card, 2 asks for a video that grants both.
+    void btnGet_select(int index);
+    void getAllSkill();
 
     // --- camp menu ---
     void btnMain(int index);
@@ -120,6 +129,9 @@ public:
     void ShowNetVideo();
     void HandleInterstitialClosed();
     void HandleRewardBasedVideoLoaded();
+    // Pays the pending reward code: codes 1 and 20 only when the watched video closes.
+    void HandleRewardBasedVideoRewarded();
+    void HandleRewardBasedVideoClosed();
 
 private:
     struct Parts;

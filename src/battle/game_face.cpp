@@ -91,8 +91,6 @@ void Game::refrushSkill() {
 void Game::btnSkill(int index) {
     parts().training.btnSkill(index);
 }
-// The level-up offer comes with the skill catalogue; until then a level advances without one.
-void Game::dealGetSkill() {}
 void Game::addBullet(int index) {
     parts().fire.addBullet(index);
 }

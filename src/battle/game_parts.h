@@ -11,11 +11,12 @@
 #include "battle/wave_launcher.h"
 #include "feedback/feedback.h"
 #include "platform/ads/ad_service.h"
+#include "skills/skill_offer.h"
 #include "skills/training_panel.h"
 
 namespace qb {
 
-// The controller's parts, each with its own view of the scene. The skill offer, the mastery
+// The controller's parts, each with its own view of the scene. The mastery
 // draw and the allies join here as parts of their own folders when they are built.
 struct Game::Parts {
     LevelFlow levels;
@@ -26,6 +27,7 @@ struct Game::Parts {
     FireSpawner fire;
     Feedback feedback;
     TrainingPanel training;
+    SkillOffer offer;
     CampView camp;
     CampMenu menu;
     AdRewards ads;

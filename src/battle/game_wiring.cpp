@@ -56,6 +56,14 @@ std::array<std::reference_wrapper<engine::Node>, 3> threeChildren(engine::Node& 
     return {child(parent, p + "0"), child(parent, p + "1"), child(parent, p + "2")};
 }
 
+SkillOffer::Card card(engine::Node& panel, int k) {
+    engine::Node& btn = child(panel, "btn_sel" + std::to_string(k));
+    engine::Node& info = child(panel, "info_skill" + std::to_string(k));
+    return {childWith<engine::Image>(panel, btn.name()), child(btn, "img_zj"),
+            childWith<engine::Image>(info, "img"),       child(info, "img_zj"),
+            childWith<engine::Label>(info, "txt_n"),     childWith<engine::Label>(info, "txt")};
+}
+
 }  // namespace
 
 #define QB_NEED(name) need(w.name, #name)
@@ -92,11 +100,13 @@ void Game::wire(const SceneWires& w) {
         FireSpawner({*w.sp_role, *w.sp_layer}),
         Feedback({*w.sp_layer}),
         TrainingPanel({threeChildren(*w.skill_layer, "btn_s"), *w.ui_no_nei}, skills),
+        SkillOffer({*w.ui_get_skill, {card(*w.ui_get_skill, 0), card(*w.ui_get_skill, 1)}}, skills),
         CampView({*w.main_liao0, *w.main_liao1, *w.skill_layer,
                   componentOf<engine::AnimationPlayer>(w.main_play, "main_play"), main_layer,
                   child(main_layer, "img_nei"), child(main_layer, "btn_info"), *w.total_nei}),
         CampMenu({*w.other_layer, *w.other2_layer, *w.ui_info, *w.ui_no_nei, *w.as_bg}),
-        AdRewards(),
+        AdRewards({[this] { HandleRewardBasedVideoRewarded(); },
+                   [this] { HandleRewardBasedVideoClosed(); }}),
     });
 }
 

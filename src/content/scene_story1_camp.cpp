@@ -23,12 +23,6 @@ using engine::TextAlign;
 constexpr float kCornerButtonX = 284, kCornerButtonY = 465;
 constexpr engine::Vec2 kCornerButton{56, 56};
 
-engine::Label& outlined(engine::Label& l) {
-    l.outline = true;
-    l.outlineColor = palette::ink;
-    return l;
-}
-
 // A hanging banner with a vertical line of calligraphy; slides off the screen when a run starts.
 Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
     Node& n = kit::node(canvas, name, {x, 150});

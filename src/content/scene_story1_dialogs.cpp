@@ -30,9 +30,7 @@ void textLines(Node& body, const std::vector<std::string>& lines, float x, float
 void buildTalk(Node& canvas, Game& game, SceneWires& wires) {
     Panel p = panel(canvas, "ui_talk", {0, -250}, {600, 250}, "挑戰");
     kit::image(p.body, "emblem", {-215, 5}, {104, 104}, sprite::kEmblem);
-    auto& mark = kit::label(p.body, "emblem_txt", {-215, 7}, "戰", 54, palette::paper);
-    mark.outline = true;
-    mark.outlineColor = palette::ink;
+    outlined(kit::label(p.body, "emblem_txt", {-215, 7}, "戰", 54, palette::paper));
     textButton(p.body, "btnTalkClose", {175, -62}, {180, 56}, sprite::kButtonRed, "迎戰",
                [&game] { game.btnTalkClose(); });
     // The taunt is the dialog's own child "txt", drawn over the sheet.
@@ -105,7 +103,6 @@ void buildDialogs(Node& canvas, Game& game, SceneWires& wires) {
 }
 
 void buildPlaceholders(Node& canvas, SceneWires& wires) {
-    wires.ui_get_skill = &placeholder(canvas, "ui_get_skill", "選擇武學");
     wires.ui_hud = &placeholder(canvas, "ui_hud", "提示");
     wires.ui_buy = &placeholder(canvas, "ui_buy", "獲取修為");
     wires.help_layer = &placeholder(canvas, "help_layer", "俠客相助");

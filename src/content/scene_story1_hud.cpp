@@ -19,12 +19,6 @@ using engine::TextAlign;
 
 constexpr float kBarY = 470;
 
-engine::Label& outlined(engine::Label& l) {
-    l.outline = true;
-    l.outlineColor = palette::ink;
-    return l;
-}
-
 void buildLevelBar(Node& hud, SceneWires& wires) {
     wires.txt_level0 =
         &outlined(kit::label(hud, "txt_level0", {-242, kBarY}, "Lv.1", 24, palette::goldLight));

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Label;
 class Node;
 }  // namespace engine
 
@@ -30,6 +31,7 @@ void buildCamp(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHearts(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHud(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildDialogs(engine::Node& canvas, Game& game, SceneWires& wires);
+void buildSkillChoice(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildPlaceholders(engine::Node& canvas, SceneWires& wires);
 
 // Sound sources under `parent`.
@@ -52,6 +54,8 @@ void veil(engine::Node& parent);
 engine::Button& textButton(engine::Node& parent, const std::string& name, engine::Vec2 pos,
                            engine::Vec2 size, const char* sprite, const std::string& caption,
                            std::function<void()> onClick);
+// Gives `label` the ink outline light captions wear over art; returns it.
+engine::Label& outlined(engine::Label& label);
 // A small icon and a label beside it, left aligned; returns the label's node.
 engine::Node& iconLabel(engine::Node& parent, const std::string& iconName,
                         const std::string& sprite, const std::string& labelName, engine::Vec2 pos,

@@ -12,8 +12,14 @@ namespace qb::story1 {
 namespace {
 // Large enough to cover the canvas of every aspect class.
 constexpr engine::Vec2 kVeilSize{1200, 1800};
-// Sheets at least this wide for their height use the wide panel art.
-constexpr float kWideAspect = 1.8f;
+// Sheets at least this wide for their height use the wide panel art, at most this the tall one.
+constexpr float kWideAspect = 1.8f, kTallAspect = 0.9f;
+
+const char* sheetFor(engine::Vec2 size) {
+    const float aspect = size.x / size.y;
+    if (aspect >= kWideAspect) return sprite::kPanelWide;
+    return aspect <= kTallAspect ? sprite::kPanelTall : sprite::kPanel;
+}
 }  // namespace
 
 Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
@@ -21,13 +27,10 @@ Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, eng
     engine::Node& root = kit::node(parent, name, {0, 0});
     veil(root);
     engine::Node& body = kit::node(root, "body", pos);
-    const bool wide = size.x >= kWideAspect * size.y;
-    kit::image(body, "sheet", {0, 0}, size, wide ? sprite::kPanelWide : sprite::kPanel);
+    kit::image(body, "sheet", {0, 0}, size, sheetFor(size));
     const float top = size.y / 2;
     kit::image(body, "ribbon", {0, top}, {258, 56}, sprite::kRibbon);
-    auto& caption = kit::label(body, "title", {0, top}, title, 32, palette::paper);
-    caption.outline = true;
-    caption.outlineColor = palette::ink;
+    outlined(kit::label(body, "title", {0, top}, title, 32, palette::paper));
     return {root, body};
 }
 
@@ -42,10 +45,7 @@ engine::Button& textButton(engine::Node& parent, const std::string& name, engine
                            engine::Vec2 size, const char* sprite, const std::string& caption,
                            std::function<void()> onClick) {
     auto& button = kit::button(parent, name, pos, size, sprite, "", std::move(onClick));
-    auto& label =
-        kit::label(button.node(), "caption", {0, 2}, caption, size.y * 0.42f, palette::paper);
-    label.outline = true;
-    label.outlineColor = palette::ink;
+    outlined(kit::label(button.node(), "caption", {0, 2}, caption, size.y * 0.42f, palette::paper));
     return button;
 }
 
@@ -53,11 +53,15 @@ engine::Node& iconLabel(engine::Node& parent, const std::string& iconName,
                         const std::string& sprite, const std::string& labelName, engine::Vec2 pos,
                         const std::string& text, float fontSize, engine::Color color) {
     kit::image(parent, iconName, pos, {fontSize * 1.3f, fontSize * 1.3f}, sprite);
-    auto& label = kit::label(parent, labelName, {pos.x + fontSize * 0.95f, pos.y}, text, fontSize,
-                             color, engine::TextAlign::Left);
+    return outlined(kit::label(parent, labelName, {pos.x + fontSize * 0.95f, pos.y}, text, fontSize,
+                               color, engine::TextAlign::Left))
+        .node();
+}
+
+engine::Label& outlined(engine::Label& label) {
     label.outline = true;
     label.outlineColor = palette::ink;
-    return label.node();
+    return label;
 }
 
 }  // namespace qb::story1

@@ -58,6 +58,16 @@ inline SceneWires stubWires(engine::Node& holder) {
     for (int i = 0; i < 5; ++i) under(*w.hp_layer, "hp" + std::to_string(i)).add<engine::Image>();
     under(*w.hp_layer, "btn_add");
     for (int i = 0; i < 3; ++i) under(*w.skill_layer, "btn_s" + std::to_string(i));
+    for (const char* k : {"0", "1"}) {
+        engine::Node& pick = under(*w.ui_get_skill, std::string("btn_sel") + k);
+        pick.add<engine::Image>();
+        under(pick, "img_zj");
+        engine::Node& info = under(*w.ui_get_skill, std::string("info_skill") + k);
+        under(info, "img").add<engine::Image>();
+        under(info, "img_zj");
+        under(info, "txt_n").add<engine::Label>();
+        under(info, "txt").add<engine::Label>();
+    }
     under(*w.main_layer, "img_nei");
     under(*w.main_layer, "btn_info");
     w.main_play = &node("main_play");

@@ -246,7 +246,7 @@ private:
 
     std::string set(const ScriptLine& line) {
         if (line.words.size() < 3) return usage("set NAME VALUE");
-        return FieldReader::write(line.words[1], line.restAfter(2));
+        return FieldReader::write(line.words[1], line.valueAfter(2));
     }
 
     std::string expect(const ScriptLine& line) {
@@ -254,7 +254,7 @@ private:
         const std::string_view name = line.words[1], opText = line.words[2];
         auto op = parseCompareOp(opText);
         if (!op) return "unknown comparison " + quoted(opText) + " (== != < <= > >=)";
-        const std::string_view wanted = line.restAfter(3);
+        const std::string wanted = line.valueAfter(3);
         auto reading = FieldReader::read(name);
         if (!reading.error.empty()) return reading.error;
         if (compareValues(reading.value, *op, wanted)) return {};

@@ -43,6 +43,21 @@ std::string_view ScriptLine::restAfter(std::size_t count) const {
     return text.substr(from);
 }
 
+std::string ScriptLine::valueAfter(std::size_t count) const {
+    const std::string_view rest = restAfter(count);
+    std::string value;
+    value.reserve(rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '\\' && i + 1 < rest.size() && rest[i + 1] == 'n') {
+            value += '\n';
+            ++i;
+        } else {
+            value += rest[i];
+        }
+    }
+    return value;
+}
+
 std::optional<float> parseFiniteFloat(std::string_view word) {
     auto v = Fields::parseReal(word);
     if (!v || !std::isfinite(static_cast<float>(*v))) return std::nullopt;

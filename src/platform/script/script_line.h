@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct ScriptLine {
     bool empty() const { return words.empty(); }
     // Everything after the first `count` words, blanks around it removed ("" when nothing).
     std::string_view restAfter(std::size_t count) const;
+    // The same as a value: each backslash-n in it stands for a line break, so a script line can
+    // hold a text of several lines.
+    std::string valueAfter(std::size_t count) const;
 };
 
 // The views point into `line`, which must outlive the result.

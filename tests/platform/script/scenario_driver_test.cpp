@@ -101,6 +101,7 @@ struct DriverFixture : ::testing::Test {
         ui.addChild("left").addChild("dup").position.x = -7;
         ui.addChild("right").addChild("dup").position.x = 7;
         ui.addChild("txt_title").add<Label>().text = "修為 <color=#FFD700>9</color>";
+        ui.addChild("txt_lines").add<Label>().text = "one\ntwo";
         Image& bar = ui.addChild("img_bar").add<Image>();
         bar.fill = 0.25f;
         bar.sprite = "bar";
@@ -214,6 +215,10 @@ TEST_F(DriverFixture, SetWritesFieldsAndNodeProperties) {
             "set node:left.active false\nexpect node:left/dup.active == false\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(flag);
+}
+
+TEST_F(DriverFixture, ABackslashNInAValueIsALineBreak) {
+    EXPECT_EQ(run("expect node:txt_lines.text == one\\ntwo\n").status, 0);
 }
 
 TEST_F(DriverFixture, TapPressesTheButtonLikeAFinger) {

@@ -1,0 +1,54 @@
+// The level-up skill choice: the offer stops the battle until a card is taken.
+#include "battle/actors.h"
+#include "battle/game.h"
+#include "battle/game_parts.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "skills/skill_texts.h"
+
+namespace qb {
+
+void Game::dealGetSkill() {
+    engine::Time::timeScale = 0;
+    parts().offer.dealGetSkill();
+}
+
+std::string Game::getSkillInfo(int t_id, int t_lv) {
+    return qb::getSkillInfo(t_id, t_lv);
+}
+
+void Game::getSkillLevel(int index) {
+    const std::optional<SkillId> raised = parts().offer.getSkillLevel(index);
+    if (raised == SkillId::FireWall) {
+        if (auto* role = sp_role().get<HeroActor>())
+            if (FireWallActor* wall = role->fireWall()) wall->refrushFireWall();
+    } else if (raised == SkillId::Gong) {
+        getRoleGong();
+    }
+}
+
+void Game::btnGet_select(int index) {
+    // A tap that reaches the panel after it closed, or a second tap while it closes, takes nothing.
+    if (!parts().offer.isOpen()) return;
+    if (index == 0 || index == 1) {
+        skills.game_get_all_level += 1;
+        getSkillLevel(index);
+        engine::Time::timeScale = 1;
+        parts().offer.close();
+    } else if (index == 2) {
+        visit.video_index = 1;
+        visit.video_success1 = false;
+        ShowRewardBasedVideo();
+    }
+}
+
+void Game::getAllSkill() {
+    if (!parts().offer.isOpen()) return;
+    skills.game_get_all_level += 1;
+    getSkillLevel(0);
+    getSkillLevel(1);
+    engine::Time::timeScale = 1;
+    parts().offer.close();
+}
+
+}  // namespace qb

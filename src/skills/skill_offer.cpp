@@ -1,0 +1,76 @@
+#include "skills/skill_offer.h"
+
+#include <cstddef>
+#include <string>
+
+#include "platform/core/node.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "shell/main.h"
+#include "skills/random_sort.h"
+#include "skills/skill_texts.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kGongId = static_cast<int>(SkillId::Gong);
+// Highest run level of skills 0 ... 7 (skill 8 has none).
+constexpr std::array<int, 8> kMaxLevel{3, 3, 3, 1, 1, 1, 1, 1};
+
+int entryOf(int level, int id) {
+    return level * 100 + id;
+}
+
+bool mastered(int id) {
+    return Main::profile.skill_advance_lv[static_cast<std::size_t>(id)] == 1;
+}
+
+}  // namespace
+
+std::vector<int> SkillOffer::candidates(const RunSkills& skills) {
+    std::vector<int> list;
+    for (std::size_t id = 0; id < kMaxLevel.size(); ++id)
+        if (skills.level[id] < kMaxLevel[id])
+            list.push_back(entryOf(skills.level[id], static_cast<int>(id)));
+    list.push_back(entryOf(skills[SkillId::Gong], kGongId));
+    return list;
+}
+
+void SkillOffer::dealGetSkill() {
+    n_.ui_get_skill.setActive(true);
+    list_ = RandomSortList(candidates(skills_));
+    // Only skill 8 left: the second card offers it one level further.
+    if (list_.size() <= 1) list_.push_back(entryOf(skills_[SkillId::Gong] + 1, kGongId));
+    for (std::size_t k = 0; k < n_.cards.size(); ++k) showCard(n_.cards[k], list_[k]);
+}
+
+void SkillOffer::showCard(const Card& card, int entry) const {
+    const int id = entry % 100;
+    const int level = entry / 100;
+    const std::string icon = "g_skill" + std::to_string(id);
+    card.btn_sel.sprite = icon;
+    card.btn_sel_zj.setActive(mastered(id));
+    card.info_img.sprite = icon;
+    card.info_zj.setActive(mastered(id));
+    card.txt_n.text = skillTitle(id, level);
+    card.txt.text = getSkillInfo(id, level);
+}
+
+std::optional<SkillId> SkillOffer::getSkillLevel(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list_.size()) return std::nullopt;
+    const int id = list_[static_cast<std::size_t>(index)] % 100;
+    if (id < 0 || id > kGongId) return std::nullopt;
+    skills_.level[static_cast<std::size_t>(id)] += 1;
+    return static_cast<SkillId>(id);
+}
+
+bool SkillOffer::isOpen() const {
+    return n_.ui_get_skill.activeSelf();
+}
+
+void SkillOffer::close() {
+    n_.ui_get_skill.setActive(false);
+}
+
+}  // namespace qb

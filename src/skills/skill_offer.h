@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "skills/run_skills.h"
+
+namespace engine {
+class Image;
+class Label;
+class Node;
+}  // namespace engine
+
+namespace qb {
+
+// The level-up choice: the offer of two run skills and the panel that shows it.
+class SkillOffer {
+public:
+    // One card: "btn_sel" + k and "info_skill" + k with their children.
+    struct Card {
+        engine::Image& btn_sel;    // the card's button, showing the skill's icon
+        engine::Node& btn_sel_zj;  // its mastered badge
+        engine::Image& info_img;   // the icon beside the texts
+        engine::Node& info_zj;     // its mastered badge
+        engine::Label& txt_n;      // the title
+        engine::Label& txt;        // the description
+    };
+    struct Nodes {
+        engine::Node& ui_get_skill;
+        std::array<Card, 2> cards;
+    };
+
+    SkillOffer(Nodes nodes, RunSkills& skills) : n_(nodes), skills_(skills) {}
+
+    // Offer entries (level × 100 + id) of every skill that can still be raised, in id order;
+    // skill 8 has no cap and is always among them.
+    static std::vector<int> candidates(const RunSkills& skills);
+
+    // Draws the offer and shows it on the open panel.
+    void dealGetSkill();
+    // Raises the skill of offer entry `index` (0 or 1) by one level; the id raised, if any.
+    std::optional<SkillId> getSkillLevel(int index);
+    bool isOpen() const;
+    void close();
+
+    const std::vector<int>& game_skill_list() const { return list_; }
+
+private:
+    void showCard(const Card& card, int entry) const;
+
+    Nodes n_;
+    RunSkills& skills_;
+    std::vector<int> list_;
+};
+
+}  // namespace qb

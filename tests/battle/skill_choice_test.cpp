@@ -1,0 +1,172 @@
+// The level-up choice in the battle scene: the offer, the cards, the picks and the video grant.
+#include <memory>
+#include <string>
+
+#include "hero/fire_wall.h"
+#include "hero/role.h"
+#include "platform/ads/ad_service.h"
+#include "platform/ads/scripted_ads.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "story1_fixture.h"
+
+namespace qb::test {
+namespace {
+
+struct SkillChoice : Story1Fixture {
+    engine::ScriptedAdProvider* ads = nullptr;
+
+    void SetUp() override {
+        Story1Fixture::SetUp();
+        auto provider = std::make_unique<engine::ScriptedAdProvider>();
+        ads = provider.get();
+        ads->setVideoReady(true);
+        engine::Ads::install(std::move(provider));
+        Main::profile.first_game = 1;
+        load();
+        frames(1);
+        game->actOver_main();
+        game->btnTalkClose();
+        engine::Ads::provider().pump();  // the video loads
+    }
+    void TearDown() override {
+        Story1Fixture::TearDown();
+        engine::Ads::reset();
+    }
+    // Every skill at its cap but the attack bonus (which has none) and those in `open`.
+    static void capAllBut(std::initializer_list<SkillId> open) {
+        for (SkillId id : {SkillId::FireBullet, SkillId::FireWall, SkillId::Baoji})
+            Game::skills[id] = 3;
+        for (SkillId id : {SkillId::Bomb, SkillId::Wudi, SkillId::Burn, SkillId::SecondKill,
+                           SkillId::BossDouble})
+            Game::skills[id] = 1;
+        for (SkillId id : open) Game::skills[id] = 0;
+    }
+    // The card that shows skill `id`, or -1.
+    int cardOf(SkillId id) {
+        const std::string icon = "g_skill" + std::to_string(static_cast<int>(id));
+        for (int k : {0, 1})
+            if (find("btn_sel" + std::to_string(k)).get<engine::Image>()->sprite == icon) return k;
+        return -1;
+    }
+    // Child `name` of card k's node `part` ("btn_sel" or "info_skill").
+    engine::Node& of(const char* part, int k, const char* name) {
+        return *find(part + std::to_string(k)).findDeep(name);
+    }
+    std::string text(int k, const char* label) {
+        return of("info_skill", k, label).get<engine::Label>()->text;
+    }
+    bool panelOpen() { return shown("ui_get_skill"); }
+    FireLayer& wall() { return *game->sp_role().get<Role>()->fire_layer->get<FireLayer>(); }
+};
+
+TEST_F(SkillChoice, TakingACardRaisesItsSkillAtOnceAndTheBattleRunsOn) {
+    capAllBut({SkillId::FireWall});
+    game->dealGetSkill();
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    const int k = cardOf(SkillId::FireWall);
+    ASSERT_NE(k, -1);
+    EXPECT_EQ(text(k, "txt_n"), "真氣環繞1");
+    EXPECT_FALSE(wall().efx_fire[0]->activeSelf());
+
+    game->btnGet_select(k);
+    EXPECT_EQ(Game::skills[SkillId::FireWall], 1);
+    EXPECT_TRUE(wall().efx_fire[0]->activeSelf()) << "the new orb shows at once";
+    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(panelOpen());
+
+    // A second tap reaching the closed panel takes nothing more.
+    game->btnGet_select(k);
+    game->btnGet_select(1 - k);
+    EXPECT_EQ(Game::skills[SkillId::FireWall], 1);
+    EXPECT_EQ(Game::skills[SkillId::Gong], 0);
+    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+}
+
+TEST_F(SkillChoice, WithOnlyTheAttackBonusLeftBothCardsOfferItAndItRaisesTheAttackAtOnce) {
+    for (int mastery : {0, 1}) {
+        SCOPED_TRACE(mastery);
+        Main::profile.skill_advance_lv[8] = mastery;
+        capAllBut({});
+        Game::skills[SkillId::Gong] = 0;
+        game->getRoleGong();
+        const int before = Main::profile.role_gong_atk;
+        game->dealGetSkill();
+        for (int k : {0, 1}) {
+            EXPECT_EQ(text(k, "txt_n"), "真气破");
+            EXPECT_TRUE(text(k, "txt").starts_with("臨時攻擊力+3。"));
+            EXPECT_EQ(of("btn_sel", k, "img_zj").activeSelf(), mastery == 1);
+        }
+        game->btnGet_select(1);
+        EXPECT_EQ(Game::skills[SkillId::Gong], 1);
+        EXPECT_EQ(Main::profile.role_gong_atk, before + (mastery ? 6 : 3));
+    }
+}
+
+TEST_F(SkillChoice, OtherIndicesDoNothing) {
+    game->dealGetSkill();
+    game->visit.video_index = 7;
+    for (int index : {-1, 3, 100}) game->btnGet_select(index);
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(Game::skills.game_get_all_level, 0);
+    EXPECT_EQ(game->visit.video_index, 7);
+    for (int level : Game::skills.level) EXPECT_EQ(level, 0);
+}
+
+TEST_F(SkillChoice, AWatchedVideoGrantsBothCardsOnceWhenItCloses) {
+    capAllBut({});
+    game->dealGetSkill();
+    game->visit.video_success1 = true;
+    game->btnGet_select(2);
+    EXPECT_EQ(game->visit.video_index, 1);
+    EXPECT_FALSE(game->visit.video_success1);
+    EXPECT_EQ(ads->videoShows(), 1);
+    EXPECT_TRUE(panelOpen()) << "open while the video plays";
+
+    engine::Ads::provider().pump();  // rewarded, then closed
+    EXPECT_EQ(Game::skills[SkillId::Gong], 2) << "both cards: the bonus and the bonus one further";
+    EXPECT_EQ(Game::skills.game_get_all_level, 1) << "one choice";
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_FALSE(panelOpen());
+
+    game->HandleRewardBasedVideoClosed();  // a second closed event pays nothing twice
+    EXPECT_EQ(Game::skills[SkillId::Gong], 2);
+    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+}
+
+TEST_F(SkillChoice, AVideoClosedEarlyGrantsNothingAndTheCardsStayOpen) {
+    game->dealGetSkill();
+    ads->setNextVideoWatched(false);
+    game->btnGet_select(2);
+    engine::Ads::provider().pump();
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(Game::skills.game_get_all_level, 0);
+    game->btnGet_select(0);
+    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_FALSE(panelOpen());
+}
+
+TEST_F(SkillChoice, EverySecondClearedLevelOffersUntilFifteenChoices) {
+    const struct {
+        int cleared_to, choices;
+        bool offered;
+    } cases[] = {{1, 0, false}, {2, 0, true}, {2, 14, true}, {4, 15, false}};
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.cleared_to) + " after " + std::to_string(c.choices));
+        game->visit.game_level = c.cleared_to - 1;
+        Game::skills.game_get_all_level = c.choices;
+        game->visit.game_get_exp = 1000;
+        frames(60);
+        EXPECT_EQ(game->visit.game_level, c.cleared_to);
+        EXPECT_EQ(panelOpen(), c.offered);
+        EXPECT_EQ(engine::Time::timeScale, c.offered ? 0 : 1);
+        if (c.offered) game->btnGet_select(0);
+    }
+}
+
+}  // namespace
+}  // namespace qb::test
