@@ -65,10 +65,6 @@ void sightChild(Node& root, float scale) {
     sight.radius = kSightWorld / scale;
     sight.offset = {0, kCentre};
     see.sight = &sight;
-    // The same circle stays in Box2D's broad phase, meeting nothing: the order in which Box2D
-    // makes and solves the crowd's contacts follows the shape of its proxy tree, and the
-    // recorded runs were made with this circle in it. It is most of a crowd's step.
-    circleArea(see.node(), kSightWorld / scale).mask = 0;
 }
 
 void bodyChild(Node& root, float scale) {
