@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -84,6 +85,11 @@ int runHeadless(const Options& o) {
     std::istream* in = &std::cin;
     std::string source = "standard input";
     if (o.script != "-") {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(o.script, ec)) {
+            std::cerr << "qiburst: the script " << o.script << " is not a file that can be read\n";
+            return kUsageError;
+        }
         file.open(o.script);
         if (!file) {
             std::cerr << "qiburst: cannot read the script " << o.script << "\n";

@@ -321,6 +321,15 @@ TEST_F(DriverFixture, FaultsNameTheLineAndStopTheRun) {
     }
 }
 
+TEST_F(DriverFixture, AScriptThatCannotBeReadToItsEndFails) {
+    ScenarioDriver driver(hooks());
+    std::istringstream in("step 1\n");
+    in.setstate(std::ios::badbit);  // as a read error leaves it
+    std::ostringstream out, err;
+    EXPECT_EQ(driver.run(in, "t.qbs", out, err), 2);
+    EXPECT_EQ(err.str(), "t.qbs: reading the script failed\n");
+}
+
 TEST_F(DriverFixture, FailedExpectPrintsNameAndBothValuesThenStops) {
     const auto r = run("step 2\nexpect Test.steps == 3\nstep 5\n");
     EXPECT_EQ(r.status, 1);
