@@ -26,7 +26,7 @@ TEST(SkillCandidates, EverySkillThatCanStillBeRaisedAtItsNextLevel) {
     const struct {
         const char* name;
         RunSkills skills;
-        std::vector<int> offered;
+        std::vector<SkillOffer::Entry> offered;
     } cases[] = {
         {"a fresh run", {}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
         {"levels 2 of 3 offered as 200 + id, maxed ones left out",

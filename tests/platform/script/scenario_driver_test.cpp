@@ -296,6 +296,9 @@ TEST_F(DriverFixture, FaultsNameTheLineAndStopTheRun) {
                   "t.qbs:1: \"-1\" is not a time scale (a number, 0 or more)\n"},
              Case{"set node:img_bar.fill full",
                   "t.qbs:1: node:img_bar.fill: \"full\" is not a number\n"},
+             Case{"set node:panel.sx 3.4e38",
+                  "t.qbs:1: node:panel.sx: \"3.4e38\" is not a position or scale the game can "
+                  "place (a number from -1e6 to 1e6)\n"},
              Case{"expect Test.steps ~ 3", "t.qbs:1: unknown comparison \"~\" (== != < <= > >=)\n"},
              Case{"joystick hold 2 0", "t.qbs:1: joystick values run from -1 to 1\n"},
              Case{"joystick wiggle",
