@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/bot_run.h"
 #include "app/options.h"
 #include "app/recording_file.h"
 #include "app/replay_run.h"
@@ -180,6 +181,14 @@ int main(int argc, char** argv) {
     cli.add_option("--print", o.print,
                    "with --replay: print these fields (as the driver's print) at the end")
         ->needs(replay);
+    auto* bot = cli.add_option("--bot", o.bot_runs,
+                               "play RUNS whole runs headless with the bot, a line a run")
+                    ->excludes(headless, script, replay, record);
+    cli.add_option("--report", o.report, "with --bot: write the runs as JSON to FILE")->needs(bot);
+    cli.add_option("--record-dir", o.record_dir, "with --bot: a recording of each run in DIR")
+        ->needs(bot);
+    cli.add_flag("--videos", o.bot_videos, "with --bot: watch the videos that are offered")
+        ->needs(bot);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -190,6 +199,7 @@ int main(int argc, char** argv) {
                      "from standard input) | --headless --replay FILE (a recording)\n";
         return kUsageError;
     }
+    if (o.bot_runs) return qb::app::runBot(o);
     if (!o.replay.empty()) return qb::app::runReplay(o);
     return o.headless ? runHeadless(o) : runWindowed(o);
 }

@@ -19,6 +19,10 @@ struct Options {
     std::string replay;  // play this recording headless
     bool rerecord = false;
     std::vector<std::string> print;  // fields printed once a replay has played to its end
+    std::optional<int> bot_runs;     // play this many runs with the bot
+    std::string report;              // the bot's JSON report
+    std::string record_dir;          // a recording of each of the bot's runs, here
+    bool bot_videos = false;         // the bot watches the videos it is offered
 };
 
 }  // namespace qb::app

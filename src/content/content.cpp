@@ -48,7 +48,7 @@ void registerContent() {
     engine::StateHash::install(battleStateDigest);
 }
 
-void resetProcessState() {
+void resetSessionState() {
     // The scene goes first: its nodes' onDestroy() may still reach the state reset below.
     engine::SceneManager::unload();
     engine::Time::reset();
@@ -58,6 +58,10 @@ void resetProcessState() {
     engine::Device::reset();
     engine::Ads::reset();
     engine::AudioOut::reset();
+}
+
+void resetProcessState() {
+    resetSessionState();
     engine::Prefs::useMemory();
     engine::Fields::clear();
     registerFields();

@@ -47,22 +47,28 @@ void ReplayPlayer::beforeStep() {
         return;
     }
     const RecordedStep& step = recording_.steps[next_];
-    if (tapsMade_ == next_) {
-        ++tapsMade_;
-        makeTaps(step.taps);
-    }
+    makeDueTaps();
     applyStick(step.stick);
     checkpoint();
     ++next_;
 }
 
-void ReplayPlayer::makeTaps(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        const std::string refused = tapByPath(path);
-        if (refused.empty()) continue;
-        outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": cannot tap " +
-                          path + ": " + refused;
-        return;
+void ReplayPlayer::makeDueTaps() {
+    if (tapsMade_ != next_ || next_ >= recording_.steps.size()) return;
+    makeTaps(recording_.steps[next_].taps, tapsInto_);
+    if (tapsInto_ < recording_.steps[next_].taps.size()) return;  // the rest once the scene is in
+    ++tapsMade_;
+    tapsInto_ = 0;
+}
+
+void ReplayPlayer::makeTaps(const std::vector<std::string>& paths, std::size_t& from) {
+    while (from < paths.size() && outcome_.desync.empty()) {
+        const std::string& path = paths[from++];
+        if (const std::string refused = tapByPath(path); !refused.empty())
+            outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": cannot tap " +
+                              path + ": " + refused;
+        else if (SceneManager::loadPending())
+            return;
     }
 }
 
@@ -90,10 +96,9 @@ ReplayOutcome ReplayPlayer::play(Loop& loop, double frameSeconds,
                                  const std::function<void()>& afterFrame) {
     const std::size_t total = recording_.steps.size();
     for (int still = 0; outcome_.desync.empty() && next_ < total;) {
-        if (Time::timeScale <= 0 && tapsMade_ == next_) {
-            ++tapsMade_;
-            makeTaps(recording_.steps[next_].taps);
-        }
+        // Between frames, as they were made; a frame of several steps makes the later steps'
+        // taps from inside (beforeStep).
+        makeDueTaps();
         const std::size_t before = next_;
         loop.frame(nextFrameSeconds(frameSeconds));
         if (afterFrame) afterFrame();
@@ -103,7 +108,11 @@ ReplayOutcome ReplayPlayer::play(Loop& loop, double frameSeconds,
                               ": the game time stood still and the step never came";
     }
     if (!outcome_.desync.empty()) return outcome_;
-    makeTaps(recording_.lastTaps);
+    std::size_t lastFrom = 0;
+    while (outcome_.desync.empty() && lastFrom < recording_.lastTaps.size()) {
+        makeTaps(recording_.lastTaps, lastFrom);
+        if (SceneManager::loadPending()) loop.frame(nextFrameSeconds(frameSeconds));
+    }
     outcome_.endHash = StateHash::now();
     // Frames longer than a step may run past the last one; then only the checkpoints compare.
     if (check_ && !ranPastTheEnd_ && outcome_.desync.empty() &&

@@ -36,7 +36,10 @@ public:
     ReplayOutcome play(Loop& loop, double frameSeconds, const std::function<void()>& afterFrame);
 
 private:
-    void makeTaps(const std::vector<std::string>& paths);
+    // The taps recorded before the next step, from where the last call stopped: a tap that asks
+    // for another scene stops the batch, as the taps after it were made once that scene was in.
+    void makeDueTaps();
+    void makeTaps(const std::vector<std::string>& paths, std::size_t& from);
     void checkpoint();
     double nextFrameSeconds(double frameSeconds) const;
 
@@ -44,6 +47,7 @@ private:
     const bool check_;
     std::size_t next_ = 0;      // the step about to run
     std::size_t tapsMade_ = 0;  // steps whose taps were made
+    std::size_t tapsInto_ = 0;  // taps of the next step's batch already made
     std::size_t checkpointAt_ = 0;
     bool ranPastTheEnd_ = false;
     ReplayOutcome outcome_;

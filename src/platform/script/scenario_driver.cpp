@@ -291,6 +291,12 @@ void ScenarioDriver::frame() {
     Ads::provider().pump();
 }
 
+std::string ScenarioDriver::execute(std::string_view text, std::ostream& out) {
+    const ScriptLine line = splitScriptLine(text);
+    if (line.empty()) return {};
+    return Session(*this, out).execute(line);
+}
+
 int ScenarioDriver::run(std::istream& in, const std::string& sourceName) {
     return run(in, sourceName, std::cout, std::cerr);
 }

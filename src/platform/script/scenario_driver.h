@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/core/loop.h"
 
@@ -40,6 +41,10 @@ public:
     int run(std::istream& in, const std::string& sourceName);
     // The same, printing to `out` (print, prefs get) and `err` (failures) instead.
     int run(std::istream& in, const std::string& sourceName, std::ostream& out, std::ostream& err);
+
+    // Runs one command line as a script would (for a program that decides its commands as it
+    // goes); empty on success, else the fault. Output of print and prefs get goes to `out`.
+    std::string execute(std::string_view line, std::ostream& out);
 
     // One headless frame: loop.frame(one frame's time) then the ad provider's pump.
     void frame();

@@ -1,0 +1,188 @@
+#include "app/bot_run.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/bot_policy.h"
+#include "app/recording_file.h"
+#include "content/content.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/prefs/sqlite_pref_store.h"
+#include "platform/script/scenario_driver.h"
+
+namespace qb::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxRuns = 100000;
+// A run the bot cannot end within two hours of game time is given up.
+constexpr int kMaxFramesPerRun = 2 * 60 * 60 * 50;
+// Commands the game refused (the bot misread the screen) before a run is given up as stuck.
+constexpr int kMaxFaults = 200;
+
+struct RunResult {
+    RunTally tally;
+    std::uint64_t seed = 0;
+    double wallSeconds = 0;
+    bool ended = false;
+    std::string recording;
+};
+
+double gameSeconds(const RunTally& t) {
+    return t.steps * static_cast<double>(engine::Time::fixedDeltaTime);
+}
+
+std::string skillList(const std::vector<int>& ids) {
+    std::string s;
+    for (int id : ids) s += (s.empty() ? "" : ",") + std::to_string(id);
+    return s.empty() ? "-" : s;
+}
+
+std::string line(int number, const RunResult& r) {
+    std::ostringstream out;
+    out << "run " << std::setw(3) << number << "  seed " << r.seed << "  levels " << std::setw(3)
+        << r.tally.levels << "  kills " << std::setw(4) << r.tally.kills << "  修為 +"
+        << r.tally.nei << "  manuals +" << r.tally.books << "  skills " << skillList(r.tally.skills)
+        << "  game " << std::fixed << std::setprecision(1) << gameSeconds(r.tally) << " s  wall "
+        << std::setprecision(3) << r.wallSeconds << " s";
+    if (!r.ended) out << "  (gave up: no end within two game hours or stuck)";
+    if (!r.recording.empty()) out << "  " << r.recording;
+    return out.str();
+}
+
+nlohmann::json toJson(const RunResult& r) {
+    return {{"seed", r.seed},
+            {"levels", r.tally.levels},
+            {"kills", r.tally.kills},
+            {"nei", r.tally.nei},
+            {"books", r.tally.books},
+            {"skills", r.tally.skills},
+            {"game_seconds", gameSeconds(r.tally)},
+            {"wall_seconds", r.wallSeconds},
+            {"ended", r.ended},
+            {"recording", r.recording}};
+}
+
+// Every refusal is said before anything is played or written.
+std::string refusal(const Options& o) {
+    if (*o.bot_runs < 1 || *o.bot_runs > kMaxRuns)
+        return "--bot needs a number of runs from 1 to " + std::to_string(kMaxRuns) + ", not " +
+               std::to_string(*o.bot_runs);
+    if (o.bot_videos && !o.record_dir.empty())
+        return "--videos and --record-dir do not go together: a recording cannot replay the videos";
+    if (!o.report.empty() && !std::ofstream(o.report, std::ios::app))
+        return "cannot write the report " + o.report;
+    std::error_code ec;
+    if (!o.record_dir.empty() && !fs::is_directory(o.record_dir, ec) &&
+        !fs::create_directories(o.record_dir, ec))
+        return "cannot make the folder " + o.record_dir + " for the recordings";
+    if (!o.prefs.empty() && fs::exists(o.prefs, ec)) {
+        const engine::SqliteOpen opened = engine::openSqlitePrefStore(o.prefs);
+        if (opened.outcome != engine::SqliteOpen::Outcome::Opened)
+            return "the save " + o.prefs + " cannot be used (" + opened.reason +
+                   "); it is left as it is";
+    }
+    return {};
+}
+
+RunResult playRun(const Options& o, int number, std::uint64_t seed) {
+    RunResult r;
+    r.seed = seed;
+    resetSessionState();
+    engine::Random::seed(seed);
+    std::unique_ptr<RecordingFile> recording;
+    if (!o.record_dir.empty()) {
+        std::ostringstream name;
+        name << "run_" << std::setw(4) << std::setfill('0') << number << ".qbr";
+        r.recording = (fs::path(o.record_dir) / name.str()).string();
+        recording = RecordingFile::open(r.recording);
+    }
+    engine::DriverHooks hooks;
+    hooks.startGame = [&recording] {
+        if (recording) recording->recorder().begin();
+        engine::SceneManager::loadNow(kFirstScene);
+    };
+    hooks.recording = recording != nullptr;
+    engine::ScenarioDriver driver(hooks);
+    std::ostringstream ignored;
+    if (o.bot_videos) driver.execute("ads video ready", ignored);
+    BotPolicy policy(o.bot_videos);
+    const auto start = std::chrono::steady_clock::now();
+    int faults = 0;
+    for (int frame = 0; frame < kMaxFramesPerRun && faults < kMaxFaults; ++frame) {
+        for (const std::string& command : policy.decide())
+            faults += !driver.execute(command, ignored).empty();
+        if (policy.runOver()) break;
+    }
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.ended = policy.runOver();
+    r.tally = policy.tally();
+    if (recording) recording->finish();
+    return r;
+}
+
+void summarize(const std::vector<RunResult>& results, std::ostream& out) {
+    int best = 0, kills = 0, nei = 0, books = 0;
+    double game = 0, wall = 0;
+    for (const RunResult& r : results) {
+        best = std::max(best, r.tally.levels);
+        kills += r.tally.kills;
+        nei += r.tally.nei;
+        books += r.tally.books;
+        game += gameSeconds(r.tally);
+        wall += r.wallSeconds;
+    }
+    out << "summary: " << results.size() << " runs, best " << best << " levels cleared, " << kills
+        << " kills, 修為 +" << nei << ", manuals +" << books << ", game " << std::fixed
+        << std::setprecision(1) << game << " s in " << std::setprecision(2) << wall
+        << " s of wall time (" << std::setprecision(0) << (wall > 0 ? game / wall : 0)
+        << " x real time)\n";
+}
+
+}  // namespace
+
+int runBot(const Options& o) {
+    if (const std::string why = refusal(o); !why.empty()) {
+        std::cerr << "qiburst: " << why << "\n";
+        return kUsageError;
+    }
+    registerContent();
+    // The game's own diagnostic lines would bury the table.
+    engine::Log::setEcho(false);
+    if (o.prefs.empty())
+        engine::Prefs::useMemory();
+    else
+        engine::Prefs::use(engine::openPrefStore(o.prefs));
+    const std::uint64_t base = o.seed ? *o.seed : engine::Random::next();
+    std::vector<RunResult> results;
+    for (int i = 1; i <= *o.bot_runs; ++i) {
+        results.push_back(playRun(o, i, base + static_cast<std::uint64_t>(i - 1)));
+        std::cout << line(i, results.back()) << std::endl;
+    }
+    engine::SceneManager::unload();
+    summarize(results, std::cout);
+    if (!o.report.empty()) {
+        nlohmann::json runs = nlohmann::json::array();
+        for (const RunResult& r : results) runs.push_back(toJson(r));
+        std::ofstream(o.report) << nlohmann::json{{"base_seed", base}, {"runs", runs}}.dump(2)
+                                << "\n";
+    }
+    return 0;
+}
+
+}  // namespace qb::app
