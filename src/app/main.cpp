@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "content/content.h"
 #include "content/sound_names.h"
 #include "platform/audio/clip.h"
+#include "platform/core/asset_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -83,6 +85,11 @@ int runHeadless(const Options& o) {
     std::istream* in = &std::cin;
     std::string source = "standard input";
     if (o.script != "-") {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(o.script, ec)) {
+            std::cerr << "qiburst: the script " << o.script << " is not a file that can be read\n";
+            return kUsageError;
+        }
         file.open(o.script);
         if (!file) {
             std::cerr << "qiburst: cannot read the script " << o.script << "\n";
@@ -129,11 +136,30 @@ int runWindowed(const Options& o) {
     return engine::sdl::runWindow(kFirstScene, hooks);
 }
 
+// What a player reads under --help besides the options: the game, its controls, its files.
+std::string helpFooter() {
+    const std::string save = defaultPrefsPath();
+    return "\nPlay:\n"
+           "  Hold the joystick to charge your inner energy (真氣) and let go to burst it as a\n"
+           "  wave that strikes every fighter it covers; drag while holding to move. Every\n"
+           "  second cleared level offers a new skill; every tenth brings a sect's master.\n"
+           "\nControls:\n"
+           "  touch or mouse   press, drag and release the joystick; tap buttons\n"
+           "  keyboard         arrows or WASD move, Space charges; F11 or Alt+Enter: full screen\n"
+           "  gamepad          left stick moves, A charges\n"
+           "\nFiles:\n"
+           "  save      " +
+           (save.empty() ? std::string("(no folder for it: defaults only)") : save) +
+           "\n  game data " + engine::assetFolder() + "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App cli{"Qi Burst (真氣爆發): a portrait martial-arts arcade game", "qiburst"};
+    CLI::App cli{"Qi Burst (真氣爆發) " QB_VERSION ": a portrait martial-arts arcade game",
+                 "qiburst"};
+    cli.footer([] { return helpFooter(); });
     auto* headless =
         cli.add_flag("--headless", o.headless, "run with no window, driven by a scenario script");
     auto* script =

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "shell/main.h"
+#include "skills/training.h"
 
 namespace qb {
 
@@ -38,7 +39,8 @@ void ChargeGauge::dealPower(bool is_press) {
     const float full =
         run_.press_power_max_num > 0 ? run_.press_power_num / run_.press_power_max_num : 1;
     n_.img_power.fill = std::clamp(full, 0.0f, 1.0f);
-    run_.press_power_num += static_cast<float>(Main::profile.role_skill_lv[2]) * 0.1f + 1.0f;
+    const int trained = training::effectiveLevel(2, Main::profile.role_skill_lv[2]);
+    run_.press_power_num += static_cast<float>(trained) * 0.1f + 1.0f;
     if (Main::profile.is_sound == 1 && !n_.as_jq.isPlaying()) n_.as_jq.play();
 }
 

@@ -85,8 +85,8 @@ void LevelFlow::spawnQueued() {
 void LevelFlow::advance() {
     run_.in_clear_state = 0;
     run_.counter_clear = 0;
-    visit_.game_help_level += 1;
-    visit_.game_level += 1;
+    visit_.game_help_level = saturatingAdd(visit_.game_help_level, 1);
+    visit_.game_level = saturatingAdd(visit_.game_level, 1);
     visit_.gk_type = visit_.game_level % 10 == 9 ? 1 : 0;
     initGameLevel();
 }
@@ -169,15 +169,14 @@ void LevelFlow::btnTalkClose() {
 
 bool LevelFlow::payout(const EnemyKilled& kill) {
     visit_.game_get_nei = saturatingAdd(visit_.game_get_nei, kill.is_boss ? kBossPay : kKillPay);
-    if (kill.is_boss) visit_.game_get_book += 1;
-    visit_.game_get_exp += 1;
+    if (kill.is_boss) visit_.game_get_book = saturatingAdd(visit_.game_get_book, 1);
+    visit_.game_get_exp = saturatingAdd(visit_.game_get_exp, 1);
     refrushGame();
     const bool bursts = kill.can_bomb && skills_[SkillId::Bomb] >= 1 &&
                         engine::Random::range(0, 100) < burstChance();
     playSound(n_.as_dead);
     if (kill.is_boss) {
-        visit_.boss_index += 1;
-        if (visit_.boss_index >= 3) visit_.boss_index = 0;
+        visit_.boss_index = visit_.boss_index >= 2 ? 0 : visit_.boss_index + 1;
     }
     return bursts;
 }

@@ -1,5 +1,7 @@
 #include "battle/skill_timers.h"
 
+#include <algorithm>
+
 #include "platform/core/time.h"
 #include "shell/main.h"
 
@@ -7,6 +9,7 @@ namespace qb {
 
 namespace {
 constexpr float kVolleySeconds = 1.0f;
+constexpr int kMaxBulletsPerVolley = 3;
 constexpr float kShieldSeconds = 5.0f;
 }  // namespace
 
@@ -20,7 +23,8 @@ int SkillTimers::step() {
 }
 
 int SkillTimers::stepVolley() {
-    const int per_volley = skills_[SkillId::FireBullet];
+    // The catalogue's highest level: a larger run value (only a script can set one) shoots no more.
+    const int per_volley = std::min(skills_[SkillId::FireBullet], kMaxBulletsPerVolley);
     if (!visit_.role_in_jq || per_volley < 1) {
         visit_.counter_in_jq = 0;
         return 0;

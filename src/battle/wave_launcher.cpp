@@ -5,6 +5,7 @@
 #include "platform/core/resources.h"
 #include "platform/device/device.h"
 #include "shell/main.h"
+#include "skills/training.h"
 
 namespace qb {
 
@@ -14,7 +15,8 @@ void WaveLauncher::addGong() {
     if (!wave) return;
     wave->rotation = 0;
     if (auto* gong = wave->get<WaveActor>()) gong->initEfx();
-    const float s = 2 + 0.04f * static_cast<float>(Main::profile.role_skill_lv[0]);
+    const int trained = training::effectiveLevel(0, Main::profile.role_skill_lv[0]);
+    const float s = 2 + 0.04f * static_cast<float>(trained);
     wave->scale = {s, s, 1};
     if (Main::profile.is_zhendong == 1) engine::Device::vibrate();
 }

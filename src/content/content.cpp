@@ -14,6 +14,7 @@
 #include "platform/ads/ad_service.h"
 #include "platform/anim/skeleton.h"
 #include "platform/audio/audio_out.h"
+#include "platform/core/asset_folder.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -42,7 +43,7 @@ void registerContent() {
     registerStory1Scene();
     registerActorTemplates();
     registerReliveTemplate();
-    engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
+    engine::SkeletonLibrary::loadDirectory(engine::assetFolder() + "/skeletons");
     registerFields();
     engine::StateHash::install(battleStateDigest);
 }

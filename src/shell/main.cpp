@@ -57,6 +57,13 @@ void Main::loadProfile() {
     profile.is_zhendong = prefs.getInt(profile::kIsZhendong, 1);
     profile.role_hp = prefs.getInt(profile::kRoleHp, 2);
     profile.role_max_hp = prefs.getInt(profile::kRoleMaxHp, 2);
+    // No heart slot would end every run on its first step, for good.
+    if (profile.role_max_hp < 1) {
+        engine::Log::line("profile: a stored role_max_hp of " +
+                          std::to_string(profile.role_max_hp) +
+                          " leaves no heart; the game plays with 2");
+        profile.role_max_hp = 2;
+    }
     loadArray(profile.role_skill_lv, profile::kRoleSkillLv);
     loadArray(profile.skill_advance_lv, profile::kSkillAdvanceLv);
     loadArray(profile.role_help_open, profile::kRoleHelpOpen);

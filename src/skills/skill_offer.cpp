@@ -1,5 +1,7 @@
 #include "skills/skill_offer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <string>
 
@@ -18,7 +20,7 @@ constexpr int kGongId = static_cast<int>(SkillId::Gong);
 // Highest run level of skills 0 ... 7 (skill 8 has none).
 constexpr std::array<int, 8> kMaxLevel{3, 3, 3, 1, 1, 1, 1, 1};
 
-int entryOf(int level, int id) {
+SkillOffer::Entry entryOf(SkillOffer::Entry level, int id) {
     return level * 100 + id;
 }
 
@@ -28,8 +30,8 @@ bool mastered(int id) {
 
 }  // namespace
 
-std::vector<int> SkillOffer::candidates(const RunSkills& skills) {
-    std::vector<int> list;
+std::vector<SkillOffer::Entry> SkillOffer::candidates(const RunSkills& skills) {
+    std::vector<Entry> list;
     for (std::size_t id = 0; id < kMaxLevel.size(); ++id)
         if (skills.level[id] < kMaxLevel[id])
             list.push_back(entryOf(skills.level[id], static_cast<int>(id)));
@@ -41,13 +43,13 @@ void SkillOffer::dealGetSkill() {
     n_.ui_get_skill.setActive(true);
     list_ = RandomSortList(candidates(skills_));
     // Only skill 8 left: the second card offers it one level further.
-    if (list_.size() <= 1) list_.push_back(entryOf(skills_[SkillId::Gong] + 1, kGongId));
+    if (list_.size() <= 1) list_.push_back(entryOf(Entry{skills_[SkillId::Gong]} + 1, kGongId));
     for (std::size_t k = 0; k < n_.cards.size(); ++k) showCard(n_.cards[k], list_[k]);
 }
 
-void SkillOffer::showCard(const Card& card, int entry) const {
-    const int id = entry % 100;
-    const int level = entry / 100;
+void SkillOffer::showCard(const Card& card, Entry entry) const {
+    const int id = static_cast<int>(entry % 100);
+    const int level = static_cast<int>(std::min<Entry>(entry / 100, INT_MAX));
     const std::string icon = "g_skill" + std::to_string(id);
     card.btn_sel.sprite = icon;
     card.btn_sel_zj.setActive(mastered(id));
@@ -59,9 +61,10 @@ void SkillOffer::showCard(const Card& card, int entry) const {
 
 std::optional<SkillId> SkillOffer::getSkillLevel(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= list_.size()) return std::nullopt;
-    const int id = list_[static_cast<std::size_t>(index)] % 100;
+    const auto id = static_cast<int>(list_[static_cast<std::size_t>(index)] % 100);
     if (id < 0 || id > kGongId) return std::nullopt;
-    skills_.level[static_cast<std::size_t>(id)] += 1;
+    int& level = skills_.level[static_cast<std::size_t>(id)];
+    if (level < INT_MAX) level += 1;
     return static_cast<SkillId>(id);
 }
 

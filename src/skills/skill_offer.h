@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -34,8 +35,9 @@ public:
     SkillOffer(Nodes nodes, RunSkills& skills) : n_(nodes), skills_(skills) {}
 
     // Offer entries (level × 100 + id) of every skill that can still be raised, in id order;
-    // skill 8 has no cap and is always among them.
-    static std::vector<int> candidates(const RunSkills& skills);
+    // skill 8 has no cap and is always among them. Wide, as its level has no bound.
+    using Entry = std::int64_t;
+    static std::vector<Entry> candidates(const RunSkills& skills);
 
     // Draws the offer and shows it on the open panel.
     void dealGetSkill();
@@ -44,14 +46,14 @@ public:
     bool isOpen() const;
     void close();
 
-    const std::vector<int>& game_skill_list() const { return list_; }
+    const std::vector<Entry>& game_skill_list() const { return list_; }
 
 private:
-    void showCard(const Card& card, int entry) const;
+    void showCard(const Card& card, Entry entry) const;
 
     Nodes n_;
     RunSkills& skills_;
-    std::vector<int> list_;
+    std::vector<Entry> list_;
 };
 
 }  // namespace qb

@@ -28,7 +28,7 @@ void setShown(engine::Node& row, const char* child, bool on) {
 
 void TrainingPanel::getRoleGong() {
     const std::int64_t perLevel = Main::profile.skill_advance_lv[8] == 1 ? 6 : 3;
-    const std::int64_t atk = 2 + static_cast<std::int64_t>(Main::profile.role_skill_lv[1]) +
+    const std::int64_t atk = 2 + training::effectiveLevel(1, Main::profile.role_skill_lv[1]) +
                              static_cast<std::int64_t>(skills_[SkillId::Gong]) * perLevel;
     Main::profile.role_gong_atk =
         static_cast<int>(std::clamp<std::int64_t>(atk, 1, training::kMaxAttack));
@@ -38,23 +38,26 @@ void TrainingPanel::btnSkill(int index) {
     if (index < 0 || index >= 3) return;
     Profile& p = Main::profile;
     const auto slot = static_cast<std::size_t>(index);
-    const std::int64_t cost = training::costOf(p.role_skill_lv[slot]);
+    const int level = training::effectiveLevel(slot, p.role_skill_lv[slot]);
+    if (level >= training::kCaps[slot] - 1) return;  // "Max": nothing left to buy
+    const std::int64_t cost = training::costOf(level);
     if (p.total_nei < cost) {
         n_.ui_no_nei.setActive(true);
         return;
     }
     p.total_nei = static_cast<int>(p.total_nei - cost);
     profile::store(profile::kTotalNei, p.total_nei);
-    p.role_skill_lv[slot] += 1;
+    p.role_skill_lv[slot] = level + 1;
     profile::storeRoleSkillLv(index);
     refrushSkill();
 }
 
 void TrainingPanel::refrushSkill() {
     for (int i = 0; i < 3; ++i) {
-        engine::Node& row = n_.rows[static_cast<std::size_t>(i)];
-        const int level = Main::profile.role_skill_lv[static_cast<std::size_t>(i)];
-        const bool open = level < training::kCaps[static_cast<std::size_t>(i)] - 1;
+        const auto slot = static_cast<std::size_t>(i);
+        engine::Node& row = n_.rows[slot];
+        const int level = training::effectiveLevel(slot, Main::profile.role_skill_lv[slot]);
+        const bool open = level < training::kCaps[slot] - 1;
         if (auto* button = row.get<engine::Button>()) button->clickable = open;
         setShown(row, "txt_need", open);
         setShown(row, "img_need", open);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "shell/main.h"
 #include "shell/profile_store.h"
 #include "shell_fixture.h"
@@ -103,6 +104,17 @@ TEST_F(ProfileTest, LoadTakesExtremeValuesAsStoredAndReplacesUnwrittenOnes) {
     EXPECT_EQ(Main::profile.skill_advance_lv[8], 7);
     EXPECT_EQ(Main::profile.role_help_open[3], INT_MIN);
     EXPECT_EQ(Main::profile.role_hp, 2);
+}
+
+TEST_F(ProfileTest, AStoredHeartCountBelowOneIsPlayedAsTwoAndLeftInTheStore) {
+    for (int stored : {0, -1, INT_MIN}) {
+        store->set("role_max_hp", stored);
+        engine::Log::clearRecent();
+        Main::loadProfile();
+        EXPECT_EQ(Main::profile.role_max_hp, 2) << stored;
+        EXPECT_TRUE(engine::Log::contains("leaves no heart")) << stored;
+        EXPECT_EQ(store->get("role_max_hp"), stored) << "the save is not rewritten on a guess";
+    }
 }
 
 TEST_F(ProfileTest, ElementWritersStoreExactlyTheirOwnKey) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -21,28 +22,35 @@ RunSkills levels(std::initializer_list<std::pair<SkillId, int>> set) {
     return s;
 }
 
+// Every skill at its cap but the attack bonus, at `gong`.
+RunSkills onlyGong(int gong) {
+    using S = SkillId;
+    return levels({{S::FireBullet, 3},
+                   {S::FireWall, 3},
+                   {S::Baoji, 3},
+                   {S::Bomb, 1},
+                   {S::Wudi, 1},
+                   {S::Burn, 1},
+                   {S::SecondKill, 1},
+                   {S::BossDouble, 1},
+                   {S::Gong, gong}});
+}
+
 TEST(SkillCandidates, EverySkillThatCanStillBeRaisedAtItsNextLevel) {
     using S = SkillId;
     const struct {
         const char* name;
         RunSkills skills;
-        std::vector<int> offered;
+        std::vector<SkillOffer::Entry> offered;
     } cases[] = {
         {"a fresh run", {}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
         {"levels 2 of 3 offered as 200 + id, maxed ones left out",
          levels({{S::FireBullet, 2}, {S::FireWall, 3}, {S::Baoji, 1}, {S::Bomb, 1}, {S::Gong, 4}}),
          {200, 102, 4, 5, 6, 7, 408}},
-        {"only the attack bonus left",
-         levels({{S::FireBullet, 3},
-                 {S::FireWall, 3},
-                 {S::Baoji, 3},
-                 {S::Bomb, 1},
-                 {S::Wudi, 1},
-                 {S::Burn, 1},
-                 {S::SecondKill, 1},
-                 {S::BossDouble, 1},
-                 {S::Gong, 2}}),
-         {208}},
+        {"only the attack bonus left", onlyGong(2), {208}},
+        {"an attack bonus no run reaches, without wrapping",
+         onlyGong(INT_MAX),
+         {SkillOffer::Entry{INT_MAX} * 100 + 8}},
     };
     for (const auto& c : cases) EXPECT_EQ(SkillOffer::candidates(c.skills), c.offered) << c.name;
 }

@@ -24,7 +24,7 @@ TEST_F(RoleGong, AttackIsTwoPlusTrainingPlusTheRunBonus) {
     for (const AttackCase& c :
          {AttackCase{0, 0, 0, 2}, AttackCase{9999, 0, 0, 10001}, AttackCase{5, 2, 0, 13},
           AttackCase{5, 2, 1, 19}, AttackCase{INT_MAX, INT_MAX, 1, 100'000'000},
-          AttackCase{INT_MIN, 0, 0, 1}}) {
+          AttackCase{INT_MIN, 0, 0, 2}}) {
         Main::profile.role_skill_lv[1] = c.trained;
         Game::skills[SkillId::Gong] = c.level_gong;
         Main::profile.skill_advance_lv[8] = c.mastered;
@@ -56,8 +56,7 @@ TEST_F(TrainingRows, RowsShowTheNextLevelAndItsCostUntilTheCap) {
          {RowCase{0, 0, "1", "10", true}, RowCase{0, 48, "49", "490", true},
           RowCase{0, 49, "Max", "", false}, RowCase{1, 9998, "9999", "99990", true},
           RowCase{1, 9999, "Max", "", false}, RowCase{2, 49, "Max", "", false},
-          RowCase{2, INT_MAX, "Max", "", false},
-          RowCase{2, INT_MIN, "-2147483647", "-21474836470", true}}) {
+          RowCase{2, INT_MAX, "Max", "", false}, RowCase{2, INT_MIN, "1", "10", true}}) {
         Main::profile.role_skill_lv = {0, 0, 0};
         Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
         game->refrushSkill();
@@ -91,6 +90,7 @@ TEST_F(TrainingRows, ATapBuysTheNextLevelWhenTheInnerEnergySuffices) {
         {"one short", 1, 4, 49, false, 4, 49, "5"},
         {"the last level of the wave", 0, 48, 1000, true, 49, 510, "Max"},
         {"the charge", 2, 9, 100, true, 10, 0, "11"},
+        {"from a stored level below 0, as from 0", 2, INT_MIN, 10, true, 1, 0, "2"},
     };
     for (const PurchaseCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,6 +108,16 @@ TEST_F(TrainingRows, ATapBuysTheNextLevelWhenTheInnerEnergySuffices) {
         EXPECT_EQ(game->wires().ui_no_nei->activeSelf(), !c.bought);
         EXPECT_EQ(text(c.value, "txt"), c.label);
         engine::Prefs::store().clear();
+    }
+}
+
+TEST_F(TrainingRows, AtMaxOrBeyondNothingIsBoughtEvenWhenAsked) {
+    for (int stored : {49, 5000, INT_MAX}) {
+        Main::profile.role_skill_lv = {stored, 0, 0};
+        Main::profile.total_nei = 1000;
+        game->btnSkill(0);
+        EXPECT_EQ(Main::profile.total_nei, 1000) << stored;
+        EXPECT_EQ(Main::profile.role_skill_lv[0], stored);
     }
 }
 

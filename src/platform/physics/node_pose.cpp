@@ -6,6 +6,9 @@ namespace engine::physics {
 
 namespace {
 
+// Far beyond any arena: Box2D's broad phase would lose all precision past it.
+constexpr float kWorldLimit = 1e7f;
+
 struct Turn {
     float c = 1, s = 0;
 };
@@ -37,6 +40,12 @@ void prependLevel(NodePose& pose, const Node& n, Turn t) {
     pose.active = in.active && n.activeSelf();
 }
 
+bool withinWorld(const NodePose& p) {
+    for (float v : {p.xx, p.xy, p.yx, p.yy, p.origin.x, p.origin.y})
+        if (!(std::abs(v) <= kWorldLimit)) return false;  // also false for NaN
+    return true;
+}
+
 }  // namespace
 
 bool NodePose::unapply(Vec2 world, Vec2& local) const {
@@ -50,6 +59,12 @@ bool NodePose::unapply(Vec2 world, Vec2& local) const {
 NodePose poseOf(const Node& node) {
     NodePose pose;
     for (const Node* n = &node; n; n = n->parent()) prependLevel(pose, *n, turnOf(*n));
+    // A node placed out of all reason (a script's absurd transform) leaves the physics world
+    // rather than hand Box2D a value it cannot take.
+    if (!withinWorld(pose)) {
+        pose.active = false;
+        pose.origin = {};
+    }
     return pose;
 }
 

@@ -48,8 +48,11 @@ AreaGeometry geometryOf(const AreaSlot& slot, const NodePose& pose, Vec2 bodyOri
     return g;
 }
 
+// A usable shape: some extent, and not so large (or non-finite) that Box2D cannot take it.
 bool hasExtent(const AreaSlot& slot, const AreaGeometry& g) {
-    return g.extent.x > kMinExtent && (slot.circle || g.extent.y > kMinExtent);
+    constexpr float kMaxExtent = 1e7f;
+    const auto usable = [](float e) { return e > kMinExtent && e <= kMaxExtent; };
+    return usable(g.extent.x) && (slot.circle || usable(g.extent.y));
 }
 
 }  // namespace

@@ -93,7 +93,11 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
     if (path.empty()) return inMemory("the preference store", "no file was named");
     if (std::string failed = prepareFolder(path); !failed.empty()) return inMemory(path, failed);
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return replaceBadFile(path, "it is a folder");
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) return replaceBadFile(path, "it is a folder");
+    // A pipe or a device would block or answer garbage: never opened, left where it is.
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return inMemory(path, "it is not a regular file");
     SqliteOpen opened = openSqlitePrefStore(path);
     switch (opened.outcome) {
         case SqliteOpen::Outcome::Opened:

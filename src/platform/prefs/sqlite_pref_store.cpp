@@ -1,8 +1,11 @@
 #include "platform/prefs/sqlite_pref_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -184,9 +187,13 @@ public:
           get_(std::move(get)),
           set_(std::move(set)),
           clear_(std::move(clear)) {}
+    // A file the game may read but not write: its values show, changes last for this run.
+    SqlitePrefStore(Db db, Statement get, std::string path)
+        : db_(std::move(db)), get_(std::move(get)), readOnlyPath_(std::move(path)) {}
 
     std::optional<std::int32_t> get(const std::string& key) const override {
         if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
+        if (fileHidden_) return std::nullopt;
         StatementUse use(get_.get());
         int rc = bindKey(get_.get(), key);
         if (rc == SQLITE_OK) rc = sqlite3_step(get_.get());
@@ -196,6 +203,7 @@ public:
     }
 
     void set(const std::string& key, std::int32_t value) override {
+        if (!set_) return keepForThisRun(key, value);
         StatementUse use(set_.get());
         int rc = bindKey(set_.get(), key);
         if (rc == SQLITE_OK) rc = sqlite3_bind_int(set_.get(), 2, value);
@@ -211,13 +219,18 @@ public:
 
     void clear() override {
         unsaved_.clear();
+        if (!clear_) {
+            fileHidden_ = true;
+            return;
+        }
         StatementUse use(clear_.get());
         if (sqlite3_step(clear_.get()) != SQLITE_DONE)
             Log::line("prefs: could not clear the store: " + error());
     }
 
     std::map<std::string, std::int32_t> all() const override {
-        std::map<std::string, std::int32_t> values;
+        std::map<std::string, std::int32_t> values = unsaved_;
+        if (fileHidden_) return values;
         const int rc = eachRow(db_.get(), "SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
             const sqlite3_int64 v = sqlite3_column_int64(s, 1);
             if (sqlite3_column_type(s, 1) == SQLITE_INTEGER && fitsInt32(v))
@@ -230,6 +243,14 @@ public:
 
 private:
     std::string error() const { return sqlite3_errmsg(db_.get()); }
+
+    void keepForThisRun(const std::string& key, std::int32_t value) {
+        if (!toldReadOnly_)
+            Log::line("prefs: " + readOnlyPath_ +
+                      " is read-only; its values are shown and changes last for this run only");
+        toldReadOnly_ = true;
+        unsaved_[key] = value;
+    }
 
     static bool fitsInt32(sqlite3_int64 v) {
         return v >= std::numeric_limits<std::int32_t>::min() &&
@@ -254,13 +275,62 @@ private:
     Db db_;  // declared first so that the statements are finalized before it closes
     Statement get_, set_, clear_;
     std::map<std::string, std::int32_t> unsaved_;  // writes the file refused, kept for this run
+    std::string readOnlyPath_;                     // set for a read-only file
+    bool toldReadOnly_ = false;
+    bool fileHidden_ = false;  // a read-only file after clear(): its values no longer count
     mutable std::set<std::string> reported_;
 };
 
-}  // namespace
+// Its contents were checked on `db`, which SQLite could open for reading only.
+SqliteOpen openReadOnly(Db db, const std::string& path) {
+    int rc = SQLITE_OK;
+    Statement get = prepare(db.get(), "SELECT value FROM prefs WHERE key = ?1", rc);
+    // No table yet: nothing stored to show, and nothing can be.
+    if (rc != SQLITE_OK) return failure(SqliteOpen::Outcome::Unavailable, "the file is read-only");
+    SqliteOpen r;
+    r.outcome = SqliteOpen::Outcome::Opened;
+    r.store = std::make_unique<SqlitePrefStore>(std::move(db), std::move(get), path);
+    return r;
+}
 
-SqliteOpen openSqlitePrefStore(const std::string& path) {
-    if (auto bad = checkHeader(path)) return std::move(*bad);
+// True when the file exists but this process may not change it or its folder.
+bool unwritable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return access(path.c_str(), F_OK) == 0 &&
+           (access(path.c_str(), W_OK) != 0 ||
+            access(folder.empty() ? "." : folder.c_str(), W_OK) != 0);
+}
+
+// A URI naming the file, for the open flags SQLite takes only that way.
+std::string fileUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// Without write access to the folder SQLite cannot make the WAL index it needs even to read;
+// a file nothing may change is read as immutable instead.
+SqliteOpen openUnwritable(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK) return sqliteFailure(rc, db.get(), "opening it to read");
+    sqlite3_extended_result_codes(db.get(), 1);
+    if (auto bad = checkContents(db.get())) return std::move(*bad);
+    return openReadOnly(std::move(db), path);
+}
+
+SqliteOpen openWritable(const std::string& path) {
     sqlite3* raw = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -271,6 +341,7 @@ SqliteOpen openSqlitePrefStore(const std::string& path) {
     // Closing would fold the WAL of a file that turns out bad into it, and delete the WAL.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (auto bad = checkContents(db.get())) return std::move(*bad);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return openReadOnly(std::move(db), path);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (auto bad = prepareForWrites(db.get(), path)) return std::move(*bad);
 
@@ -289,6 +360,17 @@ SqliteOpen openSqlitePrefStore(const std::string& path) {
     r.store = std::make_unique<SqlitePrefStore>(std::move(db), std::move(get), std::move(set),
                                                 std::move(clear));
     return r;
+}
+
+}  // namespace
+
+SqliteOpen openSqlitePrefStore(const std::string& path) {
+    if (auto bad = checkHeader(path)) return std::move(*bad);
+    SqliteOpen writable = openWritable(path);
+    if (writable.outcome != SqliteOpen::Outcome::Unavailable || !unwritable(path)) return writable;
+    SqliteOpen readable = openUnwritable(path);
+    return readable.outcome == SqliteOpen::Outcome::Opened ? std::move(readable)
+                                                           : std::move(writable);
 }
 
 }  // namespace engine

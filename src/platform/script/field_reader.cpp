@@ -1,6 +1,7 @@
 #include "platform/script/field_reader.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/core/fields.h"
 #include "platform/core/node.h"
@@ -66,6 +67,18 @@ struct NodeProperty {
     std::string (*set)(Node&, std::string_view);
 };
 
+// Far beyond any arena or canvas: a transform past it would only overflow what is made of it.
+constexpr float kMaxTransform = 1e6f;
+
+std::string assignTransform(float& target, std::string_view text) {
+    auto v = parseFiniteFloat(text);
+    if (!v || std::fabs(*v) > kMaxTransform)
+        return notAValue(text,
+                         "a position or scale the game can place (a number from -1e6 to 1e6)");
+    target = *v;
+    return {};
+}
+
 // A real-valued property of the local transform.
 template <Vec3 Node::*Part, float Vec3::*Axis>
 NodeProperty transformProperty(std::string_view name) {
@@ -73,7 +86,7 @@ NodeProperty transformProperty(std::string_view name) {
             [](Node& n) {
                 return Reading{Fields::format((n.*Part).*Axis), {}};
             },
-            [](Node& n, std::string_view v) { return assignReal((n.*Part).*Axis, v); }};
+            [](Node& n, std::string_view v) { return assignTransform((n.*Part).*Axis, v); }};
 }
 
 const std::array<NodeProperty, 10>& nodeProperties() {

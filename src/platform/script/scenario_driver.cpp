@@ -309,6 +309,11 @@ int ScenarioDriver::run(std::istream& in, const std::string& sourceName, std::os
         return 1;
     }
     out.flush();
+    // A read that failed is not the end of the script: what was run is not what was written.
+    if (in.bad()) {
+        err << sourceName << ": reading the script failed\n";
+        return 2;
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/physics_fixture.h"
 
@@ -182,6 +183,34 @@ TEST_F(PhysicsTest, DestroyedNodesTakeTheirBodiesAlong) {
     enemy.destroy();
     step();
     EXPECT_EQ(world.bodyCount(), 1);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, ANodePlacedOutOfAllReasonLeavesTheWorldUntilItComesBack) {
+    Node& n = spawn("hero", {0, 0, 0});
+    RigidBody2D& rb = rigidBody(n);
+    circle(n, 0.5f);
+    Node& sight = spawn("sight", {0, 0, 0}, &n);
+    circle(sight, 4);
+    step();
+    ASSERT_TRUE(rb.body()->IsEnabled());
+    const float absurd[] = {1e30f, std::numeric_limits<float>::infinity(), std::nanf("")};
+    for (float v : absurd) {
+        n.position = {v, 0, 0};
+        step();  // Box2D would assert on a non-finite transform
+        EXPECT_FALSE(rb.body()->IsEnabled()) << v;
+        n.scale = {1, 1, 1};
+    }
+    n.position = {1, 2, 0};
+    sight.scale = {3e30f, 3e30f, 1};  // an area too large for the broad phase is left out
+    step();
+    EXPECT_TRUE(rb.body()->IsEnabled());
+    EXPECT_FLOAT_EQ(rb.body()->GetPosition().x, 1);
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,7 @@ TEST_F(PrefStoreFixture, AFolderThatCannotBeUsedKeepsValuesInMemoryForTheRun) {
     EXPECT_EQ(readBytes(blocker), "a plain file");
 }
 
+// Root ignores permissions, so these run as another user in CI (tools/check_read_only_store).
 TEST_F(PrefStoreFixture, AReadOnlyFolderKeepsValuesInMemoryAndItsFileUntouched) {
     if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     openPrefStore(file.string())->set("a", 1);
@@ -265,11 +268,44 @@ TEST_F(PrefStoreFixture, AReadOnlyFolderKeepsValuesInMemoryAndItsFileUntouched) 
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
 
     auto store = openPrefStore(file.string());
+    EXPECT_EQ(store->get("a"), 1) << "the stored values show";
     store->set("a", 9);
+    store->set("b", 2);
     EXPECT_EQ(store->get("a"), 9);
-    EXPECT_TRUE(Log::contains("settings live in memory for this run"));
+    EXPECT_EQ(store->all(), (std::map<std::string, std::int32_t>{{"a", 9}, {"b", 2}}));
+    EXPECT_EQ(std::count_if(Log::recent().begin(), Log::recent().end(),
+                            [](const std::string& l) { return l.find("is read-only") != l.npos; }),
+              1)
+        << "one line for the run, not one a write";
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(readBytes(file), before);
+    EXPECT_TRUE(asideEntries().empty());
+}
+
+TEST_F(PrefStoreFixture, AReadOnlyFileShowsItsValuesAndClearsOnlyForThisRun) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    openPrefStore(file.string())->set("a", 1);
+    const std::string before = readBytes(file);
+    fs::permissions(file, fs::perms::owner_read);
+
+    auto store = openPrefStore(file.string());
+    EXPECT_EQ(store->get("a"), 1);
+    store->clear();
+    EXPECT_EQ(store->get("a"), std::nullopt);
+    store->set("c", 3);
+    EXPECT_EQ(store->all(), (std::map<std::string, std::int32_t>{{"c", 3}}));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(openPrefStore(file.string())->get("a"), 1) << "the file was never changed";
+}
+
+TEST_F(PrefStoreFixture, APipeAtTheSavePathIsNeverOpened) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    auto store = openPrefStore(file.string());  // would block on a read of the header
+    store->set("a", 4);
+    EXPECT_EQ(store->get("a"), 4);
+    EXPECT_TRUE(Log::contains("it is not a regular file"));
+    EXPECT_TRUE(fs::is_fifo(file)) << "left where it is";
     EXPECT_TRUE(asideEntries().empty());
 }
 

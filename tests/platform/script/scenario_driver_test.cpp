@@ -296,6 +296,9 @@ TEST_F(DriverFixture, FaultsNameTheLineAndStopTheRun) {
                   "t.qbs:1: \"-1\" is not a time scale (a number, 0 or more)\n"},
              Case{"set node:img_bar.fill full",
                   "t.qbs:1: node:img_bar.fill: \"full\" is not a number\n"},
+             Case{"set node:panel.sx 3.4e38",
+                  "t.qbs:1: node:panel.sx: \"3.4e38\" is not a position or scale the game can "
+                  "place (a number from -1e6 to 1e6)\n"},
              Case{"expect Test.steps ~ 3", "t.qbs:1: unknown comparison \"~\" (== != < <= > >=)\n"},
              Case{"joystick hold 2 0", "t.qbs:1: joystick values run from -1 to 1\n"},
              Case{"joystick wiggle",
@@ -319,6 +322,15 @@ TEST_F(DriverFixture, FaultsNameTheLineAndStopTheRun) {
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_EQ(r.err, c.err) << c.script;
     }
+}
+
+TEST_F(DriverFixture, AScriptThatCannotBeReadToItsEndFails) {
+    ScenarioDriver driver(hooks());
+    std::istringstream in("step 1\n");
+    in.setstate(std::ios::badbit);  // as a read error leaves it
+    std::ostringstream out, err;
+    EXPECT_EQ(driver.run(in, "t.qbs", out, err), 2);
+    EXPECT_EQ(err.str(), "t.qbs: reading the script failed\n");
 }
 
 TEST_F(DriverFixture, FailedExpectPrintsNameAndBothValuesThenStops) {
