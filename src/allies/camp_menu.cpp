@@ -3,11 +3,16 @@
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "shell/set_layer.h"
+#include "skills/chou_layer.h"
 
 namespace qb {
 
 void CampMenu::btnMain(int index) {
-    // 0 (allies) and 1 (mastery draw) open their panels once those panels exist.
+    // 0 (allies) opens its panel once that panel exists.
+    if (index == 1) {
+        if (auto* chou = n_.chou_layer.get<ChouLayer>()) chou->refrushChou();
+        n_.chou_layer.setActive(true);
+    }
     if (index == 2)
         engine::Resources::spawn("Pre/set_layer", n_.other_layer, engine::Vec3{0, 0, 0});
 }

@@ -16,6 +16,7 @@ public:
         engine::Node& ui_info;
         engine::Node& ui_no_nei;
         engine::SoundSource& as_bg;
+        engine::Node& chou_layer;  // the mastery draw panel, with its ChouLayer
     };
 
     explicit CampMenu(Nodes nodes) : n_(nodes) {}

@@ -42,6 +42,7 @@ engine::Joystick& Game::joysk() const {
 
 void Game::resetStatics() {
     instance = {};
+    chou_list.clear();
     RunState::fields().reset(run);
     RunSkills::fields().reset(skills);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/events.h"
 #include "battle/run_state.h"
@@ -29,6 +30,8 @@ public:
     static inline RunSkills skills;
     // The live controller: reads null once its scene is being unloaded.
     static inline engine::ComponentRef<Game> instance;
+    // The mastery draw's cards of the skills not yet mastered, shuffled; the draw panel keeps it.
+    static inline std::vector<engine::Node*> chou_list;
 
     Game();
     ~Game() override;
@@ -120,6 +123,10 @@ public:
     void btnInfo(int index);
     void btnTeach_close();
     void btnNoNei_close();
+
+    // --- mastery draw ---
+    // Asks for the video that pays for a draw.
+    void gameChou();
 
     // --- ads ---
     void initAds();

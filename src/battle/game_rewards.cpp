@@ -2,12 +2,14 @@
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/node.h"
 #include "shell/main.h"
+#include "skills/chou_layer.h"
 
 namespace qb {
 
 namespace {
-constexpr int kRewardHeartSlot = 0, kRewardBothSkills = 1;
+constexpr int kRewardHeartSlot = 0, kRewardBothSkills = 1, kRewardChou = 20;
 }
 
 void Game::HandleRewardBasedVideoRewarded() {
@@ -16,6 +18,7 @@ void Game::HandleRewardBasedVideoRewarded() {
             addMaxHp();
             break;
         case kRewardBothSkills:
+        case kRewardChou:
             visit.video_success1 = true;
             break;
         default:
@@ -26,6 +29,8 @@ void Game::HandleRewardBasedVideoRewarded() {
 void Game::HandleRewardBasedVideoClosed() {
     RequestRewardBasedVideo();
     if (visit.video_success1 && visit.video_index == kRewardBothSkills) getAllSkill();
+    if (visit.video_success1 && visit.video_index == kRewardChou)
+        wires_.chou_layer->get<ChouLayer>()->makeChou();
     if (Main::profile.is_sound == 1) wires_.as_bg->play();
 }
 

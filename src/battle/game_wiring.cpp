@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "skills/chou_layer.h"
 
 namespace qb {
 
@@ -104,10 +105,13 @@ void Game::wire(const SceneWires& w) {
         CampView({*w.main_liao0, *w.main_liao1, *w.skill_layer,
                   componentOf<engine::AnimationPlayer>(w.main_play, "main_play"), main_layer,
                   child(main_layer, "img_nei"), child(main_layer, "btn_info"), *w.total_nei}),
-        CampMenu({*w.other_layer, *w.other2_layer, *w.ui_info, *w.ui_no_nei, *w.as_bg}),
+        CampMenu(
+            {*w.other_layer, *w.other2_layer, *w.ui_info, *w.ui_no_nei, *w.as_bg, *w.chou_layer}),
         AdRewards({[this] { HandleRewardBasedVideoRewarded(); },
                    [this] { HandleRewardBasedVideoClosed(); }}),
     });
+    componentOf<ChouLayer>(w.chou_layer, "chou_layer").camp = {&chou_list, w.other2_layer, w.as_get,
+                                                               [this] { gameChou(); }};
 }
 
 #undef QB_NEED

@@ -59,6 +59,12 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
     textButton(menu, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
                sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });
+    // The mastery draw, under the info button.
+    auto& draw =
+        kit::button(menu, "btnMain1", {-kCornerButtonX, kCornerButtonY - 78}, kCornerButton,
+                    sprite::kButtonGoldSquare, "", [&game] { game.btnMain(1); });
+    kit::image(draw.node(), "book", {0, 2}, {38, 38}, sprite::kIconBook);
+    outlined(kit::label(draw.node(), "caption", {0, -40}, "參悟", 20, palette::goldLight));
     auto& settings = kit::button(menu, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
                                  sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);

@@ -106,7 +106,6 @@ void buildPlaceholders(Node& canvas, SceneWires& wires) {
     wires.ui_hud = &placeholder(canvas, "ui_hud", "提示");
     wires.ui_buy = &placeholder(canvas, "ui_buy", "獲取修為");
     wires.help_layer = &placeholder(canvas, "help_layer", "俠客相助");
-    wires.chou_layer = &placeholder(canvas, "chou_layer", "參悟經書");
 }
 
 }  // namespace qb::story1

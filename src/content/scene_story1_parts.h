@@ -33,6 +33,7 @@ void buildHud(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildDialogs(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildSkillChoice(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildPlaceholders(engine::Node& canvas, SceneWires& wires);
+void buildChou(engine::Node& canvas, SceneWires& wires);
 
 // Sound sources under `parent`.
 void buildSounds(engine::Node& parent, SceneWires& wires);

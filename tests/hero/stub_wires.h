@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "skills/chou_layer.h"
 
 namespace qb::testing {
 
@@ -52,6 +53,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     QB_STUB_NODE(skill_layer)
     QB_STUB_NODE(main_layer)
 #undef QB_STUB_NODE
+    w.chou_layer->add<ChouLayer>();
     for (int i = 0; i < 3; ++i) under(*w.map_boss, "boss" + std::to_string(i));
     under(*w.ui_boss_hp, "img_boss_hp").add<engine::Image>();
     under(*w.ui_talk, "txt").add<engine::Label>();

@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace engine {
+class Label;
+class Node;
+class SoundSource;
+}  // namespace engine
+
+namespace qb {
+
+// A card of the mastery draw: the skill it stands for.
+class ImgChou : public engine::Component {
+public:
+    int select_chou_index = 0;
+};
+
+// The mastery draw panel: three manuals or a watched video make a highlight hop over the cards of
+// the skills not yet mastered and master the one it stops on, for good. Its children are looked
+// up by name: the cards "img_s0" ... "img_s8" (each with its marker "img"), "btn_chou",
+// "btn_video", and under chou_info "img0", "img1", "txt0", "txt1".
+class ChouLayer : public engine::Component {
+public:
+    // What the panel takes from the battle controller, handed over when the scene is wired.
+    struct Camp {
+        std::vector<engine::Node*>* chou_list = nullptr;  // the controller's list of open cards
+        engine::Node* tip_layer = nullptr;                // where tip pop-ups go
+        engine::SoundSource* as_get = nullptr;
+        std::function<void()> gameChou;  // asks for the draw video
+    };
+
+    static constexpr int kPrice = 3;
+    static constexpr float kHopSeconds = 0.05f;
+    static constexpr int kHops = 20;
+    static constexpr float kRevealSeconds = 1.0f;
+
+    // Set in the scene.
+    engine::Label* txt_book = nullptr;
+    engine::Node* chou_info = nullptr;
+    engine::Node* img_select = nullptr;
+    Camp camp;
+
+    int chou_state = 0;  // 0 idle, 1 hopping, 2 landed and waiting to reveal
+    float counter_chou = 0;
+    int chou_pos_index = 0;
+    int get_chou_index = 0;
+
+    void start() override;
+    void fixedUpdate() override;
+    // The list points into this scene: it must not outlive it.
+    void onDestroy() override;
+
+    void refrushChou();
+    // 0 pays with manuals, 1 asks for a video.
+    void btnChou(int index);
+    void makeChou();
+    void btnPress(int index);
+    // Fills and shows the information pop-up for skill `index`: 1 mastered form, 0 preview.
+    void dealGetChou(int type, int index);
+    void bntClose_get();
+    void btnClose();
+    void initChou();
+
+private:
+    std::vector<engine::Node*>& list() const { return *camp.chou_list; }
+    engine::Node* part(const std::string& name) const;
+    engine::Node* card(int index) const;
+    void showDrawButtons();
+    void moveSelectTo(const engine::Node& card);
+    void dealHop();
+    void land(const engine::Node& card);
+    void reveal();
+};
+
+}  // namespace qb
