@@ -1,5 +1,6 @@
 #include "allies/camp_menu.h"
 
+#include "allies/help_layer.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "shell/set_layer.h"
@@ -7,7 +8,11 @@
 namespace qb {
 
 void CampMenu::btnMain(int index) {
-    // 0 (allies) and 1 (mastery draw) open their panels once those panels exist.
+    // 1 (mastery draw) opens its panel once that panel exists.
+    if (index == 0) {
+        n_.help_layer.refrushHelp();
+        n_.help_layer.node().setActive(true);
+    }
     if (index == 2)
         engine::Resources::spawn("Pre/set_layer", n_.other_layer, engine::Vec3{0, 0, 0});
 }

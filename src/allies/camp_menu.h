@@ -7,6 +7,8 @@ class SoundSource;
 
 namespace qb {
 
+class HelpLayer;
+
 // The camp menu's buttons and the small panels they open and close.
 class CampMenu {
 public:
@@ -16,6 +18,7 @@ public:
         engine::Node& ui_info;
         engine::Node& ui_no_nei;
         engine::SoundSource& as_bg;
+        HelpLayer& help_layer;
     };
 
     explicit CampMenu(Nodes nodes) : n_(nodes) {}

@@ -8,7 +8,8 @@ namespace qb {
 
 namespace {
 constexpr int kRewardHeartSlot = 0, kRewardBothSkills = 1;
-}
+constexpr int kRewardHealerVideo = 10, kRewardShieldVideo = 11;
+}  // namespace
 
 void Game::HandleRewardBasedVideoRewarded() {
     switch (visit.video_index) {
@@ -17,6 +18,12 @@ void Game::HandleRewardBasedVideoRewarded() {
             break;
         case kRewardBothSkills:
             visit.video_success1 = true;
+            break;
+        case kRewardHealerVideo:
+            helpOpen(0);
+            break;
+        case kRewardShieldVideo:
+            helpOpen(1);
             break;
         default:
             break;

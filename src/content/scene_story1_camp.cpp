@@ -59,6 +59,9 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
     textButton(menu, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
                sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });
+    // The allies under the settings, on the right; the left column is the mastery draw's.
+    textButton(menu, "btnMain0", {kCornerButtonX, kCornerButtonY - 76}, kCornerButton,
+               sprite::kButtonRed, "俠客", [&game] { game.btnMain(0); });
     auto& settings = kit::button(menu, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
                                  sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);
