@@ -85,7 +85,7 @@ void buildBossPreview(Node& root, SceneWires& wires) {
 // An ally stands on the arena's rim, small like the boss preview, with its name below.
 Node& ally(Node& root, int index, float x, const char* name) {
     Node& n = root.addChild("map_help" + std::to_string(index));
-    n.position = {x, 3.6f, kMapFigureZ};
+    n.position = {x, 3.88f, kMapFigureZ};
     worldImage(n, "stand", {0, -0.02f, 0.1f}, {0.5f, 0.15f}, sprite::kStand);
     Node& figure = n.addChild("sp_efx");
     figure.scale = {0.3f, 0.3f, 1};
@@ -95,7 +95,7 @@ Node& ally(Node& root, int index, float x, const char* name) {
     help.sp_help_index = index;
     help.sp_efx = &player;
     Node& caption = n.addChild("caption");
-    caption.position = {0, -0.2f, 0};
+    caption.position = {0, -0.17f, 0};
     auto& text = caption.add<engine::WorldText>();
     text.text = name;
     text.fontSize = 0.2f;
