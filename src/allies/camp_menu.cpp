@@ -1,5 +1,6 @@
 #include "allies/camp_menu.h"
 
+#include "allies/help_layer.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "shell/set_layer.h"
@@ -8,7 +9,10 @@
 namespace qb {
 
 void CampMenu::btnMain(int index) {
-    // 0 (allies) opens its panel once that panel exists.
+    if (index == 0) {
+        n_.help_layer.refrushHelp();
+        n_.help_layer.node().setActive(true);
+    }
     if (index == 1) {
         if (auto* chou = n_.chou_layer.get<ChouLayer>()) chou->refrushChou();
         n_.chou_layer.setActive(true);

@@ -7,6 +7,8 @@ class SoundSource;
 
 namespace qb {
 
+class HelpLayer;
+
 // The camp menu's buttons and the small panels they open and close.
 class CampMenu {
 public:
@@ -17,6 +19,7 @@ public:
         engine::Node& ui_no_nei;
         engine::SoundSource& as_bg;
         engine::Node& chou_layer;  // the mastery draw panel, with its ChouLayer
+        HelpLayer& help_layer;
     };
 
     explicit CampMenu(Nodes nodes) : n_(nodes) {}

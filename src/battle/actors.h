@@ -17,6 +17,8 @@ class HeroActor {
 public:
     virtual void initRole() = 0;
     virtual void turnLeft(bool is_left) = 0;
+    // One heart back, with the healing effect.
+    virtual void addRoleHp() = 0;
     // The fire-wall holder it carries, if any.
     virtual FireWallActor* fireWall() = 0;
 

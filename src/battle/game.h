@@ -117,6 +117,12 @@ public:
     void btnGet_select(int index);
     void getAllSkill();
 
+    // --- allies ---
+    // The video button of ally `index`: asks for a video paying reward code `index` + 10.
+    void btnHelpOpen_video(int index);
+    // The reward of codes 10 and 11: one watched video counted for ally `index`.
+    void helpOpen(int index);
+
     // --- camp menu ---
     void btnMain(int index);
     void btnSet();

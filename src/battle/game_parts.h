@@ -1,5 +1,6 @@
 #pragma once
 #include "allies/ad_rewards.h"
+#include "allies/allies.h"
 #include "allies/camp_menu.h"
 #include "battle/camp_view.h"
 #include "battle/charge_gauge.h"
@@ -31,6 +32,7 @@ struct Game::Parts {
     CampView camp;
     CampMenu menu;
     AdRewards ads;
+    Allies allies;
 };
 
 }  // namespace qb

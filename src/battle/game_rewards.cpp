@@ -9,8 +9,9 @@
 namespace qb {
 
 namespace {
-constexpr int kRewardHeartSlot = 0, kRewardBothSkills = 1, kRewardChou = 20;
-}
+constexpr int kRewardHeartSlot = 0, kRewardBothSkills = 1;
+constexpr int kRewardHealerVideo = 10, kRewardShieldVideo = 11, kRewardChou = 20;
+}  // namespace
 
 void Game::HandleRewardBasedVideoRewarded() {
     switch (visit.video_index) {
@@ -20,6 +21,12 @@ void Game::HandleRewardBasedVideoRewarded() {
         case kRewardBothSkills:
         case kRewardChou:
             visit.video_success1 = true;
+            break;
+        case kRewardHealerVideo:
+            helpOpen(0);
+            break;
+        case kRewardShieldVideo:
+            helpOpen(1);
             break;
         default:
             break;

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "allies/help_layer.h"
+#include "battle/actors.h"
 #include "battle/game_parts.h"
 #include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
@@ -105,10 +107,18 @@ void Game::wire(const SceneWires& w) {
         CampView({*w.main_liao0, *w.main_liao1, *w.skill_layer,
                   componentOf<engine::AnimationPlayer>(w.main_play, "main_play"), main_layer,
                   child(main_layer, "img_nei"), child(main_layer, "btn_info"), *w.total_nei}),
-        CampMenu(
-            {*w.other_layer, *w.other2_layer, *w.ui_info, *w.ui_no_nei, *w.as_bg, *w.chou_layer}),
+        CampMenu({*w.other_layer, *w.other2_layer, *w.ui_info, *w.ui_no_nei, *w.as_bg,
+                  *w.chou_layer, componentOf<HelpLayer>(w.help_layer, "help_layer")}),
         AdRewards({[this] { HandleRewardBasedVideoRewarded(); },
                    [this] { HandleRewardBasedVideoClosed(); }}),
+        Allies({componentOf<HelpLayer>(w.help_layer, "help_layer"),
+                componentOf<SpHelp>(w.map_help0, "map_help0"),
+                componentOf<SpHelp>(w.map_help1, "map_help1")},
+               {visit.game_help_level, visit.role_wudi_state, visit.role_wudi_time,
+                visit.role_delay_wudi_time,
+                [this] {
+                    if (auto* role = sp_role().get<HeroActor>()) role->addRoleHp();
+                }}),
     });
     componentOf<ChouLayer>(w.chou_layer, "chou_layer").camp = {&chou_list, w.other2_layer, w.as_get,
                                                                [this] { gameChou(); }};

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "allies/sp_help.h"
 #include "battle/game.h"
 #include "battle/scene_wires.h"
 #include "battle/sp_layer.h"
@@ -81,11 +82,30 @@ void buildBossPreview(Node& root, SceneWires& wires) {
     wires.map_boss = &map_boss;
 }
 
+// An ally stands on the arena's rim, small like the boss preview, with its name below.
+Node& ally(Node& root, int index, float x, const char* name) {
+    Node& n = root.addChild("map_help" + std::to_string(index));
+    n.position = {x, 3.88f, kMapFigureZ};
+    worldImage(n, "stand", {0, -0.02f, 0.1f}, {0.5f, 0.15f}, sprite::kStand);
+    Node& figure = n.addChild("sp_efx");
+    figure.scale = {0.3f, 0.3f, 1};
+    auto& player = figure.add<engine::AnimationPlayer>();
+    player.skeleton = "ally" + std::to_string(index);
+    auto& help = n.add<SpHelp>();
+    help.sp_help_index = index;
+    help.sp_efx = &player;
+    Node& caption = n.addChild("caption");
+    caption.position = {0, -0.17f, 0};
+    auto& text = caption.add<engine::WorldText>();
+    text.text = name;
+    text.fontSize = 0.2f;
+    text.color = palette::jade;
+    return n;
+}
+
 void buildAllies(Node& root, SceneWires& wires) {
-    wires.map_help0 = &worldImage(root, "map_help0", {-2.45f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
-                                  sprite::kAlly, palette::jade);
-    wires.map_help1 = &worldImage(root, "map_help1", {-1.7f, 3.9f, kMapFigureZ}, {0.7f, 0.9f},
-                                  sprite::kAlly, palette::goldLight);
+    wires.map_help0 = &ally(root, 0, -2.45f, "鄔守拙");
+    wires.map_help1 = &ally(root, 1, -1.7f, "韓霽");
 }
 
 // The actor layer sits at the world origin with unit scale, so spawn positions are world ones.

@@ -72,13 +72,25 @@ engine::Sprite stand() {
     return p.take();
 }
 
-// A helper waiting at the top of the arena, tinted by its image.
-engine::Sprite ally() {
-    Pen p(0.78f);
-    p.ellipse({0, -0.45f}, {0.312f, 0.05f}, ink(80));
-    p.polyGradient({{0, 0.2f}, {-0.273f, -0.45f}, {0.273f, -0.45f}}, palette::azure, palette::ink);
-    p.glow({0, 0.3f}, {0.125f, 0.16f}, palette::paper, palette::paperDark);
-    p.rect({0, 0.43f}, {0.265f, 0.06f}, palette::ink);
+// A padlock of old bronze over a locked ally's card, 1 : 1.
+engine::Sprite lock() {
+    Pen p(1);
+    p.arc({0, 0.12f}, 0.22f, 0.08f, 0, 180, palette::paperDark);
+    for (float x : {-0.22f, 0.22f}) p.rect({x, 0.06f}, {0.08f, 0.12f}, palette::paperDark);
+    p.roundRect({0, -0.2f}, {0.66f, 0.52f}, 0.06f, palette::gold, Color{150, 100, 30, 255});
+    p.disc({0, -0.14f}, 0.07f, palette::ink);
+    p.rect({0, -0.28f}, {0.05f, 0.16f}, palette::ink);
+    return p.take();
+}
+
+// The gold frame round the selected ally's card, 0.75 : 1 like the card.
+engine::Sprite selectFrame() {
+    Pen p(0.75f);
+    const Color glow = palette::goldLight;
+    p.rect({0, 0.485f}, {0.75f, 0.03f}, glow);
+    p.rect({0, -0.485f}, {0.75f, 0.03f}, glow);
+    p.rect({-0.36f, 0}, {0.03f, 1}, glow);
+    p.rect({0.36f, 0}, {0.03f, 1}, glow);
     return p.take();
 }
 
@@ -89,7 +101,8 @@ void addArena() {
     engine::Resources::addSprite(sprite::kPine, pine());
     engine::Resources::addSprite(sprite::kRock, rock());
     engine::Resources::addSprite(sprite::kStand, stand());
-    engine::Resources::addSprite(sprite::kAlly, ally());
+    engine::Resources::addSprite(sprite::kLock, lock());
+    engine::Resources::addSprite(sprite::kSelectFrame, selectFrame());
 }
 
 // Camp banners hanging from a pole, cinnabar with a gold edge.

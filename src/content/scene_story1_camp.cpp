@@ -65,6 +65,9 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
                     sprite::kButtonGoldSquare, "", [&game] { game.btnMain(1); });
     kit::image(draw.node(), "book", {0, 2}, {38, 38}, sprite::kIconBook);
     outlined(kit::label(draw.node(), "caption", {0, -40}, "參悟", 20, palette::goldLight));
+    // The allies under the settings, on the right; the left column is the mastery draw's.
+    textButton(menu, "btnMain0", {kCornerButtonX, kCornerButtonY - 76}, kCornerButton,
+               sprite::kButtonRed, "俠客", [&game] { game.btnMain(0); });
     auto& settings = kit::button(menu, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
                                  sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);

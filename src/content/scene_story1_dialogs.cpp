@@ -105,7 +105,6 @@ void buildDialogs(Node& canvas, Game& game, SceneWires& wires) {
 void buildPlaceholders(Node& canvas, SceneWires& wires) {
     wires.ui_hud = &placeholder(canvas, "ui_hud", "提示");
     wires.ui_buy = &placeholder(canvas, "ui_buy", "獲取修為");
-    wires.help_layer = &placeholder(canvas, "help_layer", "俠客相助");
 }
 
 }  // namespace qb::story1

@@ -33,7 +33,7 @@ public:
     void initRole() override;
     void dealATK();
     void beAttack(float atk_angle);
-    void addRoleHp();
+    void addRoleHp() override;
     void turnLeft(bool is_left) override;
     FireWallActor* fireWall() override;
     void OnAnimationEvent(const std::string& type, const std::string& animation);

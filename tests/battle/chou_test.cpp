@@ -110,7 +110,7 @@ TEST_F(Chou, TheHighlightHopsTwentyTimesInTheShuffledOrderAndLandsOnPositionTwen
         const std::vector<engine::Node*> order = Game::chou_list;
         ASSERT_EQ(order.size(), n);
         chou().makeChou();
-        engine::Node& select = find("img_select");
+        engine::Node& select = *find("chou_layer").findDeep("img_select");
         EXPECT_TRUE(select.activeSelf());
         EXPECT_EQ(select.position, order[0]->position);
 

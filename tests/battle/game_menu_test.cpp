@@ -39,6 +39,7 @@ TEST_F(CampMenu, CampSettingsCloneAFreshPopUpAtTheLayersOrigin) {
     game->btnMain(3);
     game->btnMain(-1);
     EXPECT_EQ(named(*game->wires().other_layer, "set_layer"), 2);
+    EXPECT_FALSE(shown("help_layer"));
 }
 
 TEST_F(CampMenu, BattleSettingsControlTheBattleMusic) {
@@ -68,12 +69,14 @@ TEST_F(CampMenu, TheNotEnoughPanelCloses) {
 TEST_F(CampMenu, SceneButtonsReachTheirHandlers) {
     frames(1);
     game->btnInfo(0);
-    for (const char* button : {"btn_info", "btnInfo0", "btnMain2", "btnStart"})
+    for (const char* button : {"btn_info", "btnInfo0", "btnMain0", "btnMain2", "btnStart"})
         EXPECT_NE(find(button).get<engine::Button>(), nullptr) << button;
     find("btn_info").get<engine::Button>()->onClick();
     EXPECT_TRUE(shown("ui_info"));
     find("btnInfo0").get<engine::Button>()->onClick();
     EXPECT_FALSE(shown("ui_info"));
+    find("btnMain0").get<engine::Button>()->onClick();
+    EXPECT_TRUE(shown("help_layer"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "allies/help_layer.h"
+#include "allies/sp_help.h"
 #include "battle/scene_wires.h"
 #include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
@@ -70,6 +72,9 @@ inline SceneWires stubWires(engine::Node& holder) {
         under(info, "txt_n").add<engine::Label>();
         under(info, "txt").add<engine::Label>();
     }
+    w.help_layer->add<HelpLayer>();
+    w.map_help0->add<SpHelp>();
+    w.map_help1->add<SpHelp>().sp_help_index = 1;
     under(*w.main_layer, "img_nei");
     under(*w.main_layer, "btn_info");
     w.main_play = &node("main_play");

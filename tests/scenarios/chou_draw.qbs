@@ -19,7 +19,7 @@ expect node:img_s3/img.active == true
 expect node:img_s1/img.active == false
 expect node:btn_chou.active == true
 expect node:btn_video.active == true
-expect node:img_select.active == false
+expect node:chou_layer/img_select.active == false
 
 # A card tells what its mastery would add.
 tap img_s0
@@ -34,7 +34,7 @@ tap btn_chou
 expect Main.total_book_num == 0
 expect node:btn_chou.active == false
 expect node:btn_video.active == false
-expect node:img_select.active == true
+expect node:chou_layer/img_select.active == true
 step 10
 screenshot chou_hops.png
 expect node:chou_layer/txt_chou_book.text == 3
@@ -42,7 +42,7 @@ expect node:chou_layer/txt_chou_book.text == 3
 tap btn_close_chou
 expect node:chou_layer.active == true
 wait 1.1
-expect node:img_select.active == true
+expect node:chou_layer/img_select.active == true
 expect Main.skill_advance_lv[0] == 1
 expect node:img_s0.sprite == g_skill0
 expect node:img_s0/img.active == true
@@ -53,7 +53,7 @@ expect node:chou_layer.active == true
 
 # A second later the drawn skill is shown in its mastered form.
 wait 1
-expect node:img_select.active == false
+expect node:chou_layer/img_select.active == false
 expect node:chou_info.active == true
 expect node:chou_info/img0.sprite == g_skill0
 expect node:chou_info/img1.active == true
@@ -66,7 +66,7 @@ tap bntClose_get
 # No manuals left: the tip, and nothing starts.
 tap btn_chou
 expect node:ts_layer.active == true
-expect node:img_select.active == false
+expect node:chou_layer/img_select.active == false
 expect Main.total_book_num == 0
 tap btnTS_close
 step 1

@@ -1,10 +1,11 @@
 """Writes assets/skeletons/*.json: the hero (in the arena and in the camp), the fighters and
-bosses, and the effects.
+bosses, the allies, and the effects.
 
     python3 tools/art/make_skeletons.py
 
 The output is committed; run this again after changing the art.
 """
+import copy
 import os
 
 import camp
@@ -72,6 +73,41 @@ BOSSES = {
 }
 
 
+# The allies: the staff monk and the swordsman in their own colours, with only what they do on
+# the map (stand, and cast).
+ALLIES = {
+    "ally0": ("enemy0", {  # the healer, in celadon
+        "#8a8074": "#a19990", "#625a50": "#7e7467", "#ece2cc": "#d1e4db", "#3a2a1c": "#30463c",
+        "#1c1820": "#352e3d", "#c98430": "#5bae86", "#c47626": "#4fac80", "#6a3a14": "#306a4e",
+        "#4a2a10": "#27523e", "#e39a3a": "#69c196", "#b8661c": "#45a376", "#7a2a1a": "#387658",
+        "#8b5a2b": "#498467", "#5a3818": "#315f49", "#e0b048": "#72c19b",
+        "#fff2b0e6": "#c0edd7e6", "#ffb04000": "#72d6a600"}),
+    "ally1": ("enemy2", {  # the shield-bearer, in ivory, navy and gold
+        "#2a2226": "#333c6a", "#141014": "#262d4f", "#1c1820": "#2d345d", "#241c20": "#2f3762",
+        "#181216": "#282f53", "#1e1618": "#2b335a", "#0e0a0c": "#222847", "#b8322c": "#cda131",
+        "#6e1a1a": "#83671f", "#e0b048": "#e4be5e", "#d8342c": "#dcb142", "#4a2a18": "#5d4c1e",
+        "#8a6010": "#a17913", "#e03030": "#e3b746", "#fff0f0e6": "#ffffffe6",
+        "#ff504000": "#ffd15a00"}),
+}
+ALLY_ANIMATIONS = ("dj", "shf")
+
+
+def _recolour(value, colours):
+    if isinstance(value, dict):
+        return {k: _recolour(v, colours) for k, v in value.items()}
+    if isinstance(value, list):
+        return [_recolour(v, colours) for v in value]
+    return colours.get(value, value) if isinstance(value, str) else value
+
+
+def ally(name, fighter, colours):
+    s = copy.deepcopy(fighter)
+    s.name = name
+    s.parts = _recolour(s.parts, colours)
+    s.animations = {k: s.animations[k] for k in ALLY_ANIMATIONS}
+    return s
+
+
 def hero():
     s, glow = humanoid.build("hero", HERO)
     poses.hero_animations(s, glow)
@@ -102,7 +138,9 @@ def enemy(name, style, look):
 def main():
     os.makedirs(OUT, exist_ok=True)
     skeletons = [hero()]
-    skeletons += [enemy(n, style, look) for n, (style, look) in {**FIGHTERS, **BOSSES}.items()]
+    fighters = {n: enemy(n, style, look) for n, (style, look) in {**FIGHTERS, **BOSSES}.items()}
+    skeletons += fighters.values()
+    skeletons += [ally(n, fighters[of], colours) for n, (of, colours) in ALLIES.items()]
     skeletons += effects.all_effects()
     skeletons += fire_skills.all_fire_skills()
     for s in skeletons:
