@@ -22,6 +22,8 @@ using engine::TextAlign;
 
 constexpr float kCornerButtonX = 284, kCornerButtonY = 465;
 constexpr engine::Vec2 kCornerButton{56, 56};
+constexpr float kStartY = -118, kSideButtonX = 232;
+constexpr engine::Vec2 kSideButton{86, 86};
 
 // A hanging banner with a vertical line of calligraphy; slides off the screen when a run starts.
 Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
@@ -59,19 +61,20 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
     textButton(menu, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
                sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });
-    // The mastery draw, under the info button.
-    auto& draw =
-        kit::button(menu, "btnMain1", {-kCornerButtonX, kCornerButtonY - 78}, kCornerButton,
-                    sprite::kButtonGoldSquare, "", [&game] { game.btnMain(1); });
-    kit::image(draw.node(), "book", {0, 2}, {38, 38}, sprite::kIconBook);
-    outlined(kit::label(draw.node(), "caption", {0, -40}, "參悟", 20, palette::goldLight));
-    // The allies under the settings, on the right; the left column is the mastery draw's.
-    textButton(menu, "btnMain0", {kCornerButtonX, kCornerButtonY - 76}, kCornerButton,
-               sprite::kButtonRed, "俠客", [&game] { game.btnMain(0); });
+    // The mastery draw and the allies flank the start: the rim of the arena above is where the
+    // allies stand once they have joined.
+    auto& draw = kit::button(menu, "btnMain1", {-kSideButtonX, kStartY}, kSideButton,
+                             sprite::kButtonGoldSquare, "", [&game] { game.btnMain(1); });
+    kit::image(draw.node(), "book", {0, 6}, {46, 46}, sprite::kIconBook);
+    outlined(kit::label(draw.node(), "caption", {0, -28}, "參悟", 20, palette::goldLight));
+    auto& allies = kit::button(menu, "btnMain0", {kSideButtonX, kStartY}, kSideButton,
+                               sprite::kButtonGoldSquare, "", [&game] { game.btnMain(0); });
+    outlined(kit::label(allies.node(), "mark", {0, 8}, "俠", 38, palette::cinnabar));
+    outlined(kit::label(allies.node(), "caption", {0, -28}, "俠客", 20, palette::goldLight));
     auto& settings = kit::button(menu, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
                                  sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);
-    textButton(menu, "btnStart", {0, -118}, {300, 100}, sprite::kButtonRed, "開始闖關",
+    textButton(menu, "btnStart", {0, kStartY}, {300, 100}, sprite::kButtonRed, "開始闖關",
                [&game] { game.btnStart(); });
 }
 
