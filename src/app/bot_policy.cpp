@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/image.h"
 #include "shell/main.h"
+#include "skills/chou_layer.h"
 #include "skills/training.h"
 
 namespace qb::app {
@@ -28,6 +29,7 @@ constexpr float kWaveReach = 0.65f;
 constexpr float kArenaHalfWidth = 2.6f, kArenaTop = 3.6f, kArenaBottom = -4.0f;
 // Closer than this the bot steps away: a fighter's strike lands from about there.
 constexpr float kTooClose = 1.1f;
+constexpr int kManualsPerDraw = 3;
 // A full charge held this long is let go even if the wave would catch no one.
 constexpr int kLongestHold = 150;
 
@@ -107,6 +109,10 @@ bool BotPolicy::answerPanels(std::vector<std::string>& out) {
             out.push_back(std::string("tap ") + button);
             return true;
         }
+    if (shownNode("chou_layer")) {
+        drawMastery(out);
+        return true;
+    }
     if (shownNode("relive_layer")) {
         out.push_back(watchVideos_ ? "tap videoRelive" : "tap btnRelive_close");
         return true;
@@ -125,10 +131,36 @@ bool BotPolicy::answerPanels(std::vector<std::string>& out) {
     return false;
 }
 
-// In the camp: the cheapest training that can be paid for, one a frame, then the next run.
+// On the draw panel: a draw for every three manuals while a skill is left to master.
+void BotPolicy::drawMastery(std::vector<std::string>& out) {
+    const auto* layer = shownNode("chou_layer")->get<ChouLayer>();
+    if (layer && layer->chou_state != 0) return;  // the highlight hops; nothing answers
+    if (shownNode("bntClose_get")) {
+        out.push_back("tap bntClose_get");
+    } else if (canDraw() && shownNode("btn_chou")) {
+        out.push_back("tap btn_chou");
+        tally_.draws += 1;
+    } else {
+        out.push_back("tap btn_close_chou");
+    }
+}
+
+bool BotPolicy::canDraw() {
+    const Profile& p = Main::profile;
+    const bool open = std::any_of(p.skill_advance_lv.begin(), p.skill_advance_lv.end(),
+                                  [](int m) { return m != 1; });
+    return open && p.total_book_num >= kManualsPerDraw;
+}
+
+// In the camp: a mastery draw when the manuals pay for one, the cheapest training that can be
+// paid for, one a frame, then the next run.
 bool BotPolicy::campTurn(std::vector<std::string>& out) {
     if (runStarted_) {
         runOver_ = shownNode("main_layer") != nullptr;
+        return true;
+    }
+    if (canDraw() && shownNode("btnMain1")) {
+        out.push_back("tap btnMain1");
         return true;
     }
     const Profile& p = Main::profile;

@@ -12,13 +12,15 @@ struct RunTally {
     int books = 0;            // manuals earned
     int steps = 0;            // fixed steps from the camp's start button to the return to the camp
     std::vector<int> skills;  // skill ids taken, in order
+    int draws = 0;            // mastery draws paid with manuals before the run
 };
 
 // Plays the game as a player would, one frame at a time: it reads what the screen shows (the
 // scene's nodes and the controller's state) and answers with the commands of a scenario script
 // (taps on buttons a finger can reach, the joystick). Its rules, in short: keep away from the
 // crowd while charging, let go where the wave covers the most, take skills by a fixed order of
-// preference, and between runs buy the cheapest training it can pay for.
+// preference, and between runs draw a mastery for every three manuals and buy the cheapest
+// training it can pay for.
 class BotPolicy {
 public:
     explicit BotPolicy(bool watchVideos) : watchVideos_(watchVideos) {}
@@ -32,6 +34,8 @@ public:
 private:
     bool answerPanels(std::vector<std::string>& out);
     bool campTurn(std::vector<std::string>& out);
+    void drawMastery(std::vector<std::string>& out);
+    static bool canDraw();
     void fight(std::vector<std::string>& out);
     void countProgress();
 

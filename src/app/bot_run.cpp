@@ -57,9 +57,10 @@ std::string line(int number, const RunResult& r) {
     std::ostringstream out;
     out << "run " << std::setw(3) << number << "  seed " << r.seed << "  levels " << std::setw(3)
         << r.tally.levels << "  kills " << std::setw(4) << r.tally.kills << "  修為 +"
-        << r.tally.nei << "  manuals +" << r.tally.books << "  skills " << skillList(r.tally.skills)
-        << "  game " << std::fixed << std::setprecision(1) << gameSeconds(r.tally) << " s  wall "
-        << std::setprecision(3) << r.wallSeconds << " s";
+        << r.tally.nei << "  manuals +" << r.tally.books << "  draws " << r.tally.draws
+        << "  skills " << skillList(r.tally.skills) << "  game " << std::fixed
+        << std::setprecision(1) << gameSeconds(r.tally) << " s  wall " << std::setprecision(3)
+        << r.wallSeconds << " s";
     if (!r.ended) out << "  (gave up: no end within two game hours or stuck)";
     if (!r.recording.empty()) out << "  " << r.recording;
     return out.str();
@@ -71,6 +72,7 @@ nlohmann::json toJson(const RunResult& r) {
             {"kills", r.tally.kills},
             {"nei", r.tally.nei},
             {"books", r.tally.books},
+            {"draws", r.tally.draws},
             {"skills", r.tally.skills},
             {"game_seconds", gameSeconds(r.tally)},
             {"wall_seconds", r.wallSeconds},
