@@ -119,6 +119,8 @@ bool BotPolicy::answerPanels(std::vector<std::string>& out) {
     }
     if (shownNode("ui_get_skill")) {
         const int first = offeredSkill(0), second = offeredSkill(1);
+        tally_.offered.push_back(first);
+        tally_.offered.push_back(second);
         if (watchVideos_ && shownNode("btn_get_all")) {
             out.push_back("tap btn_get_all");
         } else {
@@ -226,6 +228,7 @@ void BotPolicy::countProgress() {
     lastExp_ = exp;
     lastLevel_ = level;
     tally_.levels = std::max(tally_.levels, level);
+    if (tally_.bossStep < 0 && game.visit.gk_type == 1) tally_.bossStep = tally_.steps;
     tally_.nei = std::max(tally_.nei, game.visit.game_get_nei);
     tally_.books = std::max(tally_.books, game.visit.game_get_book);
 }

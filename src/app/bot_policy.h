@@ -8,11 +8,13 @@ namespace qb::app {
 struct RunTally {
     int levels = 0;  // levels cleared
     int kills = 0;
-    int nei = 0;              // 修為 earned (banked at the run's end)
-    int books = 0;            // manuals earned
-    int steps = 0;            // fixed steps from the camp's start button to the return to the camp
-    std::vector<int> skills;  // skill ids taken, in order
-    int draws = 0;            // mastery draws paid with manuals before the run
+    int nei = 0;               // 修為 earned (banked at the run's end)
+    int books = 0;             // manuals earned
+    int steps = 0;             // fixed steps from the camp's start button to the return to the camp
+    std::vector<int> skills;   // skill ids taken, in order
+    std::vector<int> offered;  // skill ids on the cards of every offer, in order
+    int bossStep = -1;         // the step at which the first boss level began; -1: never
+    int draws = 0;             // mastery draws paid with manuals before the run
 };
 
 // Plays the game as a player would, one frame at a time: it reads what the screen shows (the

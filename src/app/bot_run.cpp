@@ -43,8 +43,12 @@ struct RunResult {
     std::string recording;
 };
 
+double stepSeconds(int steps) {
+    return steps * static_cast<double>(engine::Time::fixedDeltaTime);
+}
+
 double gameSeconds(const RunTally& t) {
-    return t.steps * static_cast<double>(engine::Time::fixedDeltaTime);
+    return stepSeconds(t.steps);
 }
 
 std::string skillList(const std::vector<int>& ids) {
@@ -74,6 +78,8 @@ nlohmann::json toJson(const RunResult& r) {
             {"books", r.tally.books},
             {"draws", r.tally.draws},
             {"skills", r.tally.skills},
+            {"offered", r.tally.offered},
+            {"first_boss_seconds", r.tally.bossStep < 0 ? -1.0 : stepSeconds(r.tally.bossStep)},
             {"game_seconds", gameSeconds(r.tally)},
             {"wall_seconds", r.wallSeconds},
             {"ended", r.ended},
