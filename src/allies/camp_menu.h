@@ -7,6 +7,8 @@ class SoundSource;
 
 namespace qb {
 
+class SetLayer;
+
 // The camp menu's buttons and the small panels they open and close.
 class CampMenu {
 public:
@@ -21,7 +23,8 @@ public:
     explicit CampMenu(Nodes nodes) : n_(nodes) {}
 
     void btnMain(int index);
-    void btnSet();
+    // Opens the settings panel; null when it could not be made.
+    SetLayer* btnSet();
     void btnInfo(int index);
     void btnNoNei_close();
 

@@ -19,6 +19,7 @@ struct Options {
     std::string replay;  // play this recording headless
     bool rerecord = false;
     std::vector<std::string> print;  // fields printed once a replay has played to its end
+    std::string ads = "online";      // the window's house ads: "online", or "offline" (no fill)
 };
 
 }  // namespace qb::app

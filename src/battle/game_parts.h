@@ -1,8 +1,10 @@
 #pragma once
 #include "allies/ad_rewards.h"
 #include "allies/camp_menu.h"
+#include "allies/currency_offer.h"
 #include "battle/camp_view.h"
 #include "battle/charge_gauge.h"
+#include "battle/fight_pause.h"
 #include "battle/fire_spawner.h"
 #include "battle/game.h"
 #include "battle/hero_health.h"
@@ -31,6 +33,8 @@ struct Game::Parts {
     CampView camp;
     CampMenu menu;
     AdRewards ads;
+    FightPause pause;
+    CurrencyOffer buy;
 };
 
 }  // namespace qb

@@ -8,7 +8,8 @@ namespace qb {
 
 namespace {
 constexpr int kRewardHeartSlot = 0, kRewardBothSkills = 1;
-}
+constexpr int kRewardCurrency = CurrencyOffer::kRewardCode;
+}  // namespace
 
 void Game::HandleRewardBasedVideoRewarded() {
     switch (visit.video_index) {
@@ -17,6 +18,9 @@ void Game::HandleRewardBasedVideoRewarded() {
             break;
         case kRewardBothSkills:
             visit.video_success1 = true;
+            break;
+        case kRewardCurrency:
+            ui_buy_message(0);  // whichever offer was pressed
             break;
         default:
             break;

@@ -107,6 +107,13 @@ void Game::wire(const SceneWires& w) {
         CampMenu({*w.other_layer, *w.other2_layer, *w.ui_info, *w.ui_no_nei, *w.as_bg}),
         AdRewards({[this] { HandleRewardBasedVideoRewarded(); },
                    [this] { HandleRewardBasedVideoClosed(); }}),
+        FightPause(*w.as_bg),
+        CurrencyOffer({*w.ui_buy, *w.ui_no_nei, *w.ui_hud, *w.other2_layer},
+                      {[this](int code) {
+                           visit.video_index = code;
+                           ShowRewardBasedVideo();
+                       },
+                       [this] { ShowRewardBasedVideo(); }}),
     });
 }
 

@@ -30,6 +30,7 @@ void buildStory1(engine::Scene& scene) {
     story1::buildHud(canvas, game, wires);
     story1::buildDialogs(canvas, game, wires);
     story1::buildSkillChoice(canvas, game, wires);
+    story1::buildBuy(canvas, game, wires);
     story1::buildPlaceholders(canvas, wires);
     wires.other_layer = &canvas.addChild("other_layer");
     wires.other2_layer = &canvas.addChild("other2_layer");

@@ -32,6 +32,7 @@ void buildHearts(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHud(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildDialogs(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildSkillChoice(engine::Node& canvas, Game& game, SceneWires& wires);
+void buildBuy(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildPlaceholders(engine::Node& canvas, SceneWires& wires);
 
 // Sound sources under `parent`.
