@@ -26,7 +26,7 @@ constexpr std::array<engine::Vec2, 4> kFighters{{{-1, 0}, {1, 0}, {-1, 1}, {1, 1
 
 void build(Node& stage) {
     kit::image(stage, "sky", {0, 0}, {568, 608}, sn::kTitleSky);
-    kit::image(stage, "sun", {150, 170}, {120, 120}, sn::kTitleSun);
+    kit::image(stage, "sun", {190, 95}, {110, 110}, sn::kTitleSun);
     kit::image(stage, "hills", {0, -40}, {568, 228}, sn::kTitleMountainsFar);
     kit::image(stage, "ground", {0, -230}, {568, 150}, sn::kTitleGround);
     kit::image(stage, "ring", {0, kGroundY + 20}, {0, 0}, sn::kTitleSun, palette::qi);
