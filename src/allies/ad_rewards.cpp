@@ -21,8 +21,8 @@ void AdRewards::initAds() {
     rewardBasedVideo = engine::Ads::rewardedVideo();
     rewardBasedVideo->onLoaded = [this] { HandleRewardBasedVideoLoaded(); };
     rewardBasedVideo->onFailedToLoad = [] {};
-    rewardBasedVideo->onRewarded = [this] { handlers_.rewarded(); };
-    rewardBasedVideo->onClosed = [this] { handlers_.closed(); };
+    rewardBasedVideo->onRewarded = [this] { rewarded(); };
+    rewardBasedVideo->onClosed = [this] { closed(); };
     RequestRewardBasedVideo();
 }
 
@@ -40,13 +40,30 @@ void AdRewards::RequestRewardBasedVideo() {
     if (rewardBasedVideo) rewardBasedVideo->load(Main::ads_video_unit);
 }
 
-void AdRewards::ShowRewardBasedVideo(engine::Node& tip_layer) {
+bool AdRewards::ShowRewardBasedVideo(engine::Node& tip_layer) {
     engine::RewardedVideo* video = rewardBasedVideo.get();
     if (video && video->isLoaded()) {
+        showing_ = true;
+        paid_ = false;
         video->show();
-        return;
+        return true;
     }
+    RequestRewardBasedVideo();
     Main::makeTS(tip_layer, kVideoFailed);
+    return false;
+}
+
+// A service that reports a showing twice, or a close with no showing, pays nothing more.
+void AdRewards::rewarded() {
+    if (!showing_ || paid_) return;
+    paid_ = true;
+    handlers_.rewarded();
+}
+
+void AdRewards::closed() {
+    if (!showing_) return;
+    showing_ = false;
+    handlers_.closed();
 }
 
 void AdRewards::showInser() {

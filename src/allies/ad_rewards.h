@@ -29,8 +29,9 @@ public:
     void initAds();
     void RequestInterstitial();
     void RequestRewardBasedVideo();
-    // Shows the rewarded video if one is loaded, else the tip that it failed, over `tip_layer`.
-    void ShowRewardBasedVideo(engine::Node& tip_layer);
+    // Shows the rewarded video if one is loaded (true), else asks for another and shows the tip
+    // that it failed over `tip_layer`. Each showing pays at most once and closes once.
+    bool ShowRewardBasedVideo(engine::Node& tip_layer);
     void showInser();
     void ShowNetVideo();
     void HandleInterstitialClosed();
@@ -39,7 +40,12 @@ public:
     void release();
 
 private:
+    void rewarded();
+    void closed();
+
     Handlers handlers_;
+    bool showing_ = false;  // a video was shown and has not closed yet
+    bool paid_ = false;     // its rewarded event came
     std::unique_ptr<engine::Interstitial> interstitial;
     // The provider's one shared service; empty once another provider is installed.
     engine::RewardedVideoRef rewardBasedVideo;

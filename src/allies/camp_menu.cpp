@@ -21,11 +21,13 @@ void CampMenu::btnMain(int index) {
         engine::Resources::spawn("Pre/set_layer", n_.other_layer, engine::Vec3{0, 0, 0});
 }
 
-void CampMenu::btnSet() {
+SetLayer* CampMenu::btnSet() {
     engine::Node* panel =
         engine::Resources::spawn("Pre/ui_set", n_.other2_layer, engine::Vec3{0, 0, 0});
-    if (!panel) return;
-    if (auto* set = panel->get<SetLayer>()) set->target_as = &n_.as_bg;
+    if (!panel) return nullptr;
+    auto* set = panel->get<SetLayer>();
+    if (set) set->target_as = &n_.as_bg;
+    return set;
 }
 
 void CampMenu::btnInfo(int index) {

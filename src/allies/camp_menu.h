@@ -8,6 +8,7 @@ class SoundSource;
 namespace qb {
 
 class HelpLayer;
+class SetLayer;
 
 // The camp menu's buttons and the small panels they open and close.
 class CampMenu {
@@ -25,7 +26,8 @@ public:
     explicit CampMenu(Nodes nodes) : n_(nodes) {}
 
     void btnMain(int index);
-    void btnSet();
+    // Opens the settings panel; null when it could not be made.
+    SetLayer* btnSet();
     void btnInfo(int index);
     void btnNoNei_close();
 

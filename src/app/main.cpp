@@ -16,8 +16,10 @@
 #include "app/options.h"
 #include "app/recording_file.h"
 #include "app/replay_run.h"
+#include "content/ad_trailer.h"
 #include "content/content.h"
 #include "content/sound_names.h"
+#include "platform/ads/house_ads.h"
 #include "platform/audio/clip.h"
 #include "platform/core/asset_folder.h"
 #include "platform/core/log.h"
@@ -81,6 +83,14 @@ void setUp(const Options& o) {
     seedRandom(o);
 }
 
+// The window shows the game's own ads; offline, every load fails as with no network.
+void installHouseAds(const Options& o) {
+    engine::HouseAdSettings ads;
+    ads.offline = o.ads == "offline";
+    ads.art = qb::adTrailer();
+    engine::Ads::install(std::make_unique<engine::HouseAdProvider>(std::move(ads)));
+}
+
 int runHeadless(const Options& o) {
     std::ifstream file;
     std::istream* in = &std::cin;
@@ -127,6 +137,7 @@ int runWindowed(const Options& o) {
     if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
         return kUsageError;
     setUp(o);
+    installHouseAds(o);
     // The title music takes a good share of the launch to make: it is made while the window opens.
     engine::ClipLibrary::makeInBackground(qb::sound_names::kMusicTitle);
     engine::sdl::WindowHooks hooks;
@@ -178,6 +189,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--rerecord", o.rerecord,
                  "with --replay and --record: replay the inputs unchecked, record fresh hashes")
         ->needs(replay, record);
+    cli.add_option("--ads", o.ads, "the window's ads: online, or offline to have every load fail")
+        ->check(CLI::IsMember({"online", "offline"}))
+        ->excludes(headless);
     cli.add_option("--print", o.print,
                    "with --replay: print these fields (as the driver's print) at the end")
         ->needs(replay);

@@ -146,6 +146,12 @@ public:
     void HandleRewardBasedVideoRewarded();
     void HandleRewardBasedVideoClosed();
 
+    // --- the buy panel and the grant of inner energy ---
+    void buyMoney(int index);
+    void buyPress(int index);
+    void btnShop_buy(int index);
+    void ui_buy_message(int index);
+
 private:
     struct Parts;
     Parts& parts() const;

@@ -1,8 +1,10 @@
 // The operations of Game's face that one part carries out alone.
 #include "battle/game.h"
 #include "battle/game_parts.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
+#include "shell/set_layer.h"
 
 namespace qb {
 
@@ -102,7 +104,11 @@ void Game::btnMain(int index) {
     parts().menu.btnMain(index);
 }
 void Game::btnSet() {
-    parts().menu.btnSet();
+    SetLayer* set = parts().menu.btnSet();
+    // In the camp nothing runs behind the panel; in a fight it would go on hitting the hero.
+    if (!set || !visit.in_game_state) return;
+    parts().pause.hold();
+    set->onClose = [this] { parts().pause.release(); };
 }
 void Game::btnInfo(int index) {
     parts().menu.btnInfo(index);
@@ -129,7 +135,7 @@ void Game::showInser() {
     parts().ads.showInser();
 }
 void Game::ShowRewardBasedVideo() {
-    parts().ads.ShowRewardBasedVideo(*wires_.other2_layer);
+    if (parts().ads.ShowRewardBasedVideo(*wires_.other2_layer)) wires_.as_bg->stop();
 }
 void Game::ShowNetVideo() {
     parts().ads.ShowNetVideo();

@@ -2,8 +2,10 @@
 #include "allies/ad_rewards.h"
 #include "allies/allies.h"
 #include "allies/camp_menu.h"
+#include "allies/currency_offer.h"
 #include "battle/camp_view.h"
 #include "battle/charge_gauge.h"
+#include "battle/fight_pause.h"
 #include "battle/fire_spawner.h"
 #include "battle/game.h"
 #include "battle/hero_health.h"
@@ -33,6 +35,8 @@ struct Game::Parts {
     CampMenu menu;
     AdRewards ads;
     Allies allies;
+    FightPause pause;
+    CurrencyOffer buy;
 };
 
 }  // namespace qb

@@ -11,6 +11,7 @@ namespace qb {
 namespace {
 constexpr int kRewardHeartSlot = 0, kRewardBothSkills = 1;
 constexpr int kRewardHealerVideo = 10, kRewardShieldVideo = 11, kRewardChou = 20;
+constexpr int kRewardCurrency = CurrencyOffer::kRewardCode;
 }  // namespace
 
 void Game::HandleRewardBasedVideoRewarded() {
@@ -27,6 +28,9 @@ void Game::HandleRewardBasedVideoRewarded() {
             break;
         case kRewardShieldVideo:
             helpOpen(1);
+            break;
+        case kRewardCurrency:
+            ui_buy_message(0);  // whichever offer was pressed
             break;
         default:
             break;

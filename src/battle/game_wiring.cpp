@@ -119,6 +119,13 @@ void Game::wire(const SceneWires& w) {
                 [this] {
                     if (auto* role = sp_role().get<HeroActor>()) role->addRoleHp();
                 }}),
+        FightPause(*w.as_bg),
+        CurrencyOffer({*w.ui_buy, *w.ui_no_nei, *w.ui_hud, *w.other2_layer},
+                      {[this](int code) {
+                           visit.video_index = code;
+                           ShowRewardBasedVideo();
+                       },
+                       [this] { ShowRewardBasedVideo(); }}),
     });
     componentOf<ChouLayer>(w.chou_layer, "chou_layer").camp = {&chou_list, w.other2_layer, w.as_get,
                                                                [this] { gameChou(); }};

@@ -31,6 +31,7 @@ void buildStory1(engine::Scene& scene) {
     story1::buildDialogs(canvas, game, wires);
     story1::buildSkillChoice(canvas, game, wires);
     story1::buildHelp(canvas, game, wires);
+    story1::buildBuy(canvas, game, wires);
     story1::buildPlaceholders(canvas, wires);
     story1::buildChou(canvas, wires);
     wires.other_layer = &canvas.addChild("other_layer");

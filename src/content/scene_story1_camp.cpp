@@ -34,8 +34,10 @@ Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
 }
 
 // The banked amount is right aligned, so a long number grows towards the unit, never over it.
-void buildPurse(Node& menu, SceneWires& wires) {
+void buildPurse(Node& menu, Game& game, SceneWires& wires) {
     auto& plate = kit::image(menu, "img_nei", {175, 525}, {250, 62}, sprite::kPlate);
+    textButton(plate.node(), "btnBuyMoney1", {-152, 0}, {46, 46}, sprite::kButtonJadeSquare, "+",
+               [&game] { game.buyMoney(1); });
     kit::image(plate.node(), "icon", {-98, 0}, {38, 38}, sprite::kIconNei);
     kit::label(plate.node(), "unit", {-74, 0}, "修為", 18, palette::paperDark, TextAlign::Left);
     wires.total_nei = &outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
@@ -57,7 +59,7 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
     figure.play("dz", 0);
     wires.main_play = &hero;
 
-    buildPurse(menu, wires);
+    buildPurse(menu, game, wires);
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
     textButton(menu, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
                sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });

@@ -69,7 +69,9 @@ void buildNoNei(Node& canvas, Game& game, SceneWires& wires) {
     Panel p = panel(canvas, "ui_no_nei", {0, 60}, {600, 250}, "修為不足");
     kit::image(p.body, "icon", {-210, 12}, {84, 84}, sprite::kIconNei);
     textLines(p.body, {"修為不足，無法修煉。", "消滅敵人可以獲得修為！"}, 55, 42, 40, 26);
-    textButton(p.body, "btnNoNei_close", {55, -62}, {180, 56}, sprite::kButtonJade, "確定",
+    textButton(p.body, "btnBuyMoney2", {-40, -62}, {180, 56}, sprite::kButtonRed, "獲取修為",
+               [&game] { game.buyMoney(2); });
+    textButton(p.body, "btnNoNei_close", {155, -62}, {150, 56}, sprite::kButtonJade, "確定",
                [&game] { game.btnNoNei_close(); });
     wires.ui_no_nei = &p.root;
 }
@@ -104,7 +106,6 @@ void buildDialogs(Node& canvas, Game& game, SceneWires& wires) {
 
 void buildPlaceholders(Node& canvas, SceneWires& wires) {
     wires.ui_hud = &placeholder(canvas, "ui_hud", "提示");
-    wires.ui_buy = &placeholder(canvas, "ui_buy", "獲取修為");
 }
 
 }  // namespace qb::story1

@@ -33,6 +33,7 @@ void buildHud(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildDialogs(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildSkillChoice(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHelp(engine::Node& canvas, Game& game, SceneWires& wires);
+void buildBuy(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildPlaceholders(engine::Node& canvas, SceneWires& wires);
 void buildChou(engine::Node& canvas, SceneWires& wires);
 

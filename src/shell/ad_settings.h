@@ -1,18 +1,10 @@
 #pragma once
 
-// Identifiers of the advertising services, fixed when the game is built. A release build passes
-// its own with -DQB_ADS_APP_ID=... and friends; these are the development build's.
-#ifndef QB_ADS_APP_ID
-#define QB_ADS_APP_ID "qiburst-app-7f3a21"
-#endif
-#ifndef QB_ADS_INSER_UNIT
-#define QB_ADS_INSER_UNIT "qiburst-interstitial-0418"
-#endif
-#ifndef QB_ADS_VIDEO_UNIT
-#define QB_ADS_VIDEO_UNIT "qiburst-rewarded-0952"
-#endif
-#ifndef QB_VIDEO_NET_ID
-#define QB_VIDEO_NET_ID "3126584"
+// Identifiers of the advertising services, fixed when the game is built: the build settings
+// QB_ADS_APP_ID, QB_ADS_INSER_UNIT, QB_ADS_VIDEO_UNIT and QB_VIDEO_NET_ID (CMakeLists.txt).
+#if !defined(QB_ADS_APP_ID) || !defined(QB_ADS_INSER_UNIT) || !defined(QB_ADS_VIDEO_UNIT) || \
+    !defined(QB_VIDEO_NET_ID)
+#error "the ad identifiers are build settings: configure with CMake"
 #endif
 
 namespace qb::ad_settings {

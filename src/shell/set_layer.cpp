@@ -1,5 +1,7 @@
 #include "shell/set_layer.h"
 
+#include <utility>
+
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/ui/image.h"
@@ -45,6 +47,8 @@ void SetLayer::btnPress(int index) {
 }
 
 void SetLayer::btnClose() {
+    if (node().destroyed()) return;  // a second tap in the same step
+    if (onClose) std::exchange(onClose, {})();
     node().destroy();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/component.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ class SetLayer : public engine::Component {
 public:
     // The music of the scene that opened the panel; set by the opener right after cloning.
     engine::SoundSource* target_as = nullptr;
+    // Run by btnClose before the panel goes; set by an opener that holds something meanwhile.
+    std::function<void()> onClose;
 
     void start() override;  // refrushUI
     void refrushUI();

@@ -37,7 +37,20 @@ unsigned AudioOut::generation() {
 }
 
 bool SilentAudioOut::sounding(const Voice& v) const {
+    if (v.pausedAt >= 0) return v.loop || v.pausedAt < v.endsAt;
     return v.loop || Time::realTime < v.endsAt;
+}
+
+void SilentAudioOut::pause(int voice, bool paused) {
+    for (Voice& v : voices_) {
+        if (v.id != voice || paused == (v.pausedAt >= 0)) continue;
+        if (paused) {
+            v.pausedAt = Time::realTime;
+        } else {
+            v.endsAt += Time::realTime - v.pausedAt;
+            v.pausedAt = -1;
+        }
+    }
 }
 
 int SilentAudioOut::play(const AudioClip& clip, bool loop, float /*volume*/) {

@@ -16,6 +16,8 @@ public:
     virtual void stop(int voice) = 0;
     virtual bool isPlaying(int voice) const = 0;
     virtual void pauseAll(bool paused) = 0;
+    // Holds one voice where it is, or lets it go on from there.
+    virtual void pause(int voice, bool paused) = 0;
 
     static AudioOut& current();
     static void install(std::unique_ptr<AudioOut> out);
@@ -33,6 +35,7 @@ public:
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
     void pauseAll(bool) override {}
+    void pause(int voice, bool paused) override;
     int playCount() const { return plays_; }
 
 private:
@@ -40,6 +43,7 @@ private:
         int id = -1;
         double endsAt = 0;
         bool loop = false;
+        double pausedAt = -1;  // when it was held; below 0 while it plays
     };
     bool sounding(const Voice& v) const;
     std::vector<Voice> voices_;  // started and not stopped; finished ones are dropped on play

@@ -21,10 +21,24 @@ void SoundSource::play() {
 void SoundSource::stop() {
     if (voice_ >= 0 && outGeneration_ == AudioOut::generation()) AudioOut::current().stop(voice_);
     voice_ = -1;
+    paused_ = false;
+}
+
+void SoundSource::pause() {
+    if (paused_ || !isPlaying()) return;
+    AudioOut::current().pause(voice_, true);
+    paused_ = true;
+}
+
+void SoundSource::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (voice_ >= 0 && outGeneration_ == AudioOut::generation())
+        AudioOut::current().pause(voice_, false);
 }
 
 bool SoundSource::isPlaying() const {
-    return voice_ >= 0 && outGeneration_ == AudioOut::generation() &&
+    return !paused_ && voice_ >= 0 && outGeneration_ == AudioOut::generation() &&
            AudioOut::current().isPlaying(voice_);
 }
 

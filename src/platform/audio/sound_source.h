@@ -16,6 +16,11 @@ public:
 
     void play();
     void stop();
+    // Holds the voice where it is; resume() goes on from there. A play() or stop() ends the hold.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    // Sounding now: started, not finished and not held.
     bool isPlaying() const;
     // Plays that reached the output (a missing clip does not count).
     int playCount() const { return plays_; }
@@ -25,6 +30,7 @@ private:
     int voice_ = -1;
     unsigned outGeneration_ = 0;  // AudioOut::generation() when voice_ started
     int plays_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace engine

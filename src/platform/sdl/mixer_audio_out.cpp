@@ -94,6 +94,15 @@ bool MixerAudioOut::isPlaying(int voice) const {
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+void MixerAudioOut::pause(int voice, bool paused) {
+    const int channel = channelOf(voice);
+    if (channel < 0) return;
+    if (paused)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
+}
+
 void MixerAudioOut::pauseAll(bool paused) {
     if (paused)
         Mix_Pause(-1);

@@ -25,6 +25,7 @@ public:
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
     void pauseAll(bool paused) override;
+    void pause(int voice, bool paused) override;
 
 private:
     struct Converted {

@@ -29,6 +29,9 @@ struct RecordingOut : AudioOut {
     void stop(int voice) override { calls->push_back("stop " + std::to_string(voice)); }
     bool isPlaying(int) const override { return true; }
     void pauseAll(bool) override {}
+    void pause(int voice, bool paused) override {
+        calls->push_back((paused ? "pause " : "resume ") + std::to_string(voice));
+    }
 };
 
 struct SoundFixture : ::testing::Test {
@@ -64,6 +67,38 @@ TEST_F(SoundFixture, ASilentVoiceLastsItsClipsLengthOfRealTime) {
     Time::realTime = 1.0;
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.playCount(), 1);
+}
+
+TEST_F(SoundFixture, APausedVoiceHoldsItsPlaceUntilResumed) {
+    source.play();
+    Time::realTime = 0.5;
+    source.pause();
+    EXPECT_TRUE(source.isPaused());
+    EXPECT_FALSE(source.isPlaying());
+    Time::realTime = 5;  // held for longer than the clip lasts
+    source.resume();
+    EXPECT_TRUE(source.isPlaying()) << "half of the clip is left";
+    Time::realTime = 5.49;
+    EXPECT_TRUE(source.isPlaying());
+    Time::realTime = 5.5;
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.playCount(), 1) << "resumed, not restarted";
+}
+
+TEST_F(SoundFixture, PauseAndResumeReachTheOutputOnlyForAHeldVoice) {
+    recordOutput();
+    source.resume();  // nothing held
+    source.pause();   // nothing playing
+    source.play();
+    source.pause();
+    source.pause();
+    source.resume();
+    source.pause();
+    source.stop();  // a stop ends the hold: nothing to resume afterwards
+    source.resume();
+    EXPECT_FALSE(source.isPaused());
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"play 0", "pause 0", "resume 0", "pause 0", "stop 0"}));
 }
 
 TEST_F(SoundFixture, PlayRestartsFromTheBeginning) {
