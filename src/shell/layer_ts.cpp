@@ -12,8 +12,12 @@ void LayerTS::initStr(const std::string& t_str) {
     if (auto* label = txt->get<engine::Label>()) label->text = t_str;
 }
 
+void LayerTS::awake() {
+    time_scale_at_open_ = engine::Time::timeScale;
+}
+
 void LayerTS::btnTS_close() {
-    engine::Time::timeScale = 1;
+    engine::Time::timeScale = time_scale_at_open_;
     node().destroy();
 }
 

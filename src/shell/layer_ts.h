@@ -9,9 +9,14 @@ namespace qb {
 // player through "btnTS_close".
 class LayerTS : public engine::Component {
 public:
+    void awake() override;
     void initStr(const std::string& t_str);
-    // Also lets a paused game run on: a tip may report a failure while a choice holds the clock.
+    // Gives back the clock the tip found: a tip over the level-up choice (a video that failed to
+    // load) must not let the battle run on behind the still open choice.
     void btnTS_close();
+
+private:
+    float time_scale_at_open_ = 1;
 };
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include "hero/role.h"
 #include "platform/ads/ad_service.h"
 #include "platform/ads/scripted_ads.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "story1_fixture.h"
@@ -148,6 +149,22 @@ TEST_F(SkillChoice, AVideoClosedEarlyGrantsNothingAndTheCardsStayOpen) {
     game->btnGet_select(0);
     EXPECT_EQ(Game::skills.game_get_all_level, 1);
     EXPECT_FALSE(panelOpen());
+}
+
+TEST_F(SkillChoice, WithNoVideoTheTipClosesOverAChoiceThatStillHoldsTheBattle) {
+    game->dealGetSkill();
+    ads->setVideoReady(false);
+    ads->setNextVideoWatched(false);
+    game->btnGet_select(2);          // the loaded video, closed early
+    engine::Ads::provider().pump();  // and no other loads
+    game->btnGet_select(2);
+    engine::Node* tip = game->wires().other2_layer->findDeep("ts_layer");
+    ASSERT_NE(tip, nullptr);
+    engine::UiInput::tap(*tip->findDeep("btnTS_close")->get<engine::Button>());
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the cards are still open";
+    EXPECT_TRUE(panelOpen());
+    game->btnGet_select(1);
+    EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
 TEST_F(SkillChoice, EverySecondClearedLevelOffersUntilFifteenChoices) {

@@ -22,15 +22,18 @@ TEST_F(PopUpTest, TipShowsItsTextUnderTheGivenLayer) {
     EXPECT_EQ(tip.child("txt")->get<engine::Label>()->text, "視頻加載失敗！檢查網絡重試！");
 }
 
-TEST_F(PopUpTest, ClosingATipLetsAPausedGameRunOn) {
+TEST_F(PopUpTest, ClosingATipGivesBackTheClockItFound) {
     loadTitle();
     engine::Node& layer = find("m_canvas");
-    Main::makeTS(layer, "購買失敗");
-    engine::Time::timeScale = 0;
-    engine::UiInput::tap(*find("btnTS_close").get<engine::Button>());
-    EXPECT_EQ(engine::Time::timeScale, 1.0f);
-    frame();
-    EXPECT_EQ(layer.findDeep("ts_layer"), nullptr);
+    for (float scale : {1.0f, 0.0f}) {
+        engine::Time::timeScale = scale;
+        Main::makeTS(layer, "購買失敗");
+        engine::Time::timeScale = 0.5f;  // whatever happens meanwhile under the tip
+        engine::UiInput::tap(*find("btnTS_close").get<engine::Button>());
+        EXPECT_EQ(engine::Time::timeScale, scale);
+        frame();
+        EXPECT_EQ(layer.findDeep("ts_layer"), nullptr);
+    }
 }
 
 TEST_F(PopUpTest, HomeButtonStoresTwoHeartsAndReturnsToTheTitleAtNormalSpeed) {
