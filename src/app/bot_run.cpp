@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/bot_policy.h"
+#include "app/bot_samples.h"
 #include "app/recording_file.h"
 #include "content/content.h"
 #include "platform/core/log.h"
@@ -108,7 +109,10 @@ std::string refusal(const Options& o) {
     return {};
 }
 
-RunResult playRun(const Options& o, int number, std::uint64_t seed) {
+// A sample a game minute of play (fifty fixed steps a second).
+constexpr int kStepsPerSample = 60 * 50;
+
+RunResult playRun(const Options& o, int number, std::uint64_t seed, BotSamples& samples) {
     RunResult r;
     r.seed = seed;
     resetSessionState();
@@ -131,15 +135,21 @@ RunResult playRun(const Options& o, int number, std::uint64_t seed) {
     if (o.bot_videos) driver.execute("ads video ready", ignored);
     BotPolicy policy(o.bot_videos);
     const auto start = std::chrono::steady_clock::now();
-    int faults = 0;
+    int faults = 0, lastSample = 0;
     for (int frame = 0; frame < kMaxFramesPerRun && faults < kMaxFaults; ++frame) {
         for (const std::string& command : policy.decide())
             faults += !driver.execute(command, ignored).empty();
         if (policy.runOver()) break;
+        const int steps = policy.tally().steps;
+        if (steps > 0 && steps % kStepsPerSample == 0 && steps != lastSample) {
+            samples.take(number, stepSeconds(steps), false);
+            lastSample = steps;
+        }
     }
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.ended = policy.runOver();
     r.tally = policy.tally();
+    samples.take(number, gameSeconds(r.tally), true);
     if (recording) recording->finish();
     return r;
 }
@@ -176,10 +186,15 @@ int runBot(const Options& o) {
         engine::Prefs::useMemory();
     else
         engine::Prefs::use(engine::openPrefStore(o.prefs));
+    BotSamples samples;
+    if (!samples.open(o.samples)) {
+        std::cerr << "qiburst: cannot write the samples " << o.samples << "\n";
+        return kUsageError;
+    }
     const std::uint64_t base = o.seed ? *o.seed : engine::Random::next();
     std::vector<RunResult> results;
     for (int i = 1; i <= *o.bot_runs; ++i) {
-        results.push_back(playRun(o, i, base + static_cast<std::uint64_t>(i - 1)));
+        results.push_back(playRun(o, i, base + static_cast<std::uint64_t>(i - 1), samples));
         std::cout << line(i, results.back()) << std::endl;
     }
     engine::SceneManager::unload();

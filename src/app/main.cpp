@@ -203,6 +203,9 @@ int main(int argc, char** argv) {
         ->needs(bot);
     cli.add_flag("--videos", o.bot_videos, "with --bot: watch the videos that are offered")
         ->needs(bot);
+    cli.add_option("--samples", o.samples,
+                   "with --bot: nodes, bodies and memory each game minute, as CSV to FILE")
+        ->needs(bot);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -23,6 +23,7 @@ struct Options {
     std::string report;              // the bot's JSON report
     std::string record_dir;          // a recording of each of the bot's runs, here
     bool bot_videos = false;         // the bot watches the videos it is offered
+    std::string samples;             // the bot's samples of nodes, bodies and memory (CSV)
     std::string ads = "online";      // the window's house ads: "online", or "offline" (no fill)
 };
 
