@@ -10,6 +10,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
+#include "platform/input/pause_request.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
 #include "shell/main.h"
@@ -49,6 +50,7 @@ void Game::resetStatics() {
 
 void Game::awake() {
     instance = engine::ComponentRef<Game>(*this);
+    engine::PauseRequest::listen([this] { openPause(); });
     engine::Time::targetFrameRate = 60;
     engine::Time::timeScale = 1;
 
@@ -80,7 +82,7 @@ void Game::awake() {
     joysk().speedX = joysk().speedY = kJoystickSpeed;
 
     for (engine::Node* n : {wires_.ui_add_hp, wires_.ui_no_nei, wires_.ui_get_skill,
-                            wires_.img_be_hit, wires_.ui_hud})
+                            wires_.img_be_hit, wires_.ui_hud, wires_.ui_pause})
         n->setActive(false);
     parts().camp.showMenu(true);
     for (engine::Node* n : {wires_.ui_buy, wires_.map_boss, wires_.help_layer, wires_.ui_teach,
@@ -121,7 +123,10 @@ void Game::start() {
 
 void Game::onDestroy() {
     parts().ads.release();
-    if (instance.get() == this) instance = {};
+    if (instance.get() == this) {
+        instance = {};
+        engine::PauseRequest::clear();
+    }
 }
 
 void Game::initRole(int /*index*/) {

@@ -10,6 +10,7 @@
 #include "battle/game.h"
 #include "battle/hero_health.h"
 #include "battle/level_flow.h"
+#include "battle/pause_menu.h"
 #include "battle/skill_timers.h"
 #include "battle/wave_launcher.h"
 #include "feedback/feedback.h"
@@ -36,6 +37,7 @@ struct Game::Parts {
     AdRewards ads;
     Allies allies;
     FightPause pause;
+    PauseMenu pauseMenu;
     CurrencyOffer buy;
 };
 

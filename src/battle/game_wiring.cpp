@@ -120,6 +120,7 @@ void Game::wire(const SceneWires& w) {
                     if (auto* role = sp_role().get<HeroActor>()) role->addRoleHp();
                 }}),
         FightPause(*w.as_bg),
+        PauseMenu(*w.ui_pause),
         CurrencyOffer({*w.ui_buy, *w.ui_no_nei, *w.ui_hud, *w.other2_layer},
                       {[this](int code) {
                            visit.video_index = code;

@@ -90,6 +90,15 @@ void buildAddHp(Node& canvas, Game& game, SceneWires& wires) {
     wires.ui_add_hp = &p.root;
 }
 
+void buildPauseButtons(Node& body, Game& game) {
+    const char* names[] = {"btnPause_resume", "btnPause_set", "btnPause_home"};
+    const char* captions[] = {"繼續", "設定", "返回首頁"};
+    const char* sprites[] = {sprite::kButtonGold, sprite::kButtonJade, sprite::kButtonRed};
+    for (int i = 0; i < 3; ++i)
+        textButton(body, names[i], {0, 70 - 86.0f * static_cast<float>(i)}, {300, 70}, sprites[i],
+                   captions[i], [&game, i] { game.btnPause(i); });
+}
+
 Node& placeholder(Node& canvas, const std::string& name, const std::string& title) {
     return panel(canvas, name, {0, 40}, {600, 500}, title).root;
 }
@@ -102,6 +111,13 @@ void buildDialogs(Node& canvas, Game& game, SceneWires& wires) {
     buildInfo(canvas, game, wires);
     buildNoNei(canvas, game, wires);
     buildAddHp(canvas, game, wires);
+}
+
+void buildPause(Node& canvas, Game& game, SceneWires& wires) {
+    Panel p = panel(canvas, "ui_pause", {0, 40}, {600, 420}, "暫停");
+    kit::label(p.body, "hint", {0, 130}, "戰鬥暫停中", 26, palette::inkSoft);
+    buildPauseButtons(p.body, game);
+    wires.ui_pause = &p.root;
 }
 
 void buildPlaceholders(Node& canvas, SceneWires& wires) {

@@ -8,6 +8,10 @@
 namespace qb {
 
 void LayerEnd::btnEnd_home() {
+    goHome();
+}
+
+void goHome() {
     // The title scene reloads the profile, so the hearts stored here are what it will show.
     Main::profile.role_hp = 2;
     profile::store(profile::kRoleHp, Main::profile.role_hp);

@@ -9,4 +9,7 @@ public:
     void btnEnd_home();
 };
 
+// Back to the title scene at normal speed, with the two hearts it starts a visit on stored.
+void goHome();
+
 }  // namespace qb

@@ -39,6 +39,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     QB_STUB_NODE(ui_no_nei)
     QB_STUB_NODE(ui_add_hp)
     QB_STUB_NODE(ui_get_skill)
+    QB_STUB_NODE(ui_pause)
     QB_STUB_NODE(ui_hud)
     QB_STUB_NODE(ui_info)
     QB_STUB_NODE(ui_buy)

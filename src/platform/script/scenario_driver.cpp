@@ -14,6 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/input/joystick.h"
+#include "platform/input/pause_request.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/script/comparison.h"
 #include "platform/script/field_reader.h"
@@ -42,7 +43,8 @@ bool startsTheGame(std::string_view command) {
 bool unreplayable(const ScriptLine& line, bool started) {
     const std::string_view command = line.words.front();
     const bool prefsWrite = command == "prefs" && line.words.size() > 1 && line.words[1] != "get";
-    return command == "set" || command == "ads" || (started && (command == "seed" || prefsWrite));
+    return command == "set" || command == "ads" || command == "pause" ||
+           (started && (command == "seed" || prefsWrite));
 }
 }  // namespace
 
@@ -70,12 +72,19 @@ private:
 
     static const std::map<std::string_view, Handler>& commands() {
         static const std::map<std::string_view, Handler> table{
-            {"seed", &Session::seed},           {"screen", &Session::screen},
-            {"prefs", &Session::prefs},         {"tap", &Session::tap},
-            {"joystick", &Session::joystick},   {"step", &Session::step},
-            {"wait", &Session::wait},           {"ads", &Session::ads},
-            {"print", &Session::print},         {"set", &Session::set},
-            {"expect", &Session::expect},       {"screenshot", &Session::screenshot},
+            {"seed", &Session::seed},
+            {"screen", &Session::screen},
+            {"prefs", &Session::prefs},
+            {"tap", &Session::tap},
+            {"joystick", &Session::joystick},
+            {"step", &Session::step},
+            {"wait", &Session::wait},
+            {"ads", &Session::ads},
+            {"pause", &Session::pause},
+            {"print", &Session::print},
+            {"set", &Session::set},
+            {"expect", &Session::expect},
+            {"screenshot", &Session::screenshot},
             {"framerate", &Session::framerate},
         };
         return table;
@@ -175,6 +184,13 @@ private:
         auto inRange = [](std::optional<float> v) { return v && *v >= -1 && *v <= 1; };
         if (!inRange(x) || !inRange(y)) return "joystick values run from -1 to 1";
         stick->setDirect(true, *x, *y);
+        return {};
+    }
+
+    // As the Escape key, a gamepad's Start or the window losing focus would.
+    std::string pause(const ScriptLine& line) {
+        if (line.words.size() != 1) return usage("pause");
+        PauseRequest::raise();
         return {};
     }
 

@@ -17,6 +17,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
+#include "platform/input/pause_request.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/mixer_audio_out.h"
 #include "platform/sdl/pointer_router.h"
@@ -263,7 +264,12 @@ void WindowApp::handle(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEREMOVED:
             pads_.handle(e);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) PauseRequest::raise();
+            break;
         case SDL_WINDOWEVENT:
+            // Coming back to the window shows the pause panel rather than a fight already on.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PauseRequest::raise();
             // A held-still window still repaints what it showed when uncovered.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED && gSuspended) {
                 drawing_->draw();
@@ -285,6 +291,9 @@ void WindowApp::handleKey(const SDL_KeyboardEvent& k) {
     const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
     if (down && !k.repeat && (code == SDL_SCANCODE_F11 || (enter && (k.keysym.mod & KMOD_ALT))))
         return toggleFullscreen();
+    const bool pauseKey =
+        code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_P || code == SDL_SCANCODE_AC_BACK;
+    if (down && !k.repeat && pauseKey) return PauseRequest::raise();
     using Key = DirectSteer::Key;
     switch (code) {
         case SDL_SCANCODE_UP:

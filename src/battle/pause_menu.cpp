@@ -1,0 +1,24 @@
+#include "battle/pause_menu.h"
+
+#include "battle/fight_pause.h"
+#include "platform/core/node.h"
+
+namespace qb {
+
+void PauseMenu::open(bool inRun, FightPause& hold) {
+    if (!inRun || isOpen() || hold.held()) return;
+    hold.hold();
+    panel_.setActive(true);
+}
+
+void PauseMenu::resume(FightPause& hold) {
+    if (!isOpen()) return;
+    panel_.setActive(false);
+    hold.release();
+}
+
+bool PauseMenu::isOpen() const {
+    return panel_.activeSelf();
+}
+
+}  // namespace qb

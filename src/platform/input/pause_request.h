@@ -1,0 +1,15 @@
+#pragma once
+#include <functional>
+
+namespace engine {
+
+// The player asking to pause: Escape, P or Back on a keyboard, Start on a gamepad, or the window
+// losing focus. The backend raises it; the live game listens (and stops listening when it goes).
+class PauseRequest {
+public:
+    static void listen(std::function<void()> onPause);
+    static void clear();
+    static void raise();
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The pause panel of a run: one hold at a time, never over a fall, and nothing once the battle
+// scene is gone.
+#include "platform/core/time.h"
+#include "platform/input/pause_request.h"
+#include "platform/ui/button.h"
+#include "story1_fixture.h"
+
+namespace qb::test {
+namespace {
+
+struct Pause : Story1Fixture {
+    void SetUp() override {
+        Story1Fixture::SetUp();
+        Main::profile.first_game = 1;
+        load();
+        frames(1);
+        game->actOver_main();
+        game->btnTalkClose();
+    }
+    bool open() { return shown("ui_pause"); }
+};
+
+TEST_F(Pause, AFallOrAnOpenSettingsPanelTakesNoPausePanel) {
+    Game::run.in_dead_state = true;
+    engine::PauseRequest::raise();
+    EXPECT_FALSE(open()) << "the fall's sweep and the camp's return are already on";
+    Game::run.in_dead_state = false;
+
+    game->btnSet();  // the settings pop-up of the fight holds it
+    engine::PauseRequest::raise();
+    EXPECT_FALSE(open()) << "one panel at most";
+    engine::Node* settings = game->wires().other2_layer->findDeep("btnClose");
+    ASSERT_NE(settings, nullptr);
+    engine::UiInput::tap(*settings->get<engine::Button>());
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST_F(Pause, ResumingGivesBackTheClockAndTheSceneGoneStopsListening) {
+    engine::Time::timeScale = 0;  // as a taunt holds it
+    engine::PauseRequest::raise();
+    ASSERT_TRUE(open());
+    game->btnPause(0);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    engine::Time::timeScale = 1;
+
+    engine::SceneManager::unload();
+    engine::PauseRequest::raise();  // would reach a controller that is gone
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+}  // namespace
+}  // namespace qb::test
