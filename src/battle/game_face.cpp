@@ -13,6 +13,7 @@ void Game::refrushGame() {
 }
 void Game::initGameLevel() {
     parts().levels.initGameLevel();
+    parts().banners.levelBegins(visit.game_level, visit.gk_type == 1);
     parts().charge.drop();
 }
 void Game::addEnemy(int index, engine::Vec3 pos) {

@@ -11,15 +11,19 @@ void Game::fixedUpdate() {
     placePowerGauge();
     parts().health.stepHitFlash();
     if (run.frozen()) return;
+    const bool wasCleared = run.in_clear_state == 1;
     switch (parts().levels.step(skills.game_get_all_level)) {
         case LevelFlow::Step::NewLevelWithOffer:
             parts().charge.drop();
+            parts().banners.levelBegins(visit.game_level, visit.gk_type == 1);
             dealGetSkill();
             break;
         case LevelFlow::Step::NewLevel:
             parts().charge.drop();
+            parts().banners.levelBegins(visit.game_level, visit.gk_type == 1);
             break;
         case LevelFlow::Step::Fighting:
+            if (!wasCleared && run.in_clear_state == 1) parts().banners.levelCleared();
             break;
     }
     const int bullets = parts().timers.step();

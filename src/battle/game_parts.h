@@ -11,6 +11,7 @@
 #include "battle/hero_health.h"
 #include "battle/level_flow.h"
 #include "battle/pause_menu.h"
+#include "battle/run_banners.h"
 #include "battle/skill_timers.h"
 #include "battle/wave_launcher.h"
 #include "feedback/feedback.h"
@@ -38,6 +39,7 @@ struct Game::Parts {
     Allies allies;
     FightPause pause;
     PauseMenu pauseMenu;
+    RunBanners banners;
     CurrencyOffer buy;
 };
 

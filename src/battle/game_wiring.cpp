@@ -5,6 +5,7 @@
 #include "allies/help_layer.h"
 #include "battle/actors.h"
 #include "battle/game_parts.h"
+#include "feedback/banner.h"
 #include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
@@ -121,6 +122,7 @@ void Game::wire(const SceneWires& w) {
                 }}),
         FightPause(*w.as_bg),
         PauseMenu(*w.ui_pause),
+        RunBanners(componentOf<Banner>(w.level_banner, "level_banner")),
         CurrencyOffer({*w.ui_buy, *w.ui_no_nei, *w.ui_hud, *w.other2_layer},
                       {[this](int code) {
                            visit.video_index = code;

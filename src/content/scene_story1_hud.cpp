@@ -4,6 +4,7 @@
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
 #include "content/ui_kit.h"
+#include "feedback/banner.h"
 #include "platform/core/node.h"
 #include "platform/input/joystick.h"
 #include "platform/ui/button.h"
@@ -42,6 +43,16 @@ void buildRunPurse(Node& hud, Game& game, SceneWires& wires) {
     kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);
 }
 
+// Across the upper arena, over the fighters and under the panels.
+void buildBanner(Node& canvas, SceneWires& wires) {
+    Node& node = kit::node(canvas, "level_banner", {0, 190});
+    auto& label = outlined(kit::label(node, "txt", {0, 0}, "", 64, palette::goldLight));
+    label.outlineColor = palette::ink;
+    node.add<Banner>().txt = &label;
+    node.setActive(false);
+    wires.level_banner = &node;
+}
+
 // The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it. The
 // bar shows in the top band of the gauge's box; its border is a child, drawn over the fill.
 void buildGauge(Node& canvas, SceneWires& wires) {
@@ -74,6 +85,7 @@ void buildHud(Node& canvas, Game& game, SceneWires& wires) {
     buildLevelBar(hud, wires);
     buildRunPurse(hud, game, wires);
 
+    buildBanner(canvas, wires);
     buildGauge(canvas, wires);
     buildBossBar(canvas, wires);
 

@@ -4,6 +4,7 @@
 #include "allies/help_layer.h"
 #include "allies/sp_help.h"
 #include "battle/scene_wires.h"
+#include "feedback/banner.h"
 #include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
@@ -40,6 +41,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     QB_STUB_NODE(ui_add_hp)
     QB_STUB_NODE(ui_get_skill)
     QB_STUB_NODE(ui_pause)
+    QB_STUB_NODE(level_banner)
     QB_STUB_NODE(ui_hud)
     QB_STUB_NODE(ui_info)
     QB_STUB_NODE(ui_buy)
@@ -56,6 +58,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     QB_STUB_NODE(skill_layer)
     QB_STUB_NODE(main_layer)
 #undef QB_STUB_NODE
+    w.level_banner->add<Banner>();
     w.chou_layer->add<ChouLayer>();
     for (int i = 0; i < 3; ++i) under(*w.map_boss, "boss" + std::to_string(i));
     under(*w.ui_boss_hp, "img_boss_hp").add<engine::Image>();
