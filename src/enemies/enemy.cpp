@@ -1,5 +1,7 @@
 #include "enemies/enemy.h"
 
+#include <algorithm>
+
 #include "battle/blow_angle.h"
 #include "battle/game.h"
 #include "hero/gong.h"
@@ -130,10 +132,18 @@ void Enemy::fixedUpdate() {
             hiting_time = 0;
             be_hiting = false;
         }
+        showHitFlash();
         return;
     }
+    showHitFlash();
     if (!in_dead) behave();
     stepBurning();
+}
+
+// A struck enemy flashes white for its first moments of reeling; drawing only.
+void Enemy::showHitFlash() const {
+    constexpr float kFlashSeconds = 0.1f;
+    if (sp_efx) sp_efx->whiten = be_hiting ? std::max(0.0f, 1 - hiting_time / kFlashSeconds) : 0;
 }
 
 void Enemy::refreshBossBar() const {

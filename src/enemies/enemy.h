@@ -38,6 +38,7 @@ public:
     void awake() override;  // creation, inside the clone
     void start() override;  // first enable
     void fixedUpdate() override;
+    void showHitFlash() const;
 
     void initEnemy(bool is_left);
     void enemyAct(int index);

@@ -42,6 +42,7 @@ void Enemy::reel(float atk_angle) {
     engine::Tweens::pause(node());
     be_hiting = true;
     hiting_time = 0;
+    showHitFlash();
     enemyAct(20);
     if (rigid_body) rigid_body->addForce(engine::upRotated(atk_angle) * kKnockBack);
 }

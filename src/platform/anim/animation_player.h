@@ -27,6 +27,7 @@ public:
     std::string skeleton;   // SkeletonLibrary name
     bool mirrored = false;  // horizontal mirroring of the drawn skeleton
     float timeScale = 1;    // multiplies the fixed step's time
+    float whiten = 0;       // drawn that much of the way to white (0..1): a hit's flash
 
     void play(const std::string& animation, int repeat = kStoredRepeat);
     void addCompleteListener(Listener l);

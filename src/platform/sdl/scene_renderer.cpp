@@ -272,7 +272,19 @@ void SceneRenderer::drawSkeleton(const AnimationPlayer& player, const Affine& to
         const auto a = static_cast<std::uint8_t>(std::lround(std::min(alpha, 1.0f) * 255));
         const Affine place = base * boneMap;
         if (outside(part.shape, place, Screen::width, Screen::height)) continue;
+        const int first = batch_.vertexCount();
         shapes_.add(part.shape, place, {255, 255, 255, a}, batch_);
+        if (player.whiten > 0) whitenFrom(first, std::min(player.whiten, 1.0f));
+    }
+}
+
+void SceneRenderer::whitenFrom(int first, float amount) {
+    auto towardWhite = [amount](std::uint8_t c) {
+        return static_cast<std::uint8_t>(std::lround(c + (255 - c) * amount));
+    };
+    for (int i = first; i < batch_.vertexCount(); ++i) {
+        SDL_Color& c = batch_.vertices[static_cast<std::size_t>(i)].color;
+        c = {towardWhite(c.r), towardWhite(c.g), towardWhite(c.b), c.a};
     }
 }
 

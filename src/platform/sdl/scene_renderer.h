@@ -82,6 +82,8 @@ private:
     void drawNode(Node& n, const Affine& toPixels, bool inCanvas);
     void drawImage(const Image& image, const Affine& toPixels);
     void drawSkeleton(const AnimationPlayer& player, const Affine& toPixels);
+    // Draws the vertices added since `first` that much of the way to white.
+    void whitenFrom(int first, float amount);
     void drawText(const void* owner, const TextStyle& style, const Affine& toPixels);
     void drawJoystick(const Joystick& joystick, const Canvas& canvas);
     const TextLayout* layoutFor(const void* owner, const TextStyle& style, int bucket);
