@@ -82,7 +82,7 @@ void Game::awake() {
     joysk().speedX = joysk().speedY = kJoystickSpeed;
 
     for (engine::Node* n : {wires_.ui_add_hp, wires_.ui_no_nei, wires_.ui_get_skill,
-                            wires_.img_be_hit, wires_.ui_hud, wires_.ui_pause})
+                            wires_.img_be_hit, wires_.ui_hud, wires_.ui_pause, wires_.ui_result})
         n->setActive(false);
     parts().camp.showMenu(true);
     for (engine::Node* n : {wires_.ui_buy, wires_.map_boss, wires_.help_layer, wires_.ui_teach,
@@ -150,6 +150,7 @@ void Game::btnStart() {
 
 void Game::actOver_main() {
     visit.leaving_camp = false;
+    parts().record.begin();
     Main::profile.role_hp = Main::profile.role_max_hp;
     run.in_dead_state = false;
     joysk().node().setActive(true);
@@ -182,6 +183,7 @@ void Game::actOver_main() {
 }
 
 void Game::dealMakeShow() {
+    parts().record.show(visit.game_level, visit.game_get_nei, visit.game_get_book);
     parts().levels.hideBossBar();
     joysk().node().setActive(false);
 
@@ -243,6 +245,7 @@ void Game::btnRelive_close() {
 }
 
 void Game::report(const EnemyKilled& kill) {
+    parts().record.kill();
     addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
     if (parts().levels.payout(kill)) addbomb(kill.at + engine::Vec3{0, 0, 0.1f});
 }

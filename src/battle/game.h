@@ -123,6 +123,9 @@ public:
     // The reward of codes 10 and 11: one watched video counted for ally `index`.
     void helpOpen(int index);
 
+    // --- the results panel over the returned camp ---
+    void btnResult_close();
+
     // --- the pause panel of a run ---
     void openPause();
     // Its buttons: 0 resume, 1 the settings, 2 home.

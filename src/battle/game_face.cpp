@@ -101,6 +101,10 @@ void Game::addbomb(engine::Vec3 pos) {
     parts().fire.addbomb(pos);
 }
 
+void Game::btnResult_close() {
+    parts().record.close();
+}
+
 void Game::btnMain(int index) {
     parts().menu.btnMain(index);
 }

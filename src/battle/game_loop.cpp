@@ -8,6 +8,7 @@ namespace qb {
 void Game::fixedUpdate() {
     parts().camp.refrushTotal();
     if (!visit.in_game_state) return;
+    parts().record.step();
     placePowerGauge();
     parts().health.stepHitFlash();
     if (run.frozen()) return;

@@ -12,6 +12,7 @@
 #include "battle/level_flow.h"
 #include "battle/pause_menu.h"
 #include "battle/run_banners.h"
+#include "battle/run_record.h"
 #include "battle/skill_timers.h"
 #include "battle/wave_launcher.h"
 #include "feedback/feedback.h"
@@ -40,6 +41,7 @@ struct Game::Parts {
     FightPause pause;
     PauseMenu pauseMenu;
     RunBanners banners;
+    RunRecord record;
     CurrencyOffer buy;
 };
 

@@ -123,6 +123,12 @@ void Game::wire(const SceneWires& w) {
         FightPause(*w.as_bg),
         PauseMenu(*w.ui_pause),
         RunBanners(componentOf<Banner>(w.level_banner, "level_banner")),
+        RunRecord({*w.ui_result, childWith<engine::Label>(*w.ui_result, "txt_levels"),
+                   childWith<engine::Label>(*w.ui_result, "txt_kills"),
+                   childWith<engine::Label>(*w.ui_result, "txt_nei"),
+                   childWith<engine::Label>(*w.ui_result, "txt_books"),
+                   childWith<engine::Label>(*w.ui_result, "txt_time"),
+                   childWith<engine::Label>(*w.ui_result, "txt_best")}),
         CurrencyOffer({*w.ui_buy, *w.ui_no_nei, *w.ui_hud, *w.other2_layer},
                       {[this](int code) {
                            visit.video_index = code;

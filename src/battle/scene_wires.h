@@ -33,6 +33,7 @@ namespace qb {
     X(engine::Node, ui_get_skill)    \
     X(engine::Node, ui_pause)        \
     X(engine::Node, level_banner)    \
+    X(engine::Node, ui_result)       \
     X(engine::Node, ui_talk)         \
     X(engine::Node, ui_hud)          \
     X(engine::Node, ui_info)         \

@@ -34,6 +34,7 @@ void buildStory1(engine::Scene& scene) {
     story1::buildBuy(canvas, game, wires);
     story1::buildPlaceholders(canvas, wires);
     story1::buildChou(canvas, wires);
+    story1::buildResult(canvas, game, wires);
     story1::buildPause(canvas, game, wires);
     wires.other_layer = &canvas.addChild("other_layer");
     wires.other2_layer = &canvas.addChild("other2_layer");

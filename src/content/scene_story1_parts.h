@@ -32,6 +32,8 @@ void buildHearts(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHud(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildDialogs(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildSkillChoice(engine::Node& canvas, Game& game, SceneWires& wires);
+// The results of a run, over the returned camp.
+void buildResult(engine::Node& canvas, Game& game, SceneWires& wires);
 // The pause panel of a run, above every other panel but the pop-ups of other_layer.
 void buildPause(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHelp(engine::Node& canvas, Game& game, SceneWires& wires);

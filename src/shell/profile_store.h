@@ -19,6 +19,8 @@ inline constexpr const char* kSkillAdvanceLv = "skill_advance_lv";  // + 0 ... S
 inline constexpr const char* kRoleHelpOpen = "role_help_open";      // + 0 ... 3
 inline constexpr const char* kHelpOpenVideoCount = "help_open_video_count";
 inline constexpr const char* kHelpOpenVideoCount2 = "help_open_video_count2";
+// The most levels cleared in one run, for the results panel; not part of the loaded profile.
+inline constexpr const char* kBestLevel = "best_level";
 
 // The prefix followed directly by the index in decimal: ("skill_advance_lv", 3) ->
 // "skill_advance_lv3".

@@ -42,6 +42,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     QB_STUB_NODE(ui_get_skill)
     QB_STUB_NODE(ui_pause)
     QB_STUB_NODE(level_banner)
+    QB_STUB_NODE(ui_result)
     QB_STUB_NODE(ui_hud)
     QB_STUB_NODE(ui_info)
     QB_STUB_NODE(ui_buy)
@@ -59,6 +60,9 @@ inline SceneWires stubWires(engine::Node& holder) {
     QB_STUB_NODE(main_layer)
 #undef QB_STUB_NODE
     w.level_banner->add<Banner>();
+    for (const char* n :
+         {"txt_levels", "txt_kills", "txt_nei", "txt_books", "txt_time", "txt_best"})
+        under(*w.ui_result, n).add<engine::Label>();
     w.chou_layer->add<ChouLayer>();
     for (int i = 0; i < 3; ++i) under(*w.map_boss, "boss" + std::to_string(i));
     under(*w.ui_boss_hp, "img_boss_hp").add<engine::Image>();

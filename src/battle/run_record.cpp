@@ -1,0 +1,56 @@
+#include "battle/run_record.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/saturating.h"
+#include "platform/core/node.h"
+#include "platform/core/time.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/ui/label.h"
+#include "shell/profile_store.h"
+
+namespace qb {
+
+namespace {
+
+std::string minutesAndSeconds(int steps) {
+    const auto seconds = static_cast<long long>(steps * engine::Time::fixedDeltaTime + 0.5f);
+    const std::string s = std::to_string(seconds % 60);
+    return std::to_string(seconds / 60) + ":" + (s.size() < 2 ? "0" + s : s);
+}
+
+}  // namespace
+
+void RunRecord::begin() {
+    kills_ = 0;
+    steps_ = 0;
+    close();
+}
+
+void RunRecord::kill() {
+    kills_ = saturatingAdd(kills_, 1);
+}
+
+void RunRecord::step() {
+    steps_ = saturatingAdd(steps_, 1);
+}
+
+void RunRecord::show(int levels, int nei, int books) {
+    levels = std::max(levels, 0);
+    const int best = std::max(engine::Prefs::store().getInt(profile::kBestLevel, 0), levels);
+    if (best == levels && levels > 0) profile::store(profile::kBestLevel, best);
+    n_.txt_levels.text = std::to_string(levels);
+    n_.txt_kills.text = std::to_string(kills_);
+    n_.txt_nei.text = "+" + std::to_string(std::max(nei, 0));
+    n_.txt_books.text = "+" + std::to_string(std::max(books, 0));
+    n_.txt_time.text = minutesAndSeconds(steps_);
+    n_.txt_best.text = std::to_string(best) + (best == levels && levels > 0 ? "  新紀錄！" : "");
+    n_.ui_result.setActive(true);
+}
+
+void RunRecord::close() {
+    n_.ui_result.setActive(false);
+}
+
+}  // namespace qb

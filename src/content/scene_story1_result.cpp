@@ -1,0 +1,60 @@
+// The results of a run, over the returned camp. No veil: the camp's buttons stay free, and the
+// card only goes when its own button is tapped.
+#include <array>
+#include <string>
+
+#include "battle/game.h"
+#include "battle/scene_wires.h"
+#include "content/palette.h"
+#include "content/scene_story1_parts.h"
+#include "content/scene_story1_sprites.h"
+#include "content/ui_kit.h"
+#include "platform/core/node.h"
+#include "platform/ui/label.h"
+
+namespace qb::story1 {
+
+namespace {
+
+using engine::Node;
+using engine::TextAlign;
+
+struct Row {
+    const char* caption;
+    const char* name;
+};
+
+constexpr std::array<Row, 6> kRows{{
+    {"過關", "txt_levels"},
+    {"擊敗", "txt_kills"},
+    {"修為", "txt_nei"},
+    {"經書", "txt_books"},
+    {"用時", "txt_time"},
+    {"最佳", "txt_best"},
+}};
+
+void buildRows(Node& body) {
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        const float x = i % 2 == 0 ? -150.0f : 130.0f;
+        const float y = 62 - 46.0f * static_cast<float>(i / 2);
+        kit::label(body, std::string(kRows[i].name) + "_caption", {x - 14, y}, kRows[i].caption, 24,
+                   palette::inkSoft, TextAlign::Right);
+        kit::label(body, kRows[i].name, {x, y}, "0", 28, palette::cinnabar, TextAlign::Left);
+    }
+}
+
+}  // namespace
+
+void buildResult(Node& canvas, Game& game, SceneWires& wires) {
+    Node& root = kit::node(canvas, "ui_result", {0, 0});
+    Node& body = kit::node(root, "body", {0, 190});
+    kit::image(body, "sheet", {0, 0}, {600, 260}, sprite::kPanelWide);
+    kit::image(body, "ribbon", {0, 130}, {220, 50}, sprite::kRibbon);
+    outlined(kit::label(body, "title", {0, 130}, "戰報", 30, palette::paper));
+    buildRows(body);
+    textButton(body, "btnResult_close", {0, -88}, {170, 52}, sprite::kButtonJade, "確定",
+               [&game] { game.btnResult_close(); });
+    wires.ui_result = &root;
+}
+
+}  // namespace qb::story1
