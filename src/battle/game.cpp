@@ -246,6 +246,7 @@ void Game::btnRelive_close() {
 
 void Game::report(const EnemyKilled& kill) {
     parts().record.kill();
+    if (kill.is_boss) parts().shake.kick(0.25f);
     addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
     if (parts().levels.payout(kill)) addbomb(kill.at + engine::Vec3{0, 0, 0.1f});
 }
@@ -254,6 +255,7 @@ void Game::report(const HeroHit& hit) {
     if (Main::profile.is_sound == 1) wires_.as_hit->play();
     roleBeHit(1);
     addEfx2(hit.hero, "hit_efx", {0, 0.5f, -1}, 0);
+    parts().shake.kick(0.08f);
 }
 
 void Game::report(const HeroFell& /*fall*/) {

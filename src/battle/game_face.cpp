@@ -71,6 +71,7 @@ engine::Vec2 Game::WorldToUGUIPosition(engine::Vec2 canvasSize, const engine::Ca
 
 void Game::addGong() {
     parts().waves.addGong();
+    parts().shake.kick(0.12f);
 }
 void Game::addNum(int t_num, engine::Vec3 pos, int num_type) {
     parts().feedback.addNum(t_num, pos, num_type);

@@ -7,6 +7,7 @@ namespace qb {
 // the level's flow, the skill timers and the next queued fighter.
 void Game::fixedUpdate() {
     parts().camp.refrushTotal();
+    parts().shake.step();
     if (!visit.in_game_state) return;
     parts().record.step();
     placePowerGauge();

@@ -13,6 +13,7 @@
 #include "battle/pause_menu.h"
 #include "battle/run_banners.h"
 #include "battle/run_record.h"
+#include "battle/screen_shake.h"
 #include "battle/skill_timers.h"
 #include "battle/wave_launcher.h"
 #include "feedback/feedback.h"
@@ -42,6 +43,7 @@ struct Game::Parts {
     PauseMenu pauseMenu;
     RunBanners banners;
     RunRecord record;
+    ScreenShake shake;
     CurrencyOffer buy;
 };
 

@@ -9,6 +9,9 @@ namespace engine {
 class Camera : public Component {
 public:
     float orthoSize = 5.68f;
+    // Drawing only: the view is drawn this far (world units) off the camera's place, for a shake.
+    // Nothing that maps points through the camera sees it.
+    Vec2 shake;
 
     // (0..1, 0..1) from the bottom-left of the view; z is the distance along the view axis.
     Vec3 worldToViewport(Vec3 world) const;

@@ -119,8 +119,10 @@ void SceneRenderer::drawWorld() {
         return target_.clear(background);
     }
     const Camera& cam = *camera_;
-    const Affine view = Affine::fromBasis(
-        cam.worldToScreen({0, 0, 0}), cam.worldToScreen({1, 0, 0}), cam.worldToScreen({0, 1, 0}));
+    const Vec3 o{-cam.shake.x, -cam.shake.y, 0};
+    const Affine view =
+        Affine::fromBasis(cam.worldToScreen(o), cam.worldToScreen(o + Vec3{1, 0, 0}),
+                          cam.worldToScreen(o + Vec3{0, 1, 0}));
     std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.z != b.z ? a.z > b.z : a.order < b.order;
     });
