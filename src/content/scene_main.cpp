@@ -92,6 +92,7 @@ void buildMainScene(engine::Scene& scene) {
     addLandscape(canvas);
     addNamePlaque(canvas);
     addMenu(canvas, main);
+    kit::fadeIn(canvas);
 }
 }  // namespace
 

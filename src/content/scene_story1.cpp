@@ -3,6 +3,7 @@
 #include "battle/game.h"
 #include "battle/scene_wires.h"
 #include "content/scene_story1_parts.h"
+#include "content/ui_kit.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 
@@ -38,6 +39,7 @@ void buildStory1(engine::Scene& scene) {
     story1::buildPause(canvas, game, wires);
     wires.other_layer = &canvas.addChild("other_layer");
     wires.other2_layer = &canvas.addChild("other2_layer");
+    kit::fadeIn(canvas);
 
     story1::buildSounds(root.addChild("sounds"), wires);
     game.wire(wires);

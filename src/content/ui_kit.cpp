@@ -3,6 +3,7 @@
 #include "content/palette.h"
 #include "content/sound_names.h"
 #include "content/sprite_names.h"
+#include "feedback/screen_fade.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/ui/button.h"
@@ -46,6 +47,12 @@ engine::Label& label(engine::Node& parent, const std::string& name, engine::Vec2
     l.align = align;
     l.width = width;
     return l;
+}
+
+void fadeIn(engine::Node& canvas) {
+    constexpr engine::Vec2 kCover{1400, 2200};  // past every aspect class's canvas
+    auto& veil = image(canvas, "fade_in", {0, 0}, kCover, "", palette::ink);
+    veil.node().add<ScreenFade>().veil = &veil;
 }
 
 engine::Button& button(engine::Node& parent, const std::string& name, engine::Vec2 pos,

@@ -23,6 +23,8 @@ engine::Image& image(engine::Node& parent, const std::string& name, engine::Vec2
 engine::Label& label(engine::Node& parent, const std::string& name, engine::Vec2 pos,
                      const std::string& text, float fontSize, engine::Color color,
                      engine::TextAlign align = engine::TextAlign::Center, float width = 0);
+// The veil a scene opens out of, drawn over the whole canvas (build it last).
+void fadeIn(engine::Node& canvas);
 // A button node with an image (the sprite) and, when `caption` is not empty, a child label "txt".
 engine::Button& button(engine::Node& parent, const std::string& name, engine::Vec2 pos,
                        engine::Vec2 size, const std::string& sprite, const std::string& caption,
