@@ -3,11 +3,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr std::size_t kMaxArguments = 64;
+}
+
+// The help and the faults it prints are of no interest here, and printing them is most of the time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::cout.rdbuf(nullptr);
+    std::cerr.rdbuf(nullptr);
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
