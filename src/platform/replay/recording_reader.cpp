@@ -99,9 +99,9 @@ private:
     }
 
     std::string tap(std::string_view text) {
-        const std::string_view path = text.substr(4);
-        if (text.size() <= 4 || text[3] != ' ' || path.front() == ' ') return "bad tap line";
-        pendingTaps_.emplace_back(path);
+        // "tap" alone is a line too short to hold a path: check the length before cutting.
+        if (text.size() <= 4 || text[3] != ' ' || text[4] == ' ') return "bad tap line";
+        pendingTaps_.emplace_back(text.substr(4));
         return {};
     }
 

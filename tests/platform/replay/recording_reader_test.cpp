@@ -91,6 +91,8 @@ TEST(RecordingReader, RefusesWhatIsNoValidRecordingWithOneClearLine) {
              Case{replaced(good, "end 3 ", "end 3 z"), "line 12: bad end line (end STEPS HASH)"},
              Case{replaced(good, "s 0\n", "s 0\nhash 2 0000000000000001\n"),
                   "line 10: a hash after 2 steps"},
+             Case{replaced(good, "tap btnTalkClose", "tap"), "line 11: bad tap line"},
+             Case{replaced(good, "tap btnTalkClose", "tap  btnTalkClose"), "line 11: bad tap line"},
              Case{good + "s 0\n", "line 13: a line after the end line"},
              Case{replaced(good, "screen 1080 1920", "screen 0 1920"), "line 3: bad screen size"},
              Case{replaced(good, "ffffffff\n", "fffffffff\n"),
