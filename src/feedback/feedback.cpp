@@ -1,9 +1,13 @@
 #include "feedback/feedback.h"
 
+#include <cmath>
+
 #include "feedback/efx.h"
 #include "feedback/up_txt.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
+#include "platform/core/time.h"
+#include "platform/ui/label.h"
 
 namespace qb {
 
@@ -47,10 +51,32 @@ void Feedback::addNum(int t_num, Vec3 pos, int num_type) {
     if (!path) return;
     UpTxt* txt = number(path, n_.sp_layer, {pos.x, pos.y + 1, kNumberDepth});
     if (!txt) return;
+    if (txt->txt) txt->txt->drawOffset = fanOffset(pos);
     if (num_type == 2)
         txt->initTextEx("殺");
     else
         txt->initText(t_num, num_type == 1);
+}
+
+engine::Vec2 Feedback::fanOffset(Vec3 at) {
+    // A number lives about 0.3 s: fifteen steps.
+    constexpr std::int64_t kAliveSteps = 15;
+    constexpr float kNear = 0.45f;
+    static constexpr std::array<engine::Vec2, 7> kFan{{{0, 0},
+                                                       {-0.42f, 0.18f},
+                                                       {0.42f, 0.18f},
+                                                       {-0.2f, 0.42f},
+                                                       {0.2f, 0.42f},
+                                                       {-0.62f, 0.4f},
+                                                       {0.62f, 0.4f}}};
+    const std::int64_t now = engine::Time::fixedStepCount;
+    std::size_t near = 0;
+    for (const Recent& r : recent_)
+        near += now - r.step <= kAliveSteps && std::abs(r.at.x - at.x) < kNear &&
+                std::abs(r.at.y - at.y) < kNear;
+    recent_[next_] = {{at.x, at.y}, now};
+    next_ = (next_ + 1) % recent_.size();
+    return kFan[near % kFan.size()];
 }
 
 void Feedback::addNum2(Node& target, int t_num, Vec3 pos, bool is_zhong_ji) {

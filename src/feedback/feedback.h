@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/math.h"
@@ -24,7 +27,17 @@ public:
     void addEfx2(engine::Node& target, const std::string& t_str, engine::Vec3 pos, int index);
 
 private:
+    // Numbers shown together near one spot fan out instead of covering each other. Drawing only:
+    // the number's node stays where the rules put it.
+    engine::Vec2 fanOffset(engine::Vec3 at);
+
+    struct Recent {
+        engine::Vec2 at;
+        std::int64_t step = -1000;
+    };
     Nodes n_;
+    std::array<Recent, 16> recent_{};
+    std::size_t next_ = 0;
 };
 
 }  // namespace qb

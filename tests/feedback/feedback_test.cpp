@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "enemies/enemy.h"
 #include "hero/actor_fixture.h"
@@ -58,6 +59,21 @@ TEST_F(FeedbackTest, UnknownKindsShowNothing) {
         game().addNum(5, {0, 0, 0}, kind);
         EXPECT_TRUE(layer->children().empty()) << kind;
     }
+}
+
+TEST_F(FeedbackTest, NumbersShownTogetherAtOneSpotAreDrawnFannedOutWhereTheyStand) {
+    for (int i = 0; i < 3; ++i) game().addNum(7, {0, 0, 0}, 0);
+    game().addNum(7, {3, 0, 0}, 0);
+    std::vector<engine::Vec2> drawn;
+    for (auto& c : layer->children()) {
+        EXPECT_EQ(c->position.y, 1) << "the number stands where the rules put it";
+        drawn.push_back(c->get<engine::WorldText>()->drawOffset);
+    }
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[1], drawn[2]);
+    EXPECT_NE(drawn[0], drawn[2]);
+    EXPECT_EQ(drawn[3], (engine::Vec2{})) << "alone elsewhere, drawn where it stands";
 }
 
 TEST_F(FeedbackTest, ANumberRisesAndGoesAfterThreeTenthsOfGameTime) {

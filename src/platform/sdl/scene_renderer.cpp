@@ -209,7 +209,7 @@ void SceneRenderer::drawNode(Node& n, const Affine& toPixels, bool inCanvas) {
             drawText(
                 w,
                 {w->text, w->fontSize, w->color, TextAlign::Center, 0, w->outline, w->outlineColor},
-                toPixels);
+                toPixels * Affine{1, 0, 0, 1, w->drawOffset.x, w->drawOffset.y});
         } else if (auto* l = dynamic_cast<const Label*>(c.get()); l && inCanvas) {
             drawText(
                 l,

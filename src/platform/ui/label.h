@@ -27,6 +27,7 @@ class WorldText : public Component {
 public:
     std::string text;
     float fontSize = 0.5f;
+    Vec2 drawOffset;  // drawing only: the text is drawn this far (world units) off its node
     Color color;
     bool outline = true;
     Color outlineColor{0, 0, 0, 255};
