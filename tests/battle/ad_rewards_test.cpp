@@ -21,10 +21,7 @@ struct AdRewardsFixture : Story1Fixture {
 
     void SetUp() override {
         Story1Fixture::SetUp();
-        auto provider = std::make_unique<engine::ScriptedAdProvider>();
-        ads = provider.get();
-        ads->setVideoReady(true);
-        engine::Ads::install(std::move(provider));
+        ads = &scriptedAds();
         Main::profile.first_game = 1;
         enter();
     }

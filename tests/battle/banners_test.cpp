@@ -6,15 +6,7 @@
 namespace qb::test {
 namespace {
 
-struct Banners : Story1Fixture {
-    void SetUp() override {
-        Story1Fixture::SetUp();
-        Main::profile.first_game = 1;
-        load();
-        frames(1);
-        game->actOver_main();
-        game->btnTalkClose();
-    }
+struct Banners : RunFixture {
     std::string text() { return find("level_banner").findDeep("txt")->get<engine::Label>()->text; }
     void steps(int n) {
         for (int i = 0; i < n; ++i) game->fixedUpdate();

@@ -24,10 +24,7 @@ struct Chou : Story1Fixture {
 
     void SetUp() override {
         Story1Fixture::SetUp();
-        auto provider = std::make_unique<engine::ScriptedAdProvider>();
-        ads = provider.get();
-        ads->setVideoReady(true);
-        engine::Ads::install(std::move(provider));
+        ads = &scriptedAds();
         load();
         frames(1);
         engine::Ads::provider().pump();  // the video loads

@@ -14,15 +14,7 @@ using engine::Time;
 
 // A run in progress, past its opening taunt. The controller's fixed step is driven by hand, so
 // the actors stand still and the live-enemy count is whatever the test sets.
-struct BattleLoop : Story1Fixture {
-    void SetUp() override {
-        Story1Fixture::SetUp();
-        Main::profile.first_game = 1;
-        load();
-        frames(1);
-        game->actOver_main();
-        game->btnTalkClose();
-    }
+struct BattleLoop : RunFixture {
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) game->fixedUpdate();
     }

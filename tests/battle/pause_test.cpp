@@ -8,15 +8,7 @@
 namespace qb::test {
 namespace {
 
-struct Pause : Story1Fixture {
-    void SetUp() override {
-        Story1Fixture::SetUp();
-        Main::profile.first_game = 1;
-        load();
-        frames(1);
-        game->actOver_main();
-        game->btnTalkClose();
-    }
+struct Pause : RunFixture {
     bool open() { return shown("ui_pause"); }
 };
 

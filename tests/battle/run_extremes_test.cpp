@@ -8,15 +8,7 @@
 namespace qb::test {
 namespace {
 
-struct RunExtremes : Story1Fixture {
-    void SetUp() override {
-        Story1Fixture::SetUp();
-        Main::profile.first_game = 1;
-        load();
-        frames(1);
-        game->actOver_main();
-        game->btnTalkClose();
-    }
+struct RunExtremes : RunFixture {
     int onField(const char* tag) {
         int n = 0;
         for (auto& child : game->wires().sp_layer->children())

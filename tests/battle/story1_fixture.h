@@ -1,10 +1,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "battle/game.h"
 #include "content/content.h"
+#include "platform/ads/ad_service.h"
+#include "platform/ads/scripted_ads.h"
 #include "platform/core/loop.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
@@ -51,12 +54,33 @@ struct Story1Fixture : ::testing::Test {
         return *n;
     }
     bool shown(const std::string& name) { return find(name).activeInHierarchy(); }
+    // The scripted ad provider, with a video ready to load; installed before load() so that
+    // the controller subscribes to it. Reset with the process state.
+    engine::ScriptedAdProvider& scriptedAds() {
+        auto provider = std::make_unique<engine::ScriptedAdProvider>();
+        engine::ScriptedAdProvider& ads = *provider;
+        ads.setVideoReady(true);
+        engine::Ads::install(std::move(provider));
+        return ads;
+    }
     static int stored(const std::string& key) { return engine::Prefs::store().getInt(key, -999); }
     int enemiesOnField() const {
         int count = 0;
         for (auto& child : game->wires().sp_layer->children())
             if (child->tag == "enemy" && !child->destroyed()) ++count;
         return count;
+    }
+};
+
+// In the fight of a first run, past the camp and the taunt (the tutorial already seen).
+struct RunFixture : Story1Fixture {
+    void SetUp() override {
+        Story1Fixture::SetUp();
+        Main::profile.first_game = 1;
+        load();
+        frames(1);
+        game->actOver_main();
+        game->btnTalkClose();
     }
 };
 
