@@ -64,7 +64,7 @@ void buildGround(Node& root) {
 // The coming boss stands small at the top of the arena while an ordinary level runs.
 void buildBossPreview(Node& root, SceneWires& wires) {
     Node& map_boss = root.addChild("map_boss");
-    map_boss.position = {2.1f, 3.95f, kMapFigureZ};
+    map_boss.position = {2.1f, 3.7f, kMapFigureZ};  // clear of the level bar and "Lv.N"
     worldImage(map_boss, "stand", {0, -0.02f, 0.1f}, {0.7f, 0.2f}, sprite::kStand);
     for (int i = 0; i < 3; ++i) {
         Node& boss = map_boss.addChild("boss" + std::to_string(i));

@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/top_anchor.h"
 
 namespace qb::story1 {
 
@@ -59,9 +60,12 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
     figure.play("dz", 0);
     wires.main_play = &hero;
 
-    buildPurse(menu, game, wires);
+    // The purse and the corner buttons keep to the top edge with the hearts.
+    Node& top = kit::node(menu, "top_row", {0, 0});
+    top.add<engine::TopAnchor>();
+    buildPurse(top, game, wires);
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
-    textButton(menu, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
+    textButton(top, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
                sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });
     // The mastery draw and the allies flank the start: the rim of the arena above is where the
     // allies stand once they have joined.
@@ -73,7 +77,7 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
                                sprite::kButtonGoldSquare, "", [&game] { game.btnMain(0); });
     outlined(kit::label(allies.node(), "mark", {0, 8}, "俠", 38, palette::cinnabar));
     outlined(kit::label(allies.node(), "caption", {0, -28}, "俠客", 20, palette::goldLight));
-    auto& settings = kit::button(menu, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
+    auto& settings = kit::button(top, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
                                  sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);
     textButton(menu, "btnStart", {0, kStartY}, {300, 100}, sprite::kButtonRed, "開始闖關",
@@ -129,6 +133,7 @@ void buildCamp(Node& canvas, Game& game, SceneWires& wires) {
 // Five heart slots 55 units apart from x -270 along the top; the add button steps along them.
 void buildHearts(Node& canvas, Game& game, SceneWires& wires) {
     Node& row = kit::node(canvas, "hp_layer", {0, 0});
+    row.add<engine::TopAnchor>();
     wires.hp_layer = &row;
     for (int i = 0; i < 5; ++i)
         kit::image(row, "hp" + std::to_string(i), {-270 + 55.0f * static_cast<float>(i), 525},

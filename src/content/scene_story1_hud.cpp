@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/top_anchor.h"
 
 namespace qb::story1 {
 
@@ -65,6 +66,7 @@ void buildGauge(Node& canvas, SceneWires& wires) {
 
 void buildBossBar(Node& canvas, SceneWires& wires) {
     Node& boss = kit::node(canvas, "ui_boss_hp", {0, 415});
+    boss.add<engine::TopAnchor>();
     kit::image(boss, "skull", {-212, 0}, {44, 44}, sprite::kIconSkull);
     kit::image(boss, "frame", {12, 0}, {384, 48}, sprite::kBarFrame);
     kit::image(boss, "img_boss_hp", {12, 0}, {360, 24}, sprite::kBarFillRed);
@@ -81,6 +83,7 @@ void buildHitFlash(Node& canvas, SceneWires& wires) {
 
 void buildHud(Node& canvas, Game& game, SceneWires& wires) {
     Node& hud = kit::node(canvas, "ui_layer", {0, 0});
+    hud.add<engine::TopAnchor>();
     wires.ui_layer = &hud;
     buildLevelBar(hud, wires);
     buildRunPurse(hud, game, wires);
