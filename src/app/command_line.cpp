@@ -36,8 +36,9 @@ std::string helpFooter() {
            "  second cleared level offers a new skill; every tenth brings a sect's master.\n"
            "\nControls:\n"
            "  touch or mouse   press, drag and release the joystick; tap buttons\n"
-           "  keyboard         arrows or WASD move, Space charges; F11 or Alt+Enter: full screen\n"
-           "  gamepad          left stick moves, A charges\n"
+           "  keyboard         arrows or WASD move, Space charges; Escape or P pauses a run;\n"
+           "                   F11 or Alt+Enter: full screen\n"
+           "  gamepad          left stick moves, A charges, Start pauses a run\n"
            "\nFiles:\n"
            "  save      " +
            (save.empty() ? std::string("(no folder for it: defaults only)") : save) +
