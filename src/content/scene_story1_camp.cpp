@@ -43,6 +43,7 @@ void buildPurse(Node& menu, Game& game, SceneWires& wires) {
     kit::label(plate.node(), "unit", {-74, 0}, "修為", 18, palette::paperDark, TextAlign::Left);
     wires.total_nei = &outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
                                            palette::goldLight, TextAlign::Right));
+    wires.total_nei->fitChars = 8;
 }
 
 void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
@@ -106,9 +107,10 @@ void buildTrainingRow(Node& panel, Game& game, int i, float y) {
     kit::label(n, "caption", {-205, 13}, row.caption, 28, palette::paper, TextAlign::Left);
     kit::label(n, "detail", {-205, -19}, row.detail, 17, palette::paperDark, TextAlign::Left);
     kit::label(n, "lv", {52, 0}, "Lv.", 20, palette::paperDark, TextAlign::Right);
-    outlined(kit::label(n, "txt", {56, 0}, "1", 30, palette::goldLight, TextAlign::Left));
+    outlined(kit::label(n, "txt", {56, 0}, "1", 30, palette::goldLight, TextAlign::Left)).fitChars =
+        4;
     kit::image(n, "img_need", {160, 0}, {34, 34}, sprite::kIconNei);
-    kit::label(n, "txt_need", {182, 0}, "10", 26, palette::goldLight, TextAlign::Left);
+    kit::label(n, "txt_need", {182, 0}, "10", 26, palette::goldLight, TextAlign::Left).fitChars = 6;
 }
 
 void buildTraining(Node& canvas, Game& game, SceneWires& wires) {

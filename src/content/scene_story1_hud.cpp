@@ -39,6 +39,9 @@ void buildRunPurse(Node& hud, Game& game, SceneWires& wires) {
     wires.txt_book = iconLabel(hud, "icon_book", sprite::kIconBook, "txt_book", {150, 525}, "0", 26,
                                palette::goldLight)
                          .get<engine::Label>();
+    // Each counter fits the gap before the next piece, whatever it grows to.
+    wires.txt_get_nei->fitChars = 5;
+    wires.txt_book->fitChars = 5;
     auto& settings = kit::button(hud, "btnSet", {282, 525}, {54, 54}, sprite::kButtonGoldSquare, "",
                                  [&game] { game.btnSet(); });
     kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);

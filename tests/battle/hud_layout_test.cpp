@@ -1,6 +1,7 @@
 // The fight's HUD at the screen shapes players have: every piece at the top edge, on the
 // screen, and clear of every other piece, the boss preview on the arena's rim included.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,11 @@ struct HudLayout : Story1Fixture {
         engine::Node& n = find(name);
         const auto p = engine::Canvas::placementOf(n);
         const auto& label = *n.get<engine::Label>();
-        const float w = label.fontSize * 0.6f * static_cast<float>(label.text.size());
+        const float w = label.drawnFontSize() * 0.6f * static_cast<float>(label.text.size());
         float x = p.position.x;
         if (label.align == engine::TextAlign::Left) x += w / 2;
         if (label.align == engine::TextAlign::Right) x -= w / 2;
-        return box(name, {x, p.position.y}, {w, label.fontSize});
+        return box(name, {x, p.position.y}, {w, label.drawnFontSize()});
     }
     // The boss preview stands in the world: its figure above its feet and its name below them,
     // about 0.9 by 1.05 world units.
@@ -75,6 +76,9 @@ TEST_F(HudLayout, AtEveryScreenShapeThePiecesSitAtTheTopAndClearOfEachOther) {
         frames(1);
         game->actOver_main();
         game->btnTalkClose();
+        // Counters at values no run reaches still fit their gaps.
+        game->visit.game_get_nei = INT_MAX;
+        game->visit.game_get_book = INT_MAX;
         frames(2);
         const std::vector<Rect> pieces{
             imageRect("hp0"),         imageRect("hp1"),        imageRect("icon_nei"),

@@ -211,10 +211,10 @@ void SceneRenderer::drawNode(Node& n, const Affine& toPixels, bool inCanvas) {
                 {w->text, w->fontSize, w->color, TextAlign::Center, 0, w->outline, w->outlineColor},
                 toPixels * Affine{1, 0, 0, 1, w->drawOffset.x, w->drawOffset.y});
         } else if (auto* l = dynamic_cast<const Label*>(c.get()); l && inCanvas) {
-            drawText(
-                l,
-                {l->text, l->fontSize, l->color, l->align, l->width, l->outline, l->outlineColor},
-                toPixels);
+            drawText(l,
+                     {l->text, l->drawnFontSize(), l->color, l->align, l->width, l->outline,
+                      l->outlineColor},
+                     toPixels);
         }
     }
 }

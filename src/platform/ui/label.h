@@ -20,6 +20,12 @@ public:
     float width = 0;
     bool outline = false;
     Color outlineColor{0, 0, 0, 255};
+    // Above 0: the box holds this many characters at fontSize; a longer text is drawn smaller
+    // to fit it, so a counter never runs into its neighbour whatever its value.
+    int fitChars = 0;
+
+    // The size the text is drawn at.
+    float drawnFontSize() const;
 };
 
 // Text in the world (floating numbers): `fontSize` is the glyph height in world units.

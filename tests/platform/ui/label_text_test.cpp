@@ -37,3 +37,28 @@ TEST(LabelText, AnUnchangedValueLeavesTheTextAsItWas) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(LabelText, ATextLongerThanItsBoxIsDrawnSmallerToFit) {
+    Label label;
+    label.fontSize = 30;
+    const struct {
+        int fit;
+        const char* text;
+        float drawn;
+    } cases[] = {{0, "2147483647", 30},
+                 {5, "999", 30},
+                 {5, "12345", 30},
+                 {5, "1234567890", 15},
+                 {2, "修為值", 20}};  // characters, not bytes
+    for (auto c : cases) {
+        label.fitChars = c.fit;
+        label.text = c.text;
+        EXPECT_FLOAT_EQ(label.drawnFontSize(), c.drawn) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace engine
