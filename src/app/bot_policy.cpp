@@ -200,8 +200,7 @@ void BotPolicy::fight(std::vector<std::string>& out) {
     }
     const bool full = Game::run.press_power_max_num > 0 &&
                       Game::run.press_power_num >= Game::run.press_power_max_num;
-    const float reach = kWaveReach * (2 + 0.04f * static_cast<float>(training::effectiveLevel(
-                                                      0, Main::profile.role_skill_lv[0])));
+    const float reach = kWaveReach * training::waveScale(Main::profile.role_skill_lv[0]);
     std::size_t covered = 0;
     for (Vec2 e : foes) covered += std::hypot(at.x - e.x, at.y - e.y) < reach * 0.9f;
     fullFor_ = full ? fullFor_ + 1 : 0;

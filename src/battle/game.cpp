@@ -137,8 +137,13 @@ void Game::initRole(int /*index*/) {
     if (auto* role = sp_role().get<HeroActor>()) {
         role->initRole();
         role->turnLeft(true);
-        if (FireWallActor* wall = role->fireWall()) wall->refrushFireWall();
     }
+    refrushFireWall();
+}
+
+void Game::refrushFireWall() {
+    if (auto* role = sp_role().get<HeroActor>())
+        if (FireWallActor* wall = role->fireWall()) wall->refrushFireWall();
 }
 
 void Game::btnStart() {

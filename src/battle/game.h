@@ -162,6 +162,8 @@ public:
 
 private:
     struct Parts;
+    // Shows as many orbs on the hero's fire-wall holder as the run's fire-wall level.
+    void refrushFireWall();
     Parts& parts() const;
 
     SceneWires wires_;

@@ -1,5 +1,4 @@
 // The level-up skill choice: the offer stops the battle until a card is taken.
-#include "battle/actors.h"
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "platform/core/node.h"
@@ -20,8 +19,7 @@ std::string Game::getSkillInfo(int t_id, int t_lv) {
 void Game::getSkillLevel(int index) {
     const std::optional<SkillId> raised = parts().offer.getSkillLevel(index);
     if (raised == SkillId::FireWall) {
-        if (auto* role = sp_role().get<HeroActor>())
-            if (FireWallActor* wall = role->fireWall()) wall->refrushFireWall();
+        refrushFireWall();
     } else if (raised == SkillId::Gong) {
         getRoleGong();
     }

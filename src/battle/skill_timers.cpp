@@ -9,7 +9,6 @@ namespace qb {
 
 namespace {
 constexpr float kVolleySeconds = 1.0f;
-constexpr int kMaxBulletsPerVolley = 3;
 constexpr float kShieldSeconds = 5.0f;
 }  // namespace
 
@@ -24,7 +23,7 @@ int SkillTimers::step() {
 
 int SkillTimers::stepVolley() {
     // The catalogue's highest level: a larger run value (only a script can set one) shoots no more.
-    const int per_volley = std::min(skills_[SkillId::FireBullet], kMaxBulletsPerVolley);
+    const int per_volley = std::min(skills_[SkillId::FireBullet], maxRunLevel(SkillId::FireBullet));
     if (!visit_.role_in_jq || per_volley < 1) {
         visit_.counter_in_jq = 0;
         return 0;

@@ -15,8 +15,7 @@ void WaveLauncher::addGong() {
     if (!wave) return;
     wave->rotation = 0;
     if (auto* gong = wave->get<WaveActor>()) gong->initEfx();
-    const int trained = training::effectiveLevel(0, Main::profile.role_skill_lv[0]);
-    const float s = 2 + 0.04f * static_cast<float>(trained);
+    const float s = training::waveScale(Main::profile.role_skill_lv[0]);
     wave->scale = {s, s, 1};
     if (Main::profile.is_zhendong == 1) engine::Device::vibrate();
 }

@@ -22,7 +22,7 @@ bool roll(int chancePercent) {
 }
 
 int criticalChance(const RunSkills& skills, const Profile& p) {
-    const int level = std::clamp(skills[SkillId::Baoji], 0, 3);
+    const int level = std::clamp(skills[SkillId::Baoji], 0, maxRunLevel(SkillId::Baoji));
     return kCriticalChance[static_cast<std::size_t>(level)] +
            (mastered(p, SkillId::Baoji) ? kMasteredCriticalBonus : 0);
 }

@@ -20,6 +20,12 @@ enum class SkillId : std::size_t {
 };
 inline constexpr std::size_t kSkillCount = 9;
 
+// The highest run level of skills 0 ... 7; skill 8 (the attack bonus) has none.
+inline constexpr std::array<int, kSkillCount - 1> kMaxRunLevel{3, 3, 3, 1, 1, 1, 1, 1};
+inline constexpr int maxRunLevel(SkillId id) {
+    return kMaxRunLevel[static_cast<std::size_t>(id)];
+}
+
 // The run's skill levels and the number of choices made; all 0 at the start of every run.
 struct RunSkills {
     int game_get_all_level = 0;

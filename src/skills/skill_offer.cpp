@@ -17,8 +17,6 @@ namespace qb {
 namespace {
 
 constexpr int kGongId = static_cast<int>(SkillId::Gong);
-// Highest run level of skills 0 ... 7 (skill 8 has none).
-constexpr std::array<int, 8> kMaxLevel{3, 3, 3, 1, 1, 1, 1, 1};
 
 SkillOffer::Entry entryOf(SkillOffer::Entry level, int id) {
     return level * 100 + id;
@@ -32,8 +30,8 @@ bool mastered(int id) {
 
 std::vector<SkillOffer::Entry> SkillOffer::candidates(const RunSkills& skills) {
     std::vector<Entry> list;
-    for (std::size_t id = 0; id < kMaxLevel.size(); ++id)
-        if (skills.level[id] < kMaxLevel[id])
+    for (std::size_t id = 0; id < kMaxRunLevel.size(); ++id)
+        if (skills.level[id] < kMaxRunLevel[id])
             list.push_back(entryOf(skills.level[id], static_cast<int>(id)));
     list.push_back(entryOf(skills[SkillId::Gong], kGongId));
     return list;

@@ -16,6 +16,11 @@ inline int effectiveLevel(std::size_t index, int stored) {
     return std::clamp(stored, 0, kCaps[index] - 1);
 }
 
+// The scale the hero's wave is drawn and strikes at, from the stored wave-size training.
+inline float waveScale(int stored) {
+    return 2 + 0.04f * static_cast<float>(effectiveLevel(0, stored));
+}
+
 // Inner energy the next training of a value at `level` costs (wide: stored levels may be huge).
 inline std::int64_t costOf(int level) {
     return static_cast<std::int64_t>(level) * 10 + 10;
