@@ -130,6 +130,7 @@ void Game::wire(const SceneWires& w) {
                    childWith<engine::Label>(*w.ui_result, "txt_time"),
                    childWith<engine::Label>(*w.ui_result, "txt_best")}),
         ScreenShake(*w.main_camera),
+        FallCurtain({*w.fall_veil, w.sp_role->get<engine::AnimationPlayer>()}),
         CurrencyOffer({*w.ui_buy, *w.ui_no_nei, *w.ui_hud, *w.other2_layer},
                       {[this](int code) {
                            visit.video_index = code;

@@ -34,6 +34,7 @@ namespace qb {
     X(engine::Node, ui_pause)        \
     X(engine::Node, level_banner)    \
     X(engine::Node, ui_result)       \
+    X(engine::Image, fall_veil)      \
     X(engine::Node, ui_talk)         \
     X(engine::Node, ui_hud)          \
     X(engine::Node, ui_info)         \

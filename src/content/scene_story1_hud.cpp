@@ -84,6 +84,14 @@ void buildHitFlash(Node& canvas, SceneWires& wires) {
     wires.img_be_hit = &flash.node();
 }
 
+void buildFallVeil(Node& canvas, SceneWires& wires) {
+    // Past every aspect class's canvas; an image takes no taps, so the camp beneath answers.
+    auto& veil = kit::image(canvas, "fall_veil", {0, 0}, {1400, 2200}, "", palette::ink);
+    veil.color.a = 0;
+    veil.node().setActive(false);
+    wires.fall_veil = &veil;
+}
+
 void buildHud(Node& canvas, Game& game, SceneWires& wires) {
     Node& hud = kit::node(canvas, "ui_layer", {0, 0});
     hud.add<engine::TopAnchor>();

@@ -90,6 +90,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     w.joysk = &node("joysk").add<engine::Joystick>();
     w.img_power = &node("img_power").add<engine::Image>();
     w.img_level = &node("img_level").add<engine::Image>();
+    w.fall_veil = &node("fall_veil").add<engine::Image>();
 #define QB_STUB_LABEL(name) w.name = &node(#name).add<engine::Label>();
     QB_STUB_LABEL(total_nei)
     QB_STUB_LABEL(txt_level0)
