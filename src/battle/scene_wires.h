@@ -11,6 +11,8 @@ class SoundSource;
 
 namespace qb {
 
+class CoinSparks;
+
 // Every node and component of the battle scene the controller references, by the controller's
 // field names. The scene builder fills them in; Game::wire hands each part its typed view and
 // stops the program, naming the wire, if one was left out.
@@ -35,6 +37,7 @@ namespace qb {
     X(engine::Node, level_banner)    \
     X(engine::Node, ui_result)       \
     X(engine::Image, fall_veil)      \
+    X(CoinSparks, coin_sparks)       \
     X(engine::Node, ui_talk)         \
     X(engine::Node, ui_hud)          \
     X(engine::Node, ui_info)         \

@@ -5,6 +5,7 @@
 #include "allies/sp_help.h"
 #include "battle/scene_wires.h"
 #include "feedback/banner.h"
+#include "feedback/coin_sparks.h"
 #include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
@@ -91,6 +92,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     w.img_power = &node("img_power").add<engine::Image>();
     w.img_level = &node("img_level").add<engine::Image>();
     w.fall_veil = &node("fall_veil").add<engine::Image>();
+    w.coin_sparks = &node("coin_sparks").add<CoinSparks>();
 #define QB_STUB_LABEL(name) w.name = &node(#name).add<engine::Label>();
     QB_STUB_LABEL(total_nei)
     QB_STUB_LABEL(txt_level0)
