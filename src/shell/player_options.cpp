@@ -88,7 +88,6 @@ void apply() {
     const PlayerOptions& o = current();
     engine::DrawSettings::shake = o.is_shake == 1 ? 1.0f : 0.0f;
     engine::DrawSettings::whiten = o.is_less_flash == 1 ? 0.0f : 1.0f;
-    engine::DrawSettings::worldTextOpacity = static_cast<float>(o.num_alpha) / 100;
     // The joystick is off in the camp, so look for it whether it is active or not.
     engine::Scene* scene = engine::SceneManager::current();
     if (!scene) return;

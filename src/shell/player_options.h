@@ -35,10 +35,12 @@ PlayerOptions& current();
 void loadCurrent();
 // The value of one option of current() by its key; 0 for a key that is no option.
 int valueOf(const std::string& key);
-// Stores one option of current() under its key and puts current() into effect.
+// Stores one option of current() under its key and puts current() into effect; an unknown key
+// or a value out of its range stores nothing.
 void store(const std::string& key, int value);
 
-// Puts current() into effect: the engine's drawing scales and the live scene's joystick.
+// Puts current() into effect: the engine's drawing scales and the live scene's joystick (the
+// floating numbers read num_alpha as they come).
 void apply();
 
 // The alpha (0..255) of the screen's red hit tint under current().

@@ -1,8 +1,11 @@
-// The player's options in the battle scene: the joystick's feel and the screen's hit tint.
+// The player's options in the battle scene: the joystick's feel, the hit tint and the numbers.
 #include "shell/player_options.h"
+
+#include <utility>
 
 #include "platform/input/joystick.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/set_layer.h"
 #include "story1_fixture.h"
 
@@ -12,6 +15,12 @@ namespace {
 struct BattleOptions : Story1Fixture {
     engine::Joystick& stick() { return game->joysk(); }
     int tintAlpha() { return find("img_be_hit").get<engine::Image>()->color.a; }
+    // A fresh floating number's text and outline alpha.
+    std::pair<int, int> numberAlphas() {
+        game->addNum(12, {0, 0, 0}, 0);
+        const auto* text = game->wires().sp_layer->children().back()->get<engine::WorldText>();
+        return {text->color.a, text->outlineColor.a};
+    }
 };
 
 TEST_F(BattleOptions, TheJoystickTakesItsSizeAndDeadZoneAtStartUpAndFromThePanel) {
@@ -42,6 +51,16 @@ TEST_F(BattleOptions, FewerFlashesSoftenTheHitTintOfTheScreen) {
     game->roleBeHit(1);
     EXPECT_TRUE(shown("img_be_hit"));
     EXPECT_LT(tintAlpha(), 128);
+}
+
+TEST_F(BattleOptions, FloatingNumbersComeAsFaintAsTheOptionSays) {
+    load();
+    const auto [full, fullOutline] = numberAlphas();
+    options::store(options::kNumAlpha, 50);
+    const auto [half, halfOutline] = numberAlphas();
+    EXPECT_EQ(half, full / 2);
+    EXPECT_EQ(halfOutline, fullOutline / 2);
+    EXPECT_GT(half, 0);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(OptionRowsTest, ATapStoresTheNextStepAndPutsItIntoEffect) {
     EXPECT_EQ(says(2), "75%");
     EXPECT_EQ(engine::DrawSettings::shake, 0);
     EXPECT_EQ(engine::DrawSettings::whiten, 0);
-    EXPECT_FLOAT_EQ(engine::DrawSettings::worldTextOpacity, 0.75f);
+    EXPECT_EQ(options::current().num_alpha, 75);
 }
 
 TEST_F(OptionRowsTest, StepsGoRoundAndAStoredValueBetweenThemShowsItself) {
@@ -121,7 +121,7 @@ TEST_F(OptionRowsTest, TheTitleLoadsThemWithTheProfile) {
     loadTitle();
     EXPECT_EQ(options::current().num_alpha, 50);
     EXPECT_EQ(options::current().is_shake, 1);
-    EXPECT_FLOAT_EQ(engine::DrawSettings::worldTextOpacity, 0.5f);
+    EXPECT_EQ(engine::DrawSettings::shake, 1);
     EXPECT_TRUE(engine::Log::contains(options::kIsShake));
 }
 

@@ -8,8 +8,6 @@ struct DrawSettings {
     static inline float shake = 1;
     // An animation player's whitening is drawn this much of its amount (0: no white flash).
     static inline float whiten = 1;
-    // World text (floating numbers) is drawn with its alpha times this (0..1).
-    static inline float worldTextOpacity = 1;
 };
 
 }  // namespace engine

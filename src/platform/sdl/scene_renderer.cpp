@@ -23,11 +23,6 @@
 namespace engine::sdl {
 
 namespace {
-Color faded(Color c) {
-    const float k = std::clamp(DrawSettings::worldTextOpacity, 0.0f, 1.0f);
-    return c.withAlpha(static_cast<std::uint8_t>(std::lround(c.a * k)));
-}
-
 constexpr float kPressedScale = 0.94f;
 constexpr std::int64_t kTextKeepFrames = 120;
 
@@ -213,10 +208,10 @@ void SceneRenderer::drawNode(Node& n, const Affine& toPixels, bool inCanvas) {
         } else if (auto* player = dynamic_cast<const AnimationPlayer*>(c.get())) {
             drawSkeleton(*player, toPixels);
         } else if (auto* w = dynamic_cast<const WorldText*>(c.get())) {
-            drawText(w,
-                     {w->text, w->fontSize, faded(w->color), TextAlign::Center, 0, w->outline,
-                      faded(w->outlineColor)},
-                     toPixels * Affine{1, 0, 0, 1, w->drawOffset.x, w->drawOffset.y});
+            drawText(
+                w,
+                {w->text, w->fontSize, w->color, TextAlign::Center, 0, w->outline, w->outlineColor},
+                toPixels * Affine{1, 0, 0, 1, w->drawOffset.x, w->drawOffset.y});
         } else if (auto* l = dynamic_cast<const Label*>(c.get()); l && inCanvas) {
             drawText(l,
                      {l->text, l->drawnFontSize(), l->color, l->align, l->width, l->outline,
@@ -360,7 +355,7 @@ void SceneRenderer::drawText(const void* owner, const TextStyle& style, const Af
 
 void SceneRenderer::drawJoystick(const Joystick& joystick, const Canvas& canvas) {
     // Keys and pads have no place on the screen: only a press draws the stick, where it began.
-    if (!joystick.shown() || !joystick.pointerHeld()) return;
+    if (!joystick.pointerHeld()) return;
     const Affine map = canvasToPixels(canvas);
     const float r = joystick.radius;
     Shape ring;
