@@ -15,6 +15,7 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
 #include "shell/main.h"
+#include "shell/player_options.h"
 #include "shell/profile_store.h"
 
 namespace qb {
@@ -81,6 +82,7 @@ void Game::awake() {
     run.in_dead_index = 0;
 
     joysk().speedX = joysk().speedY = kJoystickSpeed;
+    options::apply();  // the joystick's size and dead zone
 
     for (engine::Node* n : {wires_.ui_add_hp, wires_.ui_no_nei, wires_.ui_get_skill,
                             wires_.img_be_hit, wires_.ui_hud, wires_.ui_pause, wires_.ui_result})

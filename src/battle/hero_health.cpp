@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "shell/main.h"
+#include "shell/player_options.h"
 #include "shell/profile_store.h"
 
 namespace qb {
@@ -41,6 +42,8 @@ void HeroHealth::refrushHp(bool is_ui) {
 
 void HeroHealth::roleBeHit(int /*atk_value*/) {
     n_.img_be_hit.setActive(true);
+    if (auto* tint = n_.img_be_hit.get<engine::Image>())
+        tint->color.a = static_cast<std::uint8_t>(options::hitTintAlpha());
     visit_.role_be_hit_time = 0;
     Profile& p = Main::profile;
     p.role_hp = p.role_hp > 0 ? p.role_hp - 1 : 0;

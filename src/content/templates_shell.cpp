@@ -13,6 +13,7 @@
 #include "platform/ui/label.h"
 #include "shell/layer_end.h"
 #include "shell/layer_ts.h"
+#include "shell/option_rows.h"
 #include "shell/set_layer.h"
 
 namespace qb {
@@ -22,7 +23,12 @@ namespace sn = sprite_names;
 using engine::Node;
 
 constexpr engine::Vec2 kPanelSize{480, 400};
+// The settings: the two switches, then the option rows, one every kRowStep.
+constexpr engine::Vec2 kSettingsSize{520, 860};
+constexpr float kFirstRowY = 290, kRowStep = 94;
+constexpr float kCaptionX = -110, kControlX = 110;
 constexpr engine::Vec2 kSwitchSize{176, 80};  // the switch pictures' 2.2 : 1
+constexpr engine::Vec2 kStepButtonSize{176, 72};
 constexpr engine::Vec2 kCloseSize{72, 72};
 
 // A dark veil over the whole screen that also swallows taps meant for what lies beneath.
@@ -33,35 +39,54 @@ void addModalShade(Node& root) {
     blocker.onClick = [] {};
 }
 
-void addPanelWithTitle(Node& root, const char* title) {
-    kit::image(root, "panel", {0, 0}, kPanelSize, sn::kPanel);
-    kit::image(root, "img_title", {0, kPanelSize.y * 0.5f - 20}, {240, 80}, sn::kPlate);
+void addPanelWithTitle(Node& root, const char* title, engine::Vec2 size = kPanelSize) {
+    kit::image(root, "panel", {0, 0}, size, sn::kPanel);
+    kit::image(root, "img_title", {0, size.y * 0.5f - 20}, {240, 80}, sn::kPlate);
     auto& heading =
-        kit::label(root, "txt_title", {0, kPanelSize.y * 0.5f - 20}, title, 38, palette::goldLight);
+        kit::label(root, "txt_title", {0, size.y * 0.5f - 20}, title, 38, palette::goldLight);
     heading.outline = true;
     heading.outlineColor = palette::ink;
 }
 
-engine::Vec2 closeButtonPos() {
-    return {kPanelSize.x * 0.5f - 22, kPanelSize.y * 0.5f - 22};
+engine::Vec2 closeButtonPos(engine::Vec2 size = kPanelSize) {
+    return {size.x * 0.5f - 22, size.y * 0.5f - 22};
 }
 
-void addSwitchRow(Node& root, SetLayer& layer, int index, const char* caption, const char* onSprite,
-                  float y) {
+float rowY(int row) {
+    return kFirstRowY - kRowStep * static_cast<float>(row);
+}
+
+void addSwitchRow(Node& root, SetLayer& layer, int index, const char* caption,
+                  const char* onSprite) {
     const std::string suffix = std::to_string(index);
-    kit::label(root, "txt_press" + suffix, {-100, y}, caption, 42, palette::ink);
-    kit::button(root, "btn_press" + suffix, {90, y}, kSwitchSize, onSprite, "",
+    const float y = rowY(index);
+    kit::label(root, "txt_press" + suffix, {kCaptionX, y}, caption, 40, palette::ink);
+    kit::button(root, "btn_press" + suffix, {kControlX, y}, kSwitchSize, onSprite, "",
                 [&layer, index] { layer.btnPress(index); });
+}
+
+// Under the two switches; SetLayer names each button's step.
+void addOptionRows(Node& root, SetLayer& layer) {
+    const auto& rows = options::rows();
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const std::string suffix = std::to_string(i);
+        const float y = rowY(i + 2);
+        kit::label(root, "txt_opt" + suffix, {kCaptionX, y},
+                   rows[static_cast<std::size_t>(i)].caption, 40, palette::ink);
+        kit::button(root, "btn_opt" + suffix, {kControlX, y}, kStepButtonSize, sn::kButtonJade, " ",
+                    [&layer, i] { layer.btnOption(i); });
+    }
 }
 
 std::unique_ptr<Node> buildSettingsPanel() {
     auto root = std::make_unique<Node>("ui_set");
     auto& layer = root->add<SetLayer>();
     addModalShade(*root);
-    addPanelWithTitle(*root, "設定");
-    addSwitchRow(*root, layer, 0, "震動", sn::kSwitchVibrationOn, 50);
-    addSwitchRow(*root, layer, 1, "音效", sn::kSwitchSoundOn, -70);
-    kit::button(*root, "btnClose", closeButtonPos(), kCloseSize, sn::kButtonClose, "",
+    addPanelWithTitle(*root, "設定", kSettingsSize);
+    addSwitchRow(*root, layer, 0, "震動", sn::kSwitchVibrationOn);
+    addSwitchRow(*root, layer, 1, "音效", sn::kSwitchSoundOn);
+    addOptionRows(*root, layer);
+    kit::button(*root, "btnClose", closeButtonPos(kSettingsSize), kCloseSize, sn::kButtonClose, "",
                 [&layer] { layer.btnClose(); });
     return root;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/ui/label.h"
+#include "shell/player_options.h"
 
 namespace qb {
 
@@ -25,9 +26,20 @@ Node* place(const std::string& path, Node& parent, Vec3 pos) {
     return clone;
 }
 
+engine::Color faded(engine::Color c, int percent) {
+    return c.withAlpha(static_cast<std::uint8_t>(c.a * percent / 100));
+}
+
+// The number comes as faint as the player's option asks; drawing only.
 UpTxt* number(const std::string& path, Node& parent, Vec3 pos) {
     Node* clone = place(path, parent, pos);
-    return clone ? clone->get<UpTxt>() : nullptr;
+    UpTxt* txt = clone ? clone->get<UpTxt>() : nullptr;
+    if (txt && txt->txt) {
+        const int percent = options::current().num_alpha;
+        txt->txt->color = faded(txt->txt->color, percent);
+        txt->txt->outlineColor = faded(txt->txt->outlineColor, percent);
+    }
+    return txt;
 }
 
 const char* numberTemplate(int num_type) {

@@ -13,6 +13,7 @@
 #include "platform/prefs/pref_store.h"
 #include "shell/device_setup.h"
 #include "shell/layer_ts.h"
+#include "shell/player_options.h"
 #include "shell/profile_store.h"
 #include "shell/set_layer.h"
 
@@ -42,6 +43,7 @@ void Main::awake() {
     engine::Time::targetFrameRate = 60;
     engine::Ads::provider().videoNetwork().initialize(video_net_id, false);
     loadProfile();
+    options::loadCurrent();
     if (profile.is_sound == 1 && as_bg) as_bg->play();
     setUpLanguage();
     setUpAspect();
@@ -90,6 +92,8 @@ void Main::makeTS(engine::Node& to_layer, const std::string& t_str) {
 
 void Main::resetStatics() {
     Profile::fields().reset(profile);
+    options::current() = {};
+    options::apply();
     ads_app_id = ad_settings::app_id;
     ads_inser_unit = ad_settings::inser_unit;
     ads_video_unit = ad_settings::video_unit;

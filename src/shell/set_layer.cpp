@@ -5,7 +5,10 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/main.h"
+#include "shell/option_rows.h"
+#include "shell/player_options.h"
 #include "shell/profile_store.h"
 
 namespace qb {
@@ -17,6 +20,17 @@ void SetLayer::start() {
 void SetLayer::refrushUI() {
     setSwitchPicture("btn_press0", Main::profile.is_zhendong == 1, "ui_set0_1", "ui_set0");
     setSwitchPicture("btn_press1", Main::profile.is_sound == 1, "ui_set1_1", "ui_set1");
+    refrushOptions();
+}
+
+void SetLayer::refrushOptions() {
+    const auto& rows = options::rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        engine::Node* button = node().findDeep("btn_opt" + std::to_string(i));
+        engine::Node* caption = button ? button->findDeep("txt") : nullptr;
+        if (auto* label = caption ? caption->get<engine::Label>() : nullptr)
+            label->text = options::stepName(rows[i], options::valueOf(rows[i].key));
+    }
 }
 
 void SetLayer::setSwitchPicture(const char* childName, bool on, const char* onSprite,
@@ -44,6 +58,14 @@ void SetLayer::btnPress(int index) {
         return;
     }
     refrushUI();
+}
+
+void SetLayer::btnOption(int index) {
+    const auto& rows = options::rows();
+    if (index < 0 || index >= static_cast<int>(rows.size())) return;
+    const options::OptionRow& row = rows[static_cast<std::size_t>(index)];
+    options::store(row.key, options::nextStep(row, options::valueOf(row.key)));
+    refrushOptions();
 }
 
 void SetLayer::btnClose() {

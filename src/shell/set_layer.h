@@ -10,7 +10,8 @@ class SoundSource;
 namespace qb {
 
 // The settings panel ("Pre/ui_set"): the vibration switch "btn_press0" and the sound switch
-// "btn_press1", each an image showing its state, change the profile at once.
+// "btn_press1", each an image showing its state, change the profile at once; the option rows
+// "btn_opt" followed by 0 ... 4, each a button naming its step, change the player's options.
 class SetLayer : public engine::Component {
 public:
     // The music of the scene that opened the panel; set by the opener right after cloning.
@@ -20,12 +21,14 @@ public:
 
     void start() override;  // refrushUI
     void refrushUI();
-    void btnPress(int index);  // 0 vibration, 1 sound
+    void btnPress(int index);   // 0 vibration, 1 sound
+    void btnOption(int index);  // a row of options::rows()
     void btnClose();
 
 private:
     void setSwitchPicture(const char* childName, bool on, const char* onSprite,
                           const char* offSprite);
+    void refrushOptions();
 };
 
 }  // namespace qb

@@ -17,6 +17,8 @@ public:
 
     bool shown() const;
     bool dragged() const;
+    // Shown by a touch or mouse press (not by keys, a pad or a script).
+    bool pointerHeld() const { return shown() && pointerHeld_; }
     float axisX() const;
     float axisY() const;
     float speedValueX() const;

@@ -5,6 +5,7 @@
 
 #include "platform/anim/animation_player.h"
 #include "platform/core/camera.h"
+#include "platform/core/draw_settings.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
@@ -119,7 +120,8 @@ void SceneRenderer::drawWorld() {
         return target_.clear(background);
     }
     const Camera& cam = *camera_;
-    const Vec3 o{-cam.shake.x, -cam.shake.y, 0};
+    const Vec2 shake = cam.shake * DrawSettings::shake;
+    const Vec3 o{-shake.x, -shake.y, 0};
     const Affine view =
         Affine::fromBasis(cam.worldToScreen(o), cam.worldToScreen(o + Vec3{1, 0, 0}),
                           cam.worldToScreen(o + Vec3{0, 1, 0}));
@@ -276,7 +278,8 @@ void SceneRenderer::drawSkeleton(const AnimationPlayer& player, const Affine& to
         if (outside(part.shape, place, Screen::width, Screen::height)) continue;
         const int first = batch_.vertexCount();
         shapes_.add(part.shape, place, {255, 255, 255, a}, batch_);
-        if (player.whiten > 0) whitenFrom(first, std::min(player.whiten, 1.0f));
+        const float whiten = player.whiten * DrawSettings::whiten;
+        if (whiten > 0) whitenFrom(first, std::min(whiten, 1.0f));
     }
 }
 
@@ -351,7 +354,8 @@ void SceneRenderer::drawText(const void* owner, const TextStyle& style, const Af
 }
 
 void SceneRenderer::drawJoystick(const Joystick& joystick, const Canvas& canvas) {
-    if (!joystick.shown()) return;
+    // Keys and pads have no place on the screen: only a press draws the stick, where it began.
+    if (!joystick.pointerHeld()) return;
     const Affine map = canvasToPixels(canvas);
     const float r = joystick.radius;
     Shape ring;
@@ -364,11 +368,7 @@ void SceneRenderer::drawJoystick(const Joystick& joystick, const Canvas& canvas)
     shapes_.add(disc(joystick.origin(), r, {255, 255, 255, 18}, {255, 255, 255, 46}), map,
                 {255, 255, 255, 255}, batch_);
     shapes_.add(ring, map, {255, 255, 255, 255}, batch_);
-    // Keys and pads steer without moving the thumb: show their direction all the same.
-    Vec2 thumb = joystick.thumb();
-    if (thumb == joystick.origin())
-        thumb = joystick.origin() + Vec2{joystick.axisX(), joystick.axisY()} * r;
-    shapes_.add(disc(thumb, r * 0.42f, {255, 255, 255, 150}, {255, 255, 255, 70}), map,
+    shapes_.add(disc(joystick.thumb(), r * 0.42f, {255, 255, 255, 150}, {255, 255, 255, 70}), map,
                 {255, 255, 255, 255}, batch_);
 }
 
