@@ -8,6 +8,7 @@ namespace qb {
 void Game::fixedUpdate() {
     parts().camp.refrushTotal();
     parts().shake.step();
+    parts().charge.stepHum();
     if (!visit.in_game_state) return;
     parts().record.step();
     placePowerGauge();
