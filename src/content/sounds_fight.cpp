@@ -56,8 +56,9 @@ Samples thump(float fromHz, float toHz, float seconds) {
     return s;
 }
 
-// The held hum's pitch (A2): the rise ends there and the loop holds it.
-constexpr float kHumHz = 110;
+// The held hum's pitch (A3, the mode's fifth, so it sits under the music without a clash; a
+// phone's speaker still carries it): the rise ends there and the loop holds it.
+constexpr float kHumHz = 220;
 constexpr float kHumTremoloHz = 4;
 constexpr float kHumPeak = 0.06f;
 
@@ -96,10 +97,10 @@ engine::AudioClip waveRelease() {
     // A deep boom under a rush of air that swells and sweeps outward with the ring.
     Samples s;
     synth::mix(s, thump(150, 45, 0.45f), 0, kRate, 1);
-    synth::mix(s, rush(0.5f, 0.06f, 900, 21), 0, kRate, 2.2f);
-    auto whoosh = synth::sweep(700, 220, 0.35f, kRate);
+    synth::mix(s, rush(0.5f, 0.06f, 1500, 21), 0, kRate, 2.2f);
+    auto whoosh = synth::sweep(900, 260, 0.35f, kRate);
     envelope(whoosh, 0.05f, 0.28f);
-    synth::mix(s, whoosh, 0.02f, kRate, 0.15f);
+    synth::mix(s, whoosh, 0.02f, kRate, 0.3f);
     return synth::toClip(s, kRate, 0.24f);
 }
 
@@ -135,14 +136,14 @@ engine::AudioClip heartLost() {
 }
 
 engine::AudioClip bossCast() {
-    // Dark and slow: two low strings a few hertz apart beating against each other, with a
+    // Dark and slow: two low tones (D3 and a little above) beating against each other, with a
     // menacing rise above them.
     Samples s;
-    for (auto [hz, gain] : {std::pair{73.4f, 0.6f}, {77.0f, 0.45f}, {146.8f, 0.25f}}) {
+    for (auto [hz, gain] : {std::pair{146.8f, 0.6f}, {154.0f, 0.45f}, {293.7f, 0.25f}}) {
         auto drone = synth::tone(hz, 0.8f, kRate, 0.12f, 0.4f);
         synth::mix(s, drone, 0, kRate, gain);
     }
-    auto rise = synth::sweep(220, 520, 0.6f, kRate);
+    auto rise = synth::sweep(300, 700, 0.6f, kRate);
     envelope(rise, 0.25f, 0.3f);
     synth::mix(s, rise, 0.1f, kRate, 0.18f);
     return synth::toClip(s, kRate, 0.2f);
