@@ -15,11 +15,11 @@ namespace qb {
 
 namespace {
 
-// The gauge's parent sits at the canvas centre; these bring a point measured from the canvas's
-// bottom-left corner to just above the hero's head, per aspect class.
 // The rise clip's length in fixed steps (half a second); the held hum takes over from there.
 constexpr float kHumRiseSteps = 25;
 
+// The gauge's parent sits at the canvas centre; these bring a point measured from the canvas's
+// bottom-left corner to just above the hero's head, per aspect class.
 engine::Vec2 gaugeOffset(int devide_index) {
     switch (devide_index) {
         case 1:

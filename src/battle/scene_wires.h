@@ -11,8 +11,8 @@ class SoundSource;
 
 namespace qb {
 
-// The fight's sounds beyond the scene's first six: the charge's held hum and full-gauge chime, the
-// wave's release, a blow on an enemy and a boss's cast.
+// The fight's sound cues: the charge's held hum and its full-gauge chime, the wave's release, a
+// blow on an enemy and a boss's cast.
 #define QB_SOUND_CUE_WIRES(X)            \
     X(engine::SoundSource, as_jq_hold)   \
     X(engine::SoundSource, as_jq_full)   \
