@@ -121,6 +121,8 @@ bool BotPolicy::answerPanels(std::vector<std::string>& out) {
         const int first = offeredSkill(0), second = offeredSkill(1);
         tally_.offered.push_back(first);
         tally_.offered.push_back(second);
+        // The cards take no tap for a moment after they open; a player reads them meanwhile.
+        out.push_back("wait 0.5");
         if (watchVideos_ && shownNode("btn_get_all")) {
             out.push_back("tap btn_get_all");
         } else {

@@ -19,12 +19,20 @@ using engine::Tweens;
 void CampView::slideAway(std::function<void()> arrived) {
     Tweens::moveLocalX(n_.main_liao0, kLiaoAwayX, kMenuSlideSeconds);
     Tweens::moveLocalX(n_.main_liao1, -kLiaoAwayX, kMenuSlideSeconds);
-    Tweens::moveLocalY(n_.skill_layer, kSkillLayerAwayY, kMenuSlideSeconds, std::move(arrived));
+    // Slid aside they still show on a screen wider than the camp's canvas, so they go.
+    Tweens::moveLocalY(n_.skill_layer, kSkillLayerAwayY, kMenuSlideSeconds,
+                       [this, arrived = std::move(arrived)] {
+                           n_.main_liao0.setActive(false);
+                           n_.main_liao1.setActive(false);
+                           if (arrived) arrived();
+                       });
     n_.main_play.play("zhl", 0);
     showDetails(false);
 }
 
 void CampView::slideBack(std::function<void()> arrived) {
+    n_.main_liao0.setActive(true);
+    n_.main_liao1.setActive(true);
     n_.main_play.node().setActive(true);
     n_.main_play.play("dz", 0);
     Tweens::moveLocalX(n_.main_liao0, kLiaoCampX, kMenuSlideSeconds);

@@ -3,6 +3,7 @@
 #include "battle/actors.h"
 #include "battle/game_parts.h"
 #include "battle/saturating.h"
+#include "feedback/coin_sparks.h"
 #include "platform/ads/ad_service.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
@@ -253,7 +254,10 @@ void Game::report(const EnemyKilled& kill) {
     parts().record.kill();
     if (kill.is_boss) parts().shake.kick(0.25f);
     addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
-    if (parts().levels.payout(kill)) addbomb(kill.at + engine::Vec3{0, 0, 0.1f});
+    const int before = visit.game_get_nei;
+    const bool bursts = parts().levels.payout(kill);
+    wires_.coin_sparks->burst(kill.at + engine::Vec3{0, 1, 0}, visit.game_get_nei - before);
+    if (bursts) addbomb(kill.at + engine::Vec3{0, 0, 0.1f});
 }
 
 void Game::report(const HeroHit& hit) {

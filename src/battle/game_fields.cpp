@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/game.h"
+#include "feedback/coin_sparks.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
 #include "platform/core/fields.h"

@@ -5,6 +5,7 @@
 #include "allies/currency_offer.h"
 #include "battle/camp_view.h"
 #include "battle/charge_gauge.h"
+#include "battle/fall_curtain.h"
 #include "battle/fight_pause.h"
 #include "battle/fire_spawner.h"
 #include "battle/game.h"
@@ -45,6 +46,7 @@ struct Game::Parts {
     RunBanners banners;
     RunRecord record;
     ScreenShake shake;
+    FallCurtain curtain;
     CurrencyOffer buy;
     SoundCues sounds;
 };

@@ -85,7 +85,8 @@ void Game::wire(const SceneWires& w) {
             {*w.txt_level0, *w.txt_level1, *w.img_level, *w.txt_get_nei, *w.txt_book, *w.map_boss,
              threeChildren(*w.map_boss, "boss"), ui_boss_hp,
              childWith<engine::Image>(ui_boss_hp, "img_boss_hp"), *w.ui_talk,
-             childWith<engine::Label>(*w.ui_talk, "txt"), *w.sp_layer, *w.as_clear, *w.as_dead},
+             childWith<engine::Label>(*w.ui_talk, "txt"), child(*w.ui_talk, "speaker"),
+             *w.sp_layer, *w.as_clear, *w.as_dead},
             TALK_INFO, visit, run, skills),
         HeroHealth(
             {{childWith<engine::Image>(hp_layer, "hp0"), childWith<engine::Image>(hp_layer, "hp1"),
@@ -131,6 +132,7 @@ void Game::wire(const SceneWires& w) {
                    childWith<engine::Label>(*w.ui_result, "txt_time"),
                    childWith<engine::Label>(*w.ui_result, "txt_best")}),
         ScreenShake(*w.main_camera),
+        FallCurtain({*w.fall_veil, w.sp_role->get<engine::AnimationPlayer>()}),
         CurrencyOffer({*w.ui_buy, *w.ui_no_nei, *w.ui_hud, *w.other2_layer},
                       {[this](int code) {
                            visit.video_index = code;

@@ -148,15 +148,20 @@ void LevelFlow::spawn(const std::string& path, engine::Vec3 pos, bool is_boss) {
 }
 
 void LevelFlow::dealTalk_start() {
-    showTalk(kOpeningTaunt);
+    showTalk(kOpeningTaunt, -1);
 }
 
 void LevelFlow::dealTalk() {
     if (visit_.boss_index >= 0 && visit_.boss_index < static_cast<int>(talk_info_.size()))
-        showTalk(talk_info_[static_cast<std::size_t>(visit_.boss_index)]);
+        showTalk(talk_info_[static_cast<std::size_t>(visit_.boss_index)], visit_.boss_index);
 }
 
-void LevelFlow::showTalk(const std::string& text) {
+void LevelFlow::showTalk(const std::string& text, int boss) {
+    for (const auto& speaker : n_.talk_speaker.children()) {
+        const std::string& name = speaker->name();
+        const bool isBoss = name.size() == 5 && name.compare(0, 4, "boss") == 0;
+        speaker->setActive(isBoss ? name[4] - '0' == boss : boss < 0);
+    }
     n_.ui_talk.setActive(true);
     n_.talk_text.text = text;
     engine::Time::timeScale = 0;

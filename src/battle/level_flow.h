@@ -33,6 +33,9 @@ public:
         engine::Image& img_boss_hp;
         engine::Node& ui_talk;
         engine::Label& talk_text;
+        // "speaker" under ui_talk: its "emblem" shows for the opening taunt, "boss0" ... "boss2"
+        // for a master's.
+        engine::Node& talk_speaker;
         engine::Node& sp_layer;
         engine::SoundSource& as_clear;
         engine::SoundSource& as_dead;
@@ -64,7 +67,8 @@ private:
     void advance();
     void spawnEnemy();
     void spawn(const std::string& path, engine::Vec3 pos, bool is_boss);
-    void showTalk(const std::string& text);
+    // `boss` is the speaking master's index, or -1 for the opening taunt.
+    void showTalk(const std::string& text, int boss);
 
     Nodes n_;
     const std::array<std::string, 3>& talk_info_;

@@ -11,6 +11,8 @@ class SoundSource;
 
 namespace qb {
 
+class CoinSparks;
+
 // The fight's sound cues: the charge's held hum and its full-gauge chime, the wave's release, a
 // blow on an enemy and a boss's cast.
 #define QB_SOUND_CUE_WIRES(X)            \
@@ -43,6 +45,8 @@ namespace qb {
     X(engine::Node, ui_pause)        \
     X(engine::Node, level_banner)    \
     X(engine::Node, ui_result)       \
+    X(engine::Image, fall_veil)      \
+    X(CoinSparks, coin_sparks)       \
     X(engine::Node, ui_talk)         \
     X(engine::Node, ui_hud)          \
     X(engine::Node, ui_info)         \

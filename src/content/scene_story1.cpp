@@ -39,6 +39,7 @@ void buildStory1(engine::Scene& scene) {
     story1::buildPause(canvas, game, wires);
     wires.other_layer = &canvas.addChild("other_layer");
     wires.other2_layer = &canvas.addChild("other2_layer");
+    story1::buildFallVeil(canvas, wires);
     kit::fadeIn(canvas);
 
     story1::buildSounds(root.addChild("sounds"), wires);

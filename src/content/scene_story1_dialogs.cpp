@@ -7,6 +7,7 @@
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
 #include "content/ui_kit.h"
+#include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -27,10 +28,28 @@ void textLines(Node& body, const std::vector<std::string>& lines, float x, float
                    lines[i], fontSize, palette::ink);
 }
 
+// Who speaks the taunt: the sect's emblem for the opening one, the master in person for a boss's.
+void buildSpeakers(Node& speaker) {
+    Node& emblem = kit::node(speaker, "emblem", {0, 5});
+    kit::image(emblem, "seal", {0, 0}, {104, 104}, sprite::kEmblem);
+    outlined(kit::label(emblem, "emblem_txt", {0, 2}, "戰", 54, palette::paper));
+    for (int i = 0; i < 3; ++i) {
+        Node& boss = kit::node(speaker, "boss" + std::to_string(i), {0, 0});
+        kit::image(boss, "stand", {0, -43}, {130, 30}, sprite::kStand);
+        Node& figure = kit::node(boss, "figure", {0, -45});
+        figure.scale = {52, 52, 1};
+        auto& player = figure.add<engine::AnimationPlayer>();
+        player.skeleton = "boss" + std::to_string(i);
+        player.play("dj", 0);
+        outlined(kit::label(boss, "name", {0, -80}, "守關高手", 22, palette::goldLight))
+            .outlineColor = palette::cinnabar;
+        boss.setActive(false);
+    }
+}
+
 void buildTalk(Node& canvas, Game& game, SceneWires& wires) {
     Panel p = panel(canvas, "ui_talk", {0, -250}, {600, 250}, "挑戰");
-    kit::image(p.body, "emblem", {-215, 5}, {104, 104}, sprite::kEmblem);
-    outlined(kit::label(p.body, "emblem_txt", {-215, 7}, "戰", 54, palette::paper));
+    buildSpeakers(kit::node(p.body, "speaker", {-215, 0}));
     textButton(p.body, "btnTalkClose", {175, -62}, {180, 56}, sprite::kButtonRed, "迎戰",
                [&game] { game.btnTalkClose(); });
     // The taunt is the dialog's own child "txt", drawn over the sheet.

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "battle/game.h"
 #include "battle/scene_wires.h"
 #include "content/palette.h"
@@ -5,6 +7,7 @@
 #include "content/scene_story1_sprites.h"
 #include "content/ui_kit.h"
 #include "feedback/banner.h"
+#include "feedback/coin_sparks.h"
 #include "platform/core/node.h"
 #include "platform/input/joystick.h"
 #include "platform/ui/button.h"
@@ -47,6 +50,21 @@ void buildRunPurse(Node& hud, Game& game, SceneWires& wires) {
     kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);
 }
 
+// Coins over the HUD, flying from a fallen fighter to the 修為 counter.
+void buildCoinSparks(Node& canvas, SceneWires& wires) {
+    Node& node = kit::node(canvas, "coin_sparks", {0, 0});
+    auto& sparks = node.add<CoinSparks>();
+    for (int i = 0; i < CoinSparks::kSparks; ++i) {
+        auto& coin =
+            kit::image(node, "coin" + std::to_string(i), {0, 0}, {40, 40}, sprite::kIconNei);
+        coin.node().setActive(false);
+        sparks.coins[static_cast<std::size_t>(i)] = &coin;
+    }
+    sparks.counter = wires.txt_get_nei;
+    sparks.camera = wires.main_camera;
+    wires.coin_sparks = &sparks;
+}
+
 // Across the upper arena, over the fighters and under the panels.
 void buildBanner(Node& canvas, SceneWires& wires) {
     Node& node = kit::node(canvas, "level_banner", {0, 190});
@@ -84,6 +102,14 @@ void buildHitFlash(Node& canvas, SceneWires& wires) {
     wires.img_be_hit = &flash.node();
 }
 
+void buildFallVeil(Node& canvas, SceneWires& wires) {
+    // Past every aspect class's canvas; an image takes no taps, so the camp beneath answers.
+    auto& veil = kit::image(canvas, "fall_veil", {0, 0}, {1400, 2200}, "", palette::ink);
+    veil.color.a = 0;
+    veil.node().setActive(false);
+    wires.fall_veil = &veil;
+}
+
 void buildHud(Node& canvas, Game& game, SceneWires& wires) {
     Node& hud = kit::node(canvas, "ui_layer", {0, 0});
     hud.add<engine::TopAnchor>();
@@ -92,6 +118,7 @@ void buildHud(Node& canvas, Game& game, SceneWires& wires) {
     buildRunPurse(hud, game, wires);
 
     buildBanner(canvas, wires);
+    buildCoinSparks(canvas, wires);
     buildGauge(canvas, wires);
     buildBossBar(canvas, wires);
 

@@ -27,6 +27,8 @@ void buildArena(engine::Node& root, SceneWires& wires);
 
 // UI, in drawing order under the canvas node.
 void buildHitFlash(engine::Node& canvas, SceneWires& wires);
+// The dimness of the hero's fall, over everything but the scene's fade.
+void buildFallVeil(engine::Node& canvas, SceneWires& wires);
 void buildCamp(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHearts(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHud(engine::Node& canvas, Game& game, SceneWires& wires);

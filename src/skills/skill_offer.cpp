@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/node.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/main.h"
@@ -17,6 +18,8 @@ namespace qb {
 namespace {
 
 constexpr int kGongId = static_cast<int>(SkillId::Gong);
+// The offer opens mid-fight with the thumb still on the joystick: its first taps are not choices.
+constexpr double kMisTapGuardSeconds = 0.4;
 
 SkillOffer::Entry entryOf(SkillOffer::Entry level, int id) {
     return level * 100 + id;
@@ -39,6 +42,7 @@ std::vector<SkillOffer::Entry> SkillOffer::candidates(const RunSkills& skills) {
 
 void SkillOffer::dealGetSkill() {
     n_.ui_get_skill.setActive(true);
+    engine::UiInput::holdOff(n_.ui_get_skill, kMisTapGuardSeconds);
     list_ = RandomSortList(candidates(skills_));
     // Only skill 8 left: the second card offers it one level further.
     if (list_.size() <= 1) list_.push_back(entryOf(Entry{skills_[SkillId::Gong]} + 1, kGongId));

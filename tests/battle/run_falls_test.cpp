@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "enemies/enemy.h"
+#include "platform/anim/animation_player.h"
+#include "platform/ui/image.h"
 #include "story1_fixture.h"
 
 namespace qb::test {
@@ -97,6 +99,32 @@ TEST_F(RunFalls, AnEnemyKilledAsTheHeroFallsPaysNothing) {
         EXPECT_EQ(game->visit.game_get_nei, nei);
         frames(30);
     }
+}
+
+TEST_F(RunFalls, TheFallIsDrawnFallingAndDimmedWithoutTouchingWhatTheRunPlays) {
+    startRun();
+    auto& figure = *game->sp_role().get<engine::AnimationPlayer>();
+    auto& veil = *find("fall_veil").get<engine::Image>();
+    EXPECT_FALSE(shown("fall_veil"));
+    Main::profile.role_hp = 0;
+    frames(10);
+    EXPECT_EQ(figure.shownPose, "dz");
+    EXPECT_NE(figure.current(), "dz") << "the drawn pose is not the play the rules see";
+    EXPECT_TRUE(shown("fall_veil"));
+    const int halfway = veil.color.a;
+    EXPECT_GT(halfway, 0);
+
+    // The camp comes back when the run says, under the veil at its darkest.
+    const int toCamp = framesUntil([&] { return !game->visit.in_game_state; }, 200);
+    EXPECT_EQ(toCamp, 16) << "the fall's own delay, unchanged";
+    EXPECT_GT(veil.color.a, halfway);
+    EXPECT_TRUE(shown("ui_result"));
+    frames(1);
+    EXPECT_EQ(figure.shownPose, "");
+    // Then the veil lifts off the camp and goes.
+    frames(40);
+    EXPECT_FALSE(shown("fall_veil"));
+    EXPECT_EQ(veil.color.a, 0);
 }
 
 }  // namespace

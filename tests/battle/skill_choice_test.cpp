@@ -83,6 +83,29 @@ TEST_F(SkillChoice, TakingACardRaisesItsSkillAtOnceAndTheBattleRunsOn) {
     EXPECT_EQ(Game::skills.game_get_all_level, 1);
 }
 
+TEST_F(SkillChoice, TheCardsTakeNoTapInTheirFirstMoment) {
+    game->dealGetSkill();
+    auto& card = *find("btn_sel0").get<engine::Button>();
+    auto& video = *find("btn_get_all").get<engine::Button>();
+    // The thumb that was steering lands on the panel as it opens: nothing is taken, and the
+    // tap stops at the card rather than reaching what lies beneath.
+    frames(10);
+    EXPECT_FALSE(engine::UiInput::tap(card));
+    EXPECT_FALSE(engine::UiInput::tap(video));
+    EXPECT_TRUE(panelOpen());
+    EXPECT_EQ(Game::skills.game_get_all_level, 0);
+
+    frames(11);  // past 0.4 s of real time, though the game clock stands still
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_TRUE(engine::UiInput::tap(card));
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+
+    // The next offer holds off afresh.
+    game->dealGetSkill();
+    EXPECT_FALSE(engine::UiInput::tap(card));
+}
+
 TEST_F(SkillChoice, WithOnlyTheAttackBonusLeftBothCardsOfferItAndItRaisesTheAttackAtOnce) {
     for (int mastery : {0, 1}) {
         SCOPED_TRACE(mastery);

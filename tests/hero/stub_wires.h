@@ -5,6 +5,7 @@
 #include "allies/sp_help.h"
 #include "battle/scene_wires.h"
 #include "feedback/banner.h"
+#include "feedback/coin_sparks.h"
 #include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
@@ -67,6 +68,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     for (int i = 0; i < 3; ++i) under(*w.map_boss, "boss" + std::to_string(i));
     under(*w.ui_boss_hp, "img_boss_hp").add<engine::Image>();
     under(*w.ui_talk, "txt").add<engine::Label>();
+    under(*w.ui_talk, "speaker");
     for (int i = 0; i < 5; ++i) under(*w.hp_layer, "hp" + std::to_string(i)).add<engine::Image>();
     under(*w.hp_layer, "btn_add");
     for (int i = 0; i < 3; ++i) under(*w.skill_layer, "btn_s" + std::to_string(i));
@@ -90,6 +92,8 @@ inline SceneWires stubWires(engine::Node& holder) {
     w.joysk = &node("joysk").add<engine::Joystick>();
     w.img_power = &node("img_power").add<engine::Image>();
     w.img_level = &node("img_level").add<engine::Image>();
+    w.fall_veil = &node("fall_veil").add<engine::Image>();
+    w.coin_sparks = &node("coin_sparks").add<CoinSparks>();
 #define QB_STUB_LABEL(name) w.name = &node(#name).add<engine::Label>();
     QB_STUB_LABEL(total_nei)
     QB_STUB_LABEL(txt_level0)

@@ -20,6 +20,9 @@ expect Game.gk_type == 1
 expect node:ui_boss_hp.active == true
 expect node:ui_talk.active == true
 expect Time.timeScale == 0
+# The master who taunts stands in the panel in person.
+expect node:speaker/boss0.active == true
+expect node:speaker/emblem.active == false
 screenshot boss_fight_taunt.png
 tap btnTalkClose
 expect Time.timeScale == 1

@@ -12,6 +12,8 @@ tap btnStart
 wait 0.6
 expect node:ui_talk.active == true
 expect Time.timeScale == 0
+expect node:speaker/emblem.active == true
+expect node:speaker/boss0.active == false
 tap btnTalkClose
 expect Time.timeScale == 1
 expect count:enemy == 5

@@ -28,6 +28,7 @@ expect node:ui_get_skill.active == true
 expect node:btn_sel1.sprite == g_skill1
 expect node:info_skill1/txt_n.text == 真氣環繞3
 expect node:efx_fire2.active == false
+wait 0.5
 tap btn_sel1
 expect Game.level_fire_wall == 3
 expect node:efx_fire0.active == true

@@ -35,6 +35,7 @@ expect node:ui_pause.active == true
 tap btnPause_resume
 expect Time.timeScale == 0
 expect node:ui_get_skill.active == true
+wait 0.5
 tap btn_sel0
 expect Time.timeScale == 1
 

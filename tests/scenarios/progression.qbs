@@ -95,6 +95,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 2
 expect node:btn_sel0.sprite == g_skill7
 expect node:btn_sel1.sprite == g_skill2
+wait 0.5
 tap btn_sel0
 expect Game.level_boss_double == 1
 expect node:ui_get_skill.active == false
@@ -184,6 +185,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 4
 expect node:btn_sel0.sprite == g_skill5
 expect node:btn_sel1.sprite == g_skill3
+wait 0.5
 tap btn_sel0
 expect Game.level_burn == 1
 expect node:ui_get_skill.active == false
@@ -286,6 +288,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 2
 expect node:btn_sel0.sprite == g_skill0
 expect node:btn_sel1.sprite == g_skill3
+wait 0.5
 tap btn_sel0
 expect Game.level_fire_bullet == 1
 expect node:ui_get_skill.active == false
@@ -433,6 +436,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 2
 expect node:btn_sel0.sprite == g_skill1
 expect node:btn_sel1.sprite == g_skill2
+wait 0.5
 tap btn_sel1
 expect Game.level_baoji == 1
 expect node:ui_get_skill.active == false
@@ -522,6 +526,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 4
 expect node:btn_sel0.sprite == g_skill5
 expect node:btn_sel1.sprite == g_skill6
+wait 0.5
 tap btn_sel0
 expect Game.level_burn == 1
 expect node:ui_get_skill.active == false
@@ -747,6 +752,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 2
 expect node:btn_sel0.sprite == g_skill4
 expect node:btn_sel1.sprite == g_skill1
+wait 0.5
 tap btn_sel0
 expect Game.level_wudi == 1
 expect node:ui_get_skill.active == false
@@ -824,6 +830,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 4
 expect node:btn_sel0.sprite == g_skill5
 expect node:btn_sel1.sprite == g_skill8
+wait 0.5
 tap btn_sel1
 expect Game.level_gong == 1
 expect node:ui_get_skill.active == false
@@ -933,6 +940,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 6
 expect node:btn_sel0.sprite == g_skill3
 expect node:btn_sel1.sprite == g_skill6
+wait 0.5
 tap btn_sel1
 expect Game.level_second_kill == 1
 expect node:ui_get_skill.active == false
@@ -1058,6 +1066,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 8
 expect node:btn_sel0.sprite == g_skill8
 expect node:btn_sel1.sprite == g_skill5
+wait 0.5
 tap btn_sel0
 expect Game.level_gong == 2
 expect node:ui_get_skill.active == false
@@ -1214,6 +1223,7 @@ expect Time.timeScale == 0
 expect Game.game_level == 10
 expect node:btn_sel0.sprite == g_skill3
 expect node:btn_sel1.sprite == g_skill2
+wait 0.5
 tap btn_sel1
 expect Game.level_baoji == 1
 expect node:ui_get_skill.active == false

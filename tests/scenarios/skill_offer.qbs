@@ -44,6 +44,7 @@ expect Game.game_level == 2
 expect Game.level_bomb == 0
 
 # Taking the second card.
+wait 0.5
 tap btn_sel1
 expect Game.level_bomb == 1
 expect Game.level_burn == 0

@@ -140,6 +140,11 @@ void AnimationPlayer::pose(SkeletonPose& out, float stepProgress) const {
         out.partAlpha.clear();
         return;
     }
+    if (!shownPose.empty())
+        if (auto shown = d->animations.find(shownPose); shown != d->animations.end()) {
+            evaluatePose(*d, &shown->second, std::min(shownTime, shown->second.duration), out);
+            return;
+        }
     evaluatePose(*d, animation(), drawnTime(stepProgress), out);
 }
 

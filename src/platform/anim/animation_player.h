@@ -28,6 +28,10 @@ public:
     bool mirrored = false;  // horizontal mirroring of the drawn skeleton
     float timeScale = 1;    // multiplies the fixed step's time
     float whiten = 0;       // drawn that much of the way to white (0..1): a hit's flash
+    // Drawing only, unseen by the play: while `shownPose` names one of the skeleton's animations
+    // the figure is drawn in it at `shownTime` seconds (held at its end) instead of its own play.
+    std::string shownPose;
+    float shownTime = 0;
 
     void play(const std::string& animation, int repeat = kStoredRepeat);
     void addCompleteListener(Listener l);

@@ -27,6 +27,13 @@ std::string tapByPath(const std::string& path) {
     if (!button) return "it has no Button";
     return UiInput::tap(*button) ? "" : "it does not answer";
 }
+
+bool holdsOffTaps(const std::string& path) {
+    Scene* scene = SceneManager::current();
+    const NodeSearch found = scene ? findNodeByPath(scene->root(), path, true) : NodeSearch{};
+    const Button* button = found.node ? found.node->get<Button>() : nullptr;
+    return button && button->holdsOff();
+}
 }  // namespace
 
 void installRecordedStart(const RecordingStart& start) {
@@ -48,6 +55,12 @@ void ReplayPlayer::beforeStep() {
     }
     const RecordedStep& step = recording_.steps[next_];
     makeDueTaps();
+    if (waitingForButton_) {
+        // Only a still game may wait for a button: a step now would come before its taps.
+        outcome_.desync = "desync before step " + std::to_string(next_ + 1) +
+                          ": a button held off taps while the game ran";
+        return;
+    }
     applyStick(step.stick);
     checkpoint();
     ++next_;
@@ -62,7 +75,12 @@ void ReplayPlayer::makeDueTaps() {
 }
 
 void ReplayPlayer::makeTaps(const std::vector<std::string>& paths, std::size_t& from) {
+    waitingForButton_ = false;
     while (from < paths.size() && outcome_.desync.empty()) {
+        if (holdsOffTaps(paths[from])) {
+            waitingForButton_ = true;
+            return;
+        }
         const std::string& path = paths[from++];
         if (const std::string refused = tapByPath(path); !refused.empty())
             outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": cannot tap " +
@@ -111,7 +129,8 @@ ReplayOutcome ReplayPlayer::play(Loop& loop, double frameSeconds,
     std::size_t lastFrom = 0;
     while (outcome_.desync.empty() && lastFrom < recording_.lastTaps.size()) {
         makeTaps(recording_.lastTaps, lastFrom);
-        if (SceneManager::loadPending()) loop.frame(nextFrameSeconds(frameSeconds));
+        if (SceneManager::loadPending() || waitingForButton_)
+            loop.frame(nextFrameSeconds(frameSeconds));
     }
     outcome_.endHash = StateHash::now();
     // Frames longer than a step may run past the last one; then only the checkpoints compare.

@@ -37,7 +37,8 @@ public:
 
 private:
     // The taps recorded before the next step, from where the last call stopped: a tap that asks
-    // for another scene stops the batch, as the taps after it were made once that scene was in.
+    // for another scene stops the batch, as the taps after it were made once that scene was in;
+    // so does a button that still holds off taps, as the player waited for it (frames run on).
     void makeDueTaps();
     void makeTaps(const std::vector<std::string>& paths, std::size_t& from);
     void checkpoint();
@@ -50,6 +51,7 @@ private:
     std::size_t tapsInto_ = 0;  // taps of the next step's batch already made
     std::size_t checkpointAt_ = 0;
     bool ranPastTheEnd_ = false;
+    bool waitingForButton_ = false;  // the last batch stopped at a button that holds off taps
     ReplayOutcome outcome_;
 };
 

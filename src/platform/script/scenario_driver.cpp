@@ -151,6 +151,7 @@ private:
         if (!button) return refused + "it has no Button";
         if (!button->clickable) return refused + "it is not clickable";
         if (!button->onClick) return refused + "it has no handler";
+        if (button->holdsOff()) return refused + "it ignores taps for a moment after it opens";
         const Canvas* canvas = Canvas::of(*found.node);
         if (!canvas) return refused + "it is not on a canvas";
         // The finger lands on the centre of the button; whatever answers there takes the tap.

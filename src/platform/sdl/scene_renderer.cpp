@@ -212,7 +212,7 @@ void SceneRenderer::drawNode(Node& n, const Affine& toPixels, bool inCanvas) {
                 toPixels * Affine{1, 0, 0, 1, w->drawOffset.x, w->drawOffset.y});
         } else if (auto* l = dynamic_cast<const Label*>(c.get()); l && inCanvas) {
             drawText(l,
-                     {l->text, l->drawnFontSize(), l->color, l->align, l->width, l->outline,
+                     {l->drawnText(), l->drawnFontSize(), l->color, l->align, l->width, l->outline,
                       l->outlineColor},
                      toPixels);
         }

@@ -6,6 +6,7 @@
 
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/ui/canvas.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ bool Button::canAnswer() const {
     return clickable && onClick && node().activeInHierarchy() && !node().destroyedInHierarchy();
 }
 
+bool Button::holdsOff() const {
+    return Time::realTime < holdOffUntil;
+}
+
 Button* UiInput::buttonAt(Scene& scene, Vec2 screenPixel) {
     // Canvases draw by sortOrder, ties in tree order; inside one, later buttons draw on top.
     std::map<const Canvas*, int> canvasRank;
@@ -52,12 +57,17 @@ Button* UiInput::buttonAt(Scene& scene, Vec2 screenPixel) {
 }
 
 bool UiInput::tap(Button& button) {
-    if (!button.canAnswer()) return false;
+    if (!button.canAnswer() || button.holdsOff()) return false;
     if (tapObserver()) tapObserver()(button);
     // A copy, so a handler that replaces its own button's onClick does not pull the floor away.
     auto handler = button.onClick;
     handler();
     return true;
+}
+
+void UiInput::holdOff(Node& root, double seconds) {
+    if (auto* button = root.get<Button>()) button->holdOffUntil = Time::realTime + seconds;
+    for (const auto& child : root.children()) holdOff(*child, seconds);
 }
 
 void UiInput::setTapObserver(std::function<void(Button&)> observer) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Node;
 class Scene;
 
 // A tappable rectangle of width x height canvas units centred on its node. It answers taps only
@@ -17,9 +18,13 @@ public:
     bool clickable = true;
     Vec2 size{120, 60};
     bool pressed = false;
+    // Until this real time (Time::realTime) the button swallows taps: it still covers what lies
+    // beneath it, but its handler does not run.
+    double holdOffUntil = 0;
 
     bool contains(Vec2 canvasPoint) const;
     bool canAnswer() const;
+    bool holdsOff() const;
 };
 
 // Taps in canvas units against the scene's buttons: the topmost answering button under the point
@@ -29,6 +34,9 @@ public:
     static Button* buttonAt(Scene& scene, Vec2 screenPixel);
     // Presses the button as a finger would; false (nothing happens) when it cannot answer.
     static bool tap(Button& button);
+    // Every button under `root` swallows taps for the next `seconds` of real time: a panel that
+    // opens under a finger still on the screen does not take that finger's next tap.
+    static void holdOff(Node& root, double seconds);
     // Called with every button a tap is about to press (before its handler runs); empty for none.
     static void setTapObserver(std::function<void(Button&)> observer);
 };

@@ -23,7 +23,11 @@ public:
     // Above 0: the box holds this many characters at fontSize; a longer text is drawn smaller
     // to fit it, so a counter never runs into its neighbour whatever its value.
     int fitChars = 0;
+    // Drawing only: while not empty it is drawn in place of `text` (a counter rolling up to its
+    // value), and whoever reads `text` still reads the value.
+    std::string shownText;
 
+    const std::string& drawnText() const { return shownText.empty() ? text : shownText; }
     // The size the text is drawn at.
     float drawnFontSize() const;
 };

@@ -9,7 +9,7 @@ namespace engine {
 float Label::drawnFontSize() const {
     if (fitChars <= 0) return fontSize;
     std::size_t chars = 0;
-    for (const unsigned char c : text) chars += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
+    for (const unsigned char c : drawnText()) chars += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
     if (chars <= static_cast<std::size_t>(fitChars)) return fontSize;
     return fontSize * static_cast<float>(fitChars) / static_cast<float>(chars);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -70,7 +71,10 @@ struct ReplayFixture : ::testing::Test {
         ui.add<Canvas>();
         for (const char* side : {"left", "right"}) {
             Node& b = ui.addChild(side).addChild("btn");
-            b.add<Button>().onClick = [this, side] { pressed += side[0]; };
+            b.add<Button>().onClick = [this, side] {
+                pressed += side[0];
+                Time::timeScale = 1;  // a panel that stops the game goes with its tap
+            };
         }
         Joystick& stick = ui.addChild("joysk").add<Joystick>();
         stick.speedX = 3;
@@ -116,7 +120,7 @@ struct ReplayFixture : ::testing::Test {
         return text.str();
     }
 
-    ReplayOutcome replay(const std::string& text) {
+    ReplayOutcome replay(const std::string& text, const std::function<void()>& afterLoad = {}) {
         fresh();
         std::istringstream in(text);
         const RecordingRead read = readRecording(in);
@@ -126,6 +130,7 @@ struct ReplayFixture : ::testing::Test {
         ReplayPlayer player(*read.recording, true);
         InputHooks hooks([&] { player.beforeStep(); }, {});
         SceneManager::loadNow("test");
+        if (afterLoad) afterLoad();
         Loop loop;
         return player.play(loop, 0, {});
     }
@@ -159,6 +164,27 @@ TEST_F(ReplayFixture, TheFirstStepThatGoesAnotherWayIsReported) {
     EXPECT_EQ(replay(renamed).desync,
               "desync before step 76: cannot tap right/ok: no active node named \"ok\" below "
               "ui/right");
+}
+
+TEST_F(ReplayFixture, ATapOnAButtonThatHoldsOffWaitsWhileTheGameStandsStill) {
+    const std::string text = record();
+    const float recordedX = x;
+    // The first tap meets a panel that stops the game and takes no tap for a moment: the replay
+    // waits out the moment, as the player did, and plays on bit for bit.
+    auto heldOffPanel = [](float timeScale) {
+        return [timeScale] {
+            Time::timeScale = timeScale;
+            UiInput::holdOff(SceneManager::current()->root(), 0.3);
+        };
+    };
+    const ReplayOutcome waited = replay(text, heldOffPanel(0));
+    EXPECT_EQ(waited.desync, "");
+    EXPECT_EQ(x, recordedX);
+    EXPECT_EQ(pressed, "lrl");
+    EXPECT_GE(Time::realTime, 0.3);
+    // While the game runs, waiting would put steps before the tap: that is a desync.
+    EXPECT_EQ(replay(text, heldOffPanel(1)).desync,
+              "desync before step 1: a button held off taps while the game ran");
 }
 
 }  // namespace
