@@ -5,6 +5,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
 #include "platform/core/node.h"
+#include "platform/core/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "shell/main.h"
@@ -13,6 +14,9 @@
 namespace qb {
 
 namespace {
+
+// The rise clip's length in fixed steps (half a second); the held hum takes over from there.
+constexpr float kHumRiseSteps = 25;
 
 // The gauge's parent sits at the canvas centre; these bring a point measured from the canvas's
 // bottom-left corner to just above the hero's head, per aspect class.
@@ -40,11 +44,31 @@ void ChargeGauge::dealPower(bool is_press) {
         run_.press_power_max_num > 0 ? run_.press_power_num / run_.press_power_max_num : 1;
     n_.img_power.fill = std::clamp(full, 0.0f, 1.0f);
     const int trained = training::effectiveLevel(2, Main::profile.role_skill_lv[2]);
-    run_.press_power_num += static_cast<float>(trained) * 0.1f + 1.0f;
-    if (Main::profile.is_sound == 1 && !n_.as_jq.isPlaying()) n_.as_jq.play();
+    const float growth = static_cast<float>(trained) * 0.1f + 1.0f;
+    const float before = run_.press_power_num;
+    run_.press_power_num += growth;
+    const auto max = static_cast<float>(run_.press_power_max_num);
+    hum(before / growth, before < max && run_.press_power_num >= max);
+}
+
+void ChargeGauge::hum(float stepsCharged, bool fills) {
+    if (Main::profile.is_sound != 1) return;
+    if (fills) n_.as_jq_full.play();
+    humFedAt_ = engine::Time::fixedStepCount;
+    if (stepsCharged >= kHumRiseSteps) {
+        if (!n_.as_jq_hold.isPlaying()) n_.as_jq_hold.play();
+    } else if (!n_.as_jq.isPlaying() && !n_.as_jq_hold.isPlaying()) {
+        n_.as_jq.play();
+    }
+}
+
+void ChargeGauge::stepHum() {
+    // A step of slack: the hero's step and the battle's run in no fixed order.
+    if (engine::Time::fixedStepCount - humFedAt_ > 1) n_.as_jq_hold.stop();
 }
 
 void ChargeGauge::drop() {
+    n_.as_jq_hold.stop();
     n_.img_power.node().setActive(false);
     run_.press_power_num = 0;
     run_.press_power_state = 0;

@@ -11,6 +11,7 @@ void FightPause::hold() {
     previousScale_ = engine::Time::timeScale;
     engine::Time::timeScale = 0;
     music_.pause();
+    hum_.pause();
 }
 
 void FightPause::release() {
@@ -18,6 +19,7 @@ void FightPause::release() {
     held_ = false;
     engine::Time::timeScale = previousScale_;
     music_.resume();
+    hum_.resume();
 }
 
 }  // namespace qb

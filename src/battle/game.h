@@ -8,6 +8,7 @@
 #include "battle/events.h"
 #include "battle/run_state.h"
 #include "battle/scene_wires.h"
+#include "battle/sound_cues.h"
 #include "platform/core/component.h"
 #include "platform/core/component_ref.h"
 #include "platform/core/math.h"
@@ -50,6 +51,8 @@ public:
     void report(const EnemyKilled& kill);
     void report(const HeroHit& hit);
     void report(const HeroFell& fall);
+    // A moment of the fight with a sound of its own (sound only).
+    void playSound(SoundCue cue);
 
     // --- camp and battle states ---
     void awake() override;  // start-up

@@ -72,6 +72,10 @@ engine::Vec2 Game::WorldToUGUIPosition(engine::Vec2 canvasSize, const engine::Ca
 void Game::addGong() {
     parts().waves.addGong();
     parts().shake.kick(0.12f);
+    playSound(SoundCue::WaveOut);
+}
+void Game::playSound(SoundCue cue) {
+    parts().sounds.play(cue);
 }
 void Game::addNum(int t_num, engine::Vec3 pos, int num_type) {
     parts().feedback.addNum(t_num, pos, num_type);

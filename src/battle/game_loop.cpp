@@ -10,6 +10,7 @@ void Game::fixedUpdate() {
     parts().camp.refrushTotal();
     parts().shake.step();
     parts().curtain.step(visit.in_game_state && Main::profile.role_hp <= 0);
+    parts().charge.stepHum();
     if (!visit.in_game_state) return;
     parts().record.step();
     placePowerGauge();

@@ -16,6 +16,7 @@
 #include "battle/run_record.h"
 #include "battle/screen_shake.h"
 #include "battle/skill_timers.h"
+#include "battle/sound_cues.h"
 #include "battle/wave_launcher.h"
 #include "feedback/feedback.h"
 #include "platform/ads/ad_service.h"
@@ -47,6 +48,7 @@ struct Game::Parts {
     ScreenShake shake;
     FallCurtain curtain;
     CurrencyOffer buy;
+    SoundCues sounds;
 };
 
 }  // namespace qb

@@ -98,7 +98,8 @@ void Game::wire(const SceneWires& w) {
             visit),
         ChargeGauge(
             {*w.img_power, *w.main_camera,
-             componentOf<engine::Canvas>(w.main_canvas, "main_canvas"), *w.sp_role, *w.as_jq},
+             componentOf<engine::Canvas>(w.main_canvas, "main_canvas"), *w.sp_role, *w.as_jq,
+             *w.as_jq_hold, *w.as_jq_full},
             visit, run),
         SkillTimers(visit, skills),
         WaveLauncher({*w.sp_role, *w.sp_layer}),
@@ -121,7 +122,7 @@ void Game::wire(const SceneWires& w) {
                 [this] {
                     if (auto* role = sp_role().get<HeroActor>()) role->addRoleHp();
                 }}),
-        FightPause(*w.as_bg),
+        FightPause(*w.as_bg, *w.as_jq_hold),
         PauseMenu(*w.ui_pause),
         RunBanners(componentOf<Banner>(w.level_banner, "level_banner")),
         RunRecord({*w.ui_result, childWith<engine::Label>(*w.ui_result, "txt_levels"),
@@ -138,6 +139,7 @@ void Game::wire(const SceneWires& w) {
                            ShowRewardBasedVideo();
                        },
                        [this] { ShowRewardBasedVideo(); }}),
+        SoundCues({*w.as_gong, *w.as_enemy_hit, *w.as_boss_skill}),
     });
     componentOf<ChouLayer>(w.chou_layer, "chou_layer").camp = {&chou_list, w.other2_layer, w.as_get,
                                                                [this] { gameChou(); }};

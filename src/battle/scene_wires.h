@@ -13,6 +13,15 @@ namespace qb {
 
 class CoinSparks;
 
+// The fight's sound cues: the charge's held hum and its full-gauge chime, the wave's release, a
+// blow on an enemy and a boss's cast.
+#define QB_SOUND_CUE_WIRES(X)            \
+    X(engine::SoundSource, as_jq_hold)   \
+    X(engine::SoundSource, as_jq_full)   \
+    X(engine::SoundSource, as_gong)      \
+    X(engine::SoundSource, as_enemy_hit) \
+    X(engine::SoundSource, as_boss_skill)
+
 // Every node and component of the battle scene the controller references, by the controller's
 // field names. The scene builder fills them in; Game::wire hands each part its typed view and
 // stops the program, naming the wire, if one was left out.
@@ -64,7 +73,8 @@ class CoinSparks;
     X(engine::SoundSource, as_hit)   \
     X(engine::SoundSource, as_clear) \
     X(engine::SoundSource, as_jq)    \
-    X(engine::SoundSource, as_get)
+    X(engine::SoundSource, as_get)   \
+    QB_SOUND_CUE_WIRES(X)
 
 struct SceneWires {
 #define QB_DECLARE_WIRE(Type, name) Type* name = nullptr;

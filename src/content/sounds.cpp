@@ -1,5 +1,5 @@
-// Sound recipes: plucked-string (Karplus-Strong) music in the pentatonic gong mode on D, and
-// short effects built from sweeps, tones and noise.
+// Sound recipes: plucked-string (Karplus-Strong) music in the pentatonic gong mode on D, the
+// camp's effects, and the registration of every clip (the battle's effects: sounds_fight.cpp).
 #include "content/sounds.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/sound_kit.h"
 #include "content/sound_names.h"
 #include "platform/audio/clip.h"
 #include "platform/audio/synth.h"
@@ -15,44 +16,7 @@ namespace qb::sounds {
 
 namespace {
 namespace sn = sound_names;
-using Samples = std::vector<float>;
-
-constexpr int kRate = 44100;
-
-float midiHz(int note) {
-    return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f);
-}
-
-// A fade-in and fade-out over the first and last seconds given, against clicks.
-void envelope(Samples& s, float attack, float release) {
-    const auto a = static_cast<std::size_t>(attack * kRate);
-    const auto r = static_cast<std::size_t>(release * kRate);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        float g = 1;
-        if (i < a) g = static_cast<float>(i) / static_cast<float>(a);
-        const std::size_t left = s.size() - i;
-        if (left < r) g = std::min(g, static_cast<float>(left) / static_cast<float>(r));
-        s[i] *= g;
-    }
-}
-
-// One plucked note: when (in beats), MIDI note, gain, seconds it rings.
-struct Note {
-    float beat;
-    int midi;
-    float gain;
-    float ring;
-};
-
-void addNotes(Samples& out, std::initializer_list<Note> notes, float beatSeconds, float damping,
-              unsigned seed) {
-    for (const Note& n : notes) {
-        auto string = engine::synth::pluck(midiHz(n.midi), n.ring, kRate, damping, seed++);
-        // Damped rather than cut where the note stops ringing.
-        envelope(string, 0, std::min(0.3f, n.ring * 0.4f));
-        engine::synth::mix(out, string, n.beat * beatSeconds, kRate, n.gain);
-    }
-}
+using namespace kit;
 
 std::size_t samplesFor(float seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kRate));
@@ -99,7 +63,7 @@ engine::AudioClip titleMusic() {
               {11.5f, 86, 0.2f, 1.2f}},
              kBeat, 0.995f, 51);
     foldLoop(s, samplesFor(kBeat * kBeats));
-    return engine::synth::toClip(s, kRate, 0.55f);
+    return engine::synth::toClip(s, kRate, 0.7f);
 }
 
 void drum(Samples& out, float at, float gain) {
@@ -137,51 +101,7 @@ engine::AudioClip battleMusic() {
         hat(s, (b + 0.5f) * kBeat, 0.18f);
     }
     foldLoop(s, samplesFor(kBeat * kBeats));
-    return engine::synth::toClip(s, kRate, 0.55f);
-}
-
-engine::AudioClip hit() {
-    auto thump = engine::synth::sweep(260, 55, 0.2f, kRate);
-    envelope(thump, 0.002f, 0.17f);
-    Samples s;
-    engine::synth::mix(s, thump, 0, kRate, 1);
-    engine::synth::mix(s, engine::synth::noise(0.12f, kRate, 35, 9), 0, kRate, 0.5f);
-    return engine::synth::toClip(s, kRate, 0.8f);
-}
-
-engine::AudioClip dead() {
-    auto fall = engine::synth::sweep(420, 70, 0.35f, kRate);
-    envelope(fall, 0.005f, 0.3f);
-    Samples s;
-    engine::synth::mix(s, engine::synth::noise(0.35f, kRate, 12, 13), 0, kRate, 0.6f);
-    engine::synth::mix(s, fall, 0, kRate, 0.6f);
-    return engine::synth::toClip(s, kRate, 0.75f);
-}
-
-engine::AudioClip clear() {
-    Samples s;
-    addNotes(s,
-             {{0, 74, 0.7f, 0.9f},
-              {1, 78, 0.7f, 0.9f},
-              {2, 81, 0.75f, 0.9f},
-              {3, 86, 0.9f, 1.2f},
-              {3.02f, 74, 0.4f, 1.2f}},
-             0.09f, 0.996f, 200);
-    return engine::synth::toClip(s, kRate, 0.8f);
-}
-
-engine::AudioClip charge() {
-    Samples s;
-    auto low = engine::synth::sweep(140, 280, 0.5f, kRate);
-    auto high = engine::synth::sweep(280, 560, 0.5f, kRate);
-    envelope(low, 0.04f, 0.08f);
-    envelope(high, 0.08f, 0.08f);
-    engine::synth::mix(s, low, 0, kRate, 0.7f);
-    engine::synth::mix(s, high, 0, kRate, 0.25f);
-    // A slow shimmer makes it a hum rather than a whistle.
-    for (std::size_t i = 0; i < s.size(); ++i)
-        s[i] *= 0.8f + 0.2f * std::sin(6.2831853f * 18.0f * static_cast<float>(i) / kRate);
-    return engine::synth::toClip(s, kRate, 0.6f);
+    return engine::synth::toClip(s, kRate, 0.7f);
 }
 
 engine::AudioClip get() {
@@ -190,7 +110,7 @@ engine::AudioClip get() {
         engine::synth::mix(s, engine::synth::tone(midiHz(midi), 0.9f, kRate, 0.005f, 0.7f), at,
                            kRate, 0.35f);
     addNotes(s, {{0, 74, 0.6f, 1.2f}, {0.02f, 81, 0.4f, 1.2f}}, 1, 0.997f, 300);
-    return engine::synth::toClip(s, kRate, 0.75f);
+    return engine::synth::toClip(s, kRate, 0.4f);
 }
 
 engine::AudioClip click() {
@@ -198,7 +118,7 @@ engine::AudioClip click() {
     addNotes(s, {{0, 83, 0.8f, 0.12f}}, 1, 0.99f, 400);
     engine::synth::mix(s, engine::synth::noise(0.01f, kRate, 400, 17), 0, kRate, 0.3f);
     envelope(s, 0.001f, 0.03f);
-    return engine::synth::toClip(s, kRate, 0.6f);
+    return engine::synth::toClip(s, kRate, 0.3f);
 }
 
 void addOnce(const char* name, engine::AudioClip (*make)()) {
@@ -216,10 +136,15 @@ void foldLoop(Samples& samples, std::size_t length) {
 void registerSounds() {
     addOnce(sn::kMusicTitle, titleMusic);
     addOnce(sn::kMusicBattle, battleMusic);
-    addOnce(sn::kHit, hit);
-    addOnce(sn::kDead, dead);
-    addOnce(sn::kClear, clear);
-    addOnce(sn::kJq, charge);
+    addOnce(sn::kHit, fight::heartLost);
+    addOnce(sn::kDead, fight::kill);
+    addOnce(sn::kClear, fight::levelClear);
+    addOnce(sn::kJq, fight::chargeRise);
+    addOnce(sn::kJqHold, fight::chargeHold);
+    addOnce(sn::kJqFull, fight::chargeFull);
+    addOnce(sn::kGong, fight::waveRelease);
+    addOnce(sn::kEnemyHit, fight::enemyHit);
+    addOnce(sn::kBossCast, fight::bossCast);
     addOnce(sn::kGet, get);
     addOnce(sn::kClick, click);
 }

@@ -210,6 +210,7 @@ void Enemy::castWhenClose(float dist, float range, float interval, int weapon) {
     counter_bullet = 0;
     skilling = true;
     enemyAct(30);
+    if (Game* game = Game::share()) game->playSound(SoundCue::BossCast);
     if (weapon == 10)
         addGong_enemy();
     else

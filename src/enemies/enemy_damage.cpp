@@ -20,6 +20,7 @@ constexpr int kNumberPlain = 0, kNumberCritical = 1, kNumberKill = 2, kNumberBur
 void Enemy::beAttack(float atk_angle, int atk_value, float /*t_bs*/) {
     if (in_dead || be_hiting) return;
     Game* game = Game::share();
+    if (game) game->playSound(SoundCue::EnemyHit);
     const BlowOutcome blow = resolveBlow(atk_value, is_boss, Game::skills, Main::profile);
     if (blow.instant_kill) {
         if (game) game->addNum(0, node().worldPosition(), kNumberKill);

@@ -30,6 +30,12 @@ struct EnemyTest : ActorFixture {
         if (boss) e.is_boss = true;
         return e;
     }
+    // The stand-in sound source made to play a clip, with the sound on, so that its plays count.
+    static void audible(engine::SoundSource& source) {
+        engine::ClipLibrary::add("blip", engine::AudioClip{{0, 0}});
+        source.clip = "blip";
+        Main::profile.is_sound = 1;
+    }
     // Nodes with `tag` that were not on the layer at the last call: what was fired since.
     int newlyTagged(const std::string& tag, std::vector<engine::NodeRef>& seen) {
         int fresh = 0;
@@ -100,9 +106,11 @@ TEST_F(EnemyTest, HealthFollowsTheLevel) {
 
 TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
     game().visit.game_level = 4;
+    audible(*wires.as_enemy_hit);
     Enemy& e = enemy("Pre/enemy0", {1, 2, -3});
     step();
     e.beAttack(0, 3, 1);
+    EXPECT_EQ(wires.as_enemy_hit->playCount(), 1);
     EXPECT_EQ(e.enemy_hp, 2);
     EXPECT_TRUE(e.be_hiting);
     EXPECT_EQ(e.sp_efx->current(), "aid");
@@ -114,6 +122,7 @@ TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
 
     e.beAttack(0, 3, 1);
     EXPECT_EQ(e.enemy_hp, 2) << "stunned: ignored";
+    EXPECT_EQ(wires.as_enemy_hit->playCount(), 1) << "and silent";
     step(2);
     EXPECT_GT(e.rigid_body->velocity().y, 0) << "knocked up by angle 0";
     step(30);
@@ -285,6 +294,7 @@ TEST_F(EnemyTest, AShooterInRangeFiresAtUnevenIntervalsOfTwoToThreeSeconds) {
 }
 
 TEST_F(EnemyTest, ABossInReachReleasesAWaveEachTimeItsTimerExceedsASecond) {
+    audible(*wires.as_boss_skill);
     game().visit.role_wudi_state = true;
     game().visit.role_wudi_time = 1000;
     hero({0, 0, -5});
@@ -295,6 +305,8 @@ TEST_F(EnemyTest, ABossInReachReleasesAWaveEachTimeItsTimerExceedsASecond) {
     // The timer grows by 0.02 a step and must pass 1 s, not reach it: 50 steps reach it, the
     // 51st passes it (the float sum of fifty 0.02 steps is not above 1).
     for (int gap : gaps) EXPECT_EQ(gap, 51);
+    EXPECT_EQ(wires.as_boss_skill->playCount(), static_cast<int>(gaps.size()) + 1)
+        << "each cast sounds";
 }
 
 TEST_F(EnemyTest, AnEnemyStraightBelowTheHeroAimsAtFortyFiveDegrees) {

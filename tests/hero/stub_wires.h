@@ -108,6 +108,9 @@ inline SceneWires stubWires(engine::Node& holder) {
     QB_STUB_SOUND(as_clear)
     QB_STUB_SOUND(as_jq)
     QB_STUB_SOUND(as_get)
+#define QB_STUB_SOUND_WIRE(Type, name) QB_STUB_SOUND(name)
+    QB_SOUND_CUE_WIRES(QB_STUB_SOUND_WIRE)
+#undef QB_STUB_SOUND_WIRE
 #undef QB_STUB_SOUND
     return w;
 }

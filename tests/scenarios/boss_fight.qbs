@@ -66,6 +66,7 @@ step 5
 # With this seed, eight charged waves leave the boss alone with the hero and its wave in the air.
 expect count:enemy == 1
 expect count:gong_e >= 1
+expect node:as_boss_skill.plays >= 1
 screenshot boss_fight_cast.png
 set Game.role_wudi_state false
 # The boss stops at 2 to cast, beyond a still hero's wave: the hero steps up to it.
@@ -85,6 +86,7 @@ step 61
 joystick release
 step 5
 expect node:img_boss_hp.fill < 1
-expect Main.role_hp < 5
+expect Main.role_hp == 1
+expect node:as_hit.plays == 4            # each lost heart sounded
 expect Game.game_level == 9
 screenshot boss_fight_bar.png

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/audio/sound_source.h"
 #include "platform/core/fields.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
@@ -79,6 +80,10 @@ std::string assignTransform(float& target, std::string_view text) {
     return {};
 }
 
+std::string readOnly(Node&, std::string_view) {
+    return "it is read-only";
+}
+
 // A real-valued property of the local transform.
 template <Vec3 Node::*Part, float Vec3::*Axis>
 NodeProperty transformProperty(std::string_view name) {
@@ -89,8 +94,8 @@ NodeProperty transformProperty(std::string_view name) {
             [](Node& n, std::string_view v) { return assignTransform((n.*Part).*Axis, v); }};
 }
 
-const std::array<NodeProperty, 10>& nodeProperties() {
-    static const std::array<NodeProperty, 10> table{
+const std::array<NodeProperty, 12>& nodeProperties() {
+    static const std::array<NodeProperty, 12> table{
         NodeProperty{"active",
                      [](Node& n) {
                          return Reading{Fields::format(n.activeInHierarchy()), {}};
@@ -144,6 +149,20 @@ const std::array<NodeProperty, 10>& nodeProperties() {
         transformProperty<&Node::position, &Vec3::z>("z"),
         transformProperty<&Node::scale, &Vec3::x>("sx"),
         transformProperty<&Node::scale, &Vec3::y>("sy"),
+        NodeProperty{"plays",
+                     [](Node& n) {
+                         return readOn<SoundSource>(n, "SoundSource", [](SoundSource& s) {
+                             return Fields::format(s.playCount());
+                         });
+                     },
+                     readOnly},
+        NodeProperty{"playing",
+                     [](Node& n) {
+                         return readOn<SoundSource>(n, "SoundSource", [](SoundSource& s) {
+                             return Fields::format(s.isPlaying());
+                         });
+                     },
+                     readOnly},
     };
     return table;
 }
@@ -166,7 +185,7 @@ NodeName resolveNodeName(std::string_view reference) {
     if (!property)
         return {nullptr, nullptr,
                 "unknown node property \"" + std::string(prop) +
-                    "\" (active, text, fill, sprite, clickable, x, y, z, sx, sy)"};
+                    "\" (active, text, fill, sprite, clickable, x, y, z, sx, sy, plays, playing)"};
     Scene* scene = SceneManager::current();
     if (!scene) return {nullptr, nullptr, "no scene is loaded"};
     auto found = findNodeByPath(scene->root(), reference.substr(0, dot), false);

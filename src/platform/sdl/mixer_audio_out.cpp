@@ -27,13 +27,31 @@ std::unique_ptr<MixerAudioOut> MixerAudioOut::open() {
     std::uint16_t format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerAudioOut>(new MixerAudioOut(rate, format, channels));
+    std::unique_ptr<MixerAudioOut> out(new MixerAudioOut(rate, format, channels));
+    if (out->limited()) Mix_SetPostMix(&MixerAudioOut::limit, out.get());
+    return out;
+}
+
+void MixerAudioOut::limit(void* self, std::uint8_t* stream, int bytes) {
+    auto& out = *static_cast<MixerAudioOut*>(self);
+    const auto frames = static_cast<std::size_t>(bytes) / sizeof(std::int16_t) /
+                        static_cast<std::size_t>(out.channels_);
+    out.limiter_.process(reinterpret_cast<std::int16_t*>(stream), frames, out.channels_);
 }
 
 MixerAudioOut::MixerAudioOut(int rate, std::uint16_t format, int channels)
-    : rate_(rate), format_(format), channels_(channels), channelVoice_(kChannels, 0) {}
+    : rate_(rate),
+      format_(format),
+      channels_(channels),
+      channelVoice_(kChannels, 0),
+      limiter_(rate) {}
+
+bool MixerAudioOut::limited() const {
+    return format_ == AUDIO_S16SYS && channels_ > 0;
+}
 
 MixerAudioOut::~MixerAudioOut() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [clip, c] : chunks_) Mix_FreeChunk(c.chunk);
     Mix_CloseAudio();
@@ -73,8 +91,9 @@ int MixerAudioOut::play(const AudioClip& clip, bool loop, float volume) {
     if (!chunk) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return -1;  // every channel is busy
-    Mix_Volume(channel,
-               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    // With the limiter on the bus, voices go in at its headroom and it makes the level up again.
+    const float level = std::clamp(volume, 0.0f, 1.0f) * (limited() ? Limiter::kHeadroom : 1.0f);
+    Mix_Volume(channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
     channelVoice_[channel] = nextVoice_;
     return nextVoice_++;
 }

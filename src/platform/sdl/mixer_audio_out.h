@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/audio/audio_out.h"
+#include "platform/audio/limiter.h"
 
 namespace engine::sdl {
 
 // Sound through SDL_mixer: each clip is converted to the device's format once, on its first play,
 // and kept as a chunk; a voice is a mixer channel, known by an id that stops matching once the
-// channel has moved on to another sound.
+// channel has moved on to another sound. The mix passes through a limiter (16-bit devices, which
+// is what the device is opened as), so that voices sounding together never clip.
 class MixerAudioOut : public AudioOut {
 public:
     static constexpr int kChannels = 32;
@@ -37,6 +39,9 @@ private:
     MixerAudioOut(int rate, std::uint16_t format, int channels);
     Mix_Chunk* chunkFor(const AudioClip& clip);
     int channelOf(int voice) const;
+    bool limited() const;
+    // SDL_mixer's post-mix hook, on the audio thread: the only user of limiter_.
+    static void limit(void* self, std::uint8_t* stream, int bytes);
 
     int rate_;
     std::uint16_t format_;
@@ -44,6 +49,7 @@ private:
     std::unordered_map<const AudioClip*, Converted> chunks_;
     std::vector<int> channelVoice_;
     int nextVoice_ = 1;
+    Limiter limiter_;
 };
 
 }  // namespace engine::sdl

@@ -286,7 +286,8 @@ TEST_F(DriverFixture, FaultsNameTheLineAndStopTheRun) {
                   "t.qbs:1: node:panel/ghost.x: no node named \"ghost\" below ui/panel\n"},
              Case{"print node:btn_ok.colour",
                   "t.qbs:1: node:btn_ok.colour: unknown node property \"colour\" (active, text, "
-                  "fill, sprite, clickable, x, y, z, sx, sy)\n"},
+                  "fill, sprite, clickable, x, y, z, sx, sy, plays, playing)\n"},
+             Case{"set node:btn_ok.plays 3", "t.qbs:1: node:btn_ok.plays: it is read-only\n"},
              Case{"print node:img_bar.text",
                   "t.qbs:1: node:img_bar.text: the node has no Label or WorldText\n"},
              Case{"print count:", "t.qbs:1: count:TAG needs a tag\n"},

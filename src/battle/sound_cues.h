@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine {
+class SoundSource;
+}
+
+namespace qb {
+
+// Moments of the fight that have a sound of their own and no part that owns them.
+enum class SoundCue {
+    WaveOut,   // the hero's energy wave bursts out
+    EnemyHit,  // an enemy accepts a blow
+    BossCast,  // a boss starts its attack
+};
+
+// Plays the cues' sounds while the sound is on. Sound only: nothing of the fight's state changes.
+class SoundCues {
+public:
+    struct Nodes {
+        engine::SoundSource& as_gong;
+        engine::SoundSource& as_enemy_hit;
+        engine::SoundSource& as_boss_skill;
+    };
+
+    explicit SoundCues(Nodes nodes) : n_(nodes) {}
+
+    void play(SoundCue cue);
+
+private:
+    Nodes n_;
+};
+
+}  // namespace qb
