@@ -26,6 +26,14 @@ struct Pooled {
     static void operator delete(void* block, std::size_t bytes) noexcept {
         block_pool::give(block, bytes);
     }
+    // Over-aligned types go to the heap: the pool's blocks keep the ordinary alignment only.
+    static void* operator new(std::size_t bytes, std::align_val_t align) {
+        return ::operator new(bytes, align);
+    }
+    static void operator delete(void* block, std::size_t /*bytes*/,
+                                std::align_val_t align) noexcept {
+        ::operator delete(block, align);
+    }
 };
 
 // The pool as a standard allocator: for vectors and shared handles that live and die with clones.
