@@ -114,6 +114,9 @@ namespace {
 
 constexpr float kDt = engine::Time::fixedDeltaTime;
 constexpr int kMeasured = 500;
+// Long enough for every pool and list of the arena (tweens, blocks, pairs) to reach the most it
+// ever holds at once; what a step takes after that is what steady play takes.
+constexpr int kWarmUpFrames = 1500;
 
 // The battle scene past its taunt with ten enemies placed by hand in place of the level's own.
 struct BusyArena : bench::BattleArena {
@@ -127,9 +130,7 @@ struct BusyArena : bench::BattleArena {
         if (game->wires().joysk) game->wires().joysk->setDirect(true, 0, 0);
     }
 
-    const std::vector<std::unique_ptr<engine::Node>>& layer() const {
-        return BattleArena::layer().children();
-    }
+    const engine::Node::NodeList& layer() const { return BattleArena::layer().children(); }
 
     // Outside the counted part: the wave is the bench's doing, not the step's.
     void keepAWave() {
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
     void* warm[1];
     backtrace(warm, 1);  // loads the unwinder before anything is counted
     BusyArena arena;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < kWarmUpFrames; ++i) {
         arena.keepAWave();
         arena.loop.frame(kDt);
     }

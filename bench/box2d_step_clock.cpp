@@ -6,6 +6,15 @@
 
 namespace {
 double spent = 0;
+double destroying = 0;
+
+template <class Call>
+void timed(double& into, Call call) {
+    const auto begin = std::chrono::steady_clock::now();
+    call();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+    into += took.count();
+}
 }  // namespace
 
 // The linker sends every call of b2World::Step here (--wrap on its mangled name); the real one
@@ -15,10 +24,15 @@ extern "C" void __real__ZN7b2World4StepEfii(b2World* world, float dt, int32 velo
 
 extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int32 velocityIterations,
                                             int32 positionIterations) {
-    const auto begin = std::chrono::steady_clock::now();
-    __real__ZN7b2World4StepEfii(world, dt, velocityIterations, positionIterations);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-    spent += took.count();
+    timed(spent,
+          [&] { __real__ZN7b2World4StepEfii(world, dt, velocityIterations, positionIterations); });
+}
+
+// b2World::DestroyBody likewise: a removed body's contacts and proxies are Box2D's own work.
+extern "C" void __real__ZN7b2World11DestroyBodyEP6b2Body(b2World* world, b2Body* body);
+
+extern "C" void __wrap__ZN7b2World11DestroyBodyEP6b2Body(b2World* world, b2Body* body) {
+    timed(destroying, [&] { __real__ZN7b2World11DestroyBodyEP6b2Body(world, body); });
 }
 
 namespace bench {
@@ -27,8 +41,13 @@ double box2dStepSeconds() {
     return spent;
 }
 
+double box2dDestroySeconds() {
+    return destroying;
+}
+
 void resetBox2dStepClock() {
     spent = 0;
+    destroying = 0;
 }
 
 }  // namespace bench

@@ -7,6 +7,8 @@ namespace bench {
 
 // Seconds spent in b2World::Step since the last reset.
 double box2dStepSeconds();
+// Seconds spent in b2World::DestroyBody since the last reset (the same reset).
+double box2dDestroySeconds();
 void resetBox2dStepClock();
 
 // Reports `box2d` seconds of Box2D steps inside `total` seconds of timed steps: "box2d_us" a

@@ -63,7 +63,8 @@ void BM_CrowdStanding(benchmark::State& state) {
 
 struct Timed {
     double step = 0;
-    double box2d = 0;  // of that step
+    double box2d = 0;    // b2World::Step in that step
+    double destroy = 0;  // b2World::DestroyBody in that step: the fallen bodies' teardown
 };
 
 // Every enemy takes a mortal blow in the same step, so all of them fall together a little later:
@@ -75,22 +76,29 @@ Timed killStep(int count) {
     Timed last;
     while (!arena.enemies().empty()) {
         const double before = bench::box2dStepSeconds();
+        const double destroyedBefore = bench::box2dDestroySeconds();
         last.step = arena.timedFixedStep();
         last.box2d = bench::box2dStepSeconds() - before;
+        last.destroy = bench::box2dDestroySeconds() - destroyedBefore;
     }
     return last;
 }
 
 void BM_CrowdKilledInOneStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double total = 0, box2d = 0;
+    double total = 0, box2d = 0, destroy = 0;
     for (auto _ : state) {
         const Timed kill = killStep(count);
         state.SetIterationTime(kill.step);
         total += kill.step;
         box2d += kill.box2d;
+        destroy += kill.destroy;
     }
     bench::reportBox2d(state, total, box2d);
+    // What is left of the step once both Box2D parts are taken out: the game's own part.
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["destroy_us"] = destroy / steps * 1e6;
+    state.counters["game_us"] = (total - box2d - destroy) / steps * 1e6;
     reportEach(state, total, count);
 }
 

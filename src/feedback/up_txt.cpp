@@ -42,9 +42,9 @@ void UpTxt::act_over() {
 void UpTxt::riseAndExpire() {
     engine::Node& self = node();
     Tweens::moveWorldY(self, self.worldPosition().y + kRise, kRiseTime);
-    Tweens::delay(self, kLifetime, [ref = self.ref()] {
-        if (ref) ref->destroy();
-    });
+    // A delay never outlives its node, so the node itself is captured: a handle would not fit
+    // the callback's own storage and would cost a heap block per number.
+    Tweens::delay(self, kLifetime, [&self] { self.destroy(); });
 }
 
 }  // namespace qb

@@ -67,10 +67,10 @@ private:
     float lag_ = 0;
     std::int64_t lagStep_ = -1;
     bool freshPlay_ = false;  // play() called since the last step
-    std::vector<Listener> listeners_;
+    std::vector<Listener, PoolAllocator<Listener>> listeners_;
     std::vector<std::string> reported_;  // missing names already logged
     // Cleared when the player is deleted, so a listener that deletes it ends the notification.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> alive_ = std::allocate_shared<bool>(PoolAllocator<bool>{}, true);
     // The last look-up, at library version resolvedAt_ for skeleton name resolvedSkeleton_.
     mutable const SkeletonData* data_ = nullptr;
     mutable const AnimationData* animation_ = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/block_pool.h"
+
 namespace engine {
 
 class Node;
@@ -12,7 +14,7 @@ void awakeTree(Node& root);
 // settings); start() once, at the first fixed step or drawing for which the node is active; then,
 // on each fixed step while active, fixedUpdate() and later in the step animate(); onDestroy() once,
 // when the node is removed at the end of a step (see Scene for the phases).
-class Component {
+class Component : public Pooled {
 public:
     virtual ~Component() = default;
     Component() = default;

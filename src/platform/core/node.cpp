@@ -33,7 +33,8 @@ bool NodeRef::alive() const {
     return n && !n->destroyedInHierarchy();
 }
 
-Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<NodeLife>()) {
+Node::Node(std::string name)
+    : name_(std::move(name)), life_(std::allocate_shared<NodeLife>(PoolAllocator<NodeLife>{})) {
     life_->node = this;
 }
 

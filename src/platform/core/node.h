@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/block_pool.h"
 #include "platform/core/component.h"
 #include "platform/core/component_cast.h"
 #include "platform/core/component_hooks.h"
@@ -38,8 +39,12 @@ private:
     std::shared_ptr<NodeLife> life_;
 };
 
-class Node {
+class Node : public Pooled {
 public:
+    using NodeList = std::vector<std::unique_ptr<Node>, PoolAllocator<std::unique_ptr<Node>>>;
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>>;
+
     explicit Node(std::string name);
     ~Node();
     Node(const Node&) = delete;
@@ -67,7 +72,7 @@ public:
     Vec3 worldToLocal(Vec3 world) const;
 
     Node* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    const NodeList& children() const { return children_; }
     // Tree changes while the scene walks its tree (a step, a frame update, the pre-draw starts,
     // the removals): adding is allowed, and the new nodes are first visited by the next pass;
     // destroy() is deferred; reparent() moves at once within the scene, and the moved node keeps
@@ -116,7 +121,7 @@ public:
             if (auto* t = n->get<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     // The hooks that any of its components replaces (see Component::hooks()).
     std::uint8_t componentHooks() const { return hooks_; }
 
@@ -180,8 +185,8 @@ private:
     Scene* scene_ = nullptr;  // set on the root of a scene only
     // Tweens aimed at this node and still listed: pausing a node with none costs nothing.
     int tweenCount_ = 0;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    NodeList children_;
+    ComponentList components_;
     std::shared_ptr<NodeLife> life_;
     mutable Lineage lineage_;
 

@@ -27,7 +27,7 @@ struct BodySlot;
 
 // The world's record of a registered TriggerArea. It outlives its area until the next step, so
 // callbacks queued for it can notice (area == null) instead of dangling.
-struct AreaSlot {
+struct AreaSlot : Pooled {
     TriggerArea* area = nullptr;
     Node* node = nullptr;
     std::uint64_t sequence = 0;  // registration order: fixes the order of callbacks
@@ -43,11 +43,11 @@ struct AreaSlot {
 };
 
 // A Box2D body: a RigidBody2D's, or the own body of an area with no RigidBody2D above it.
-struct BodySlot {
+struct BodySlot : Pooled {
     RigidBody2D* rigidBody = nullptr;  // null for an area's own body
     Node* node = nullptr;
     b2Body* body = nullptr;  // null until created
-    std::vector<AreaSlot*> areas;
+    std::vector<AreaSlot*, PoolAllocator<AreaSlot*>> areas;
     Vec2 synced;  // the node's world position when the world last wrote or read it
     Vec2 force;   // applied on the next step
     float builtMass = 0;
