@@ -66,17 +66,8 @@ TEST(PlayerOptionsLoad, AFreshStoreGivesTheDefaultsSilently) {
     EXPECT_TRUE(engine::Log::recent().empty());
 }
 
-// The title scene with its settings panel open.
-struct OptionRowsTest : ShellFixture {
-    SetLayer* panel = nullptr;
-
-    void open() {
-        loadTitle();
-        titleController().btnSet();
-        frame();
-        panel = find("ui_set").get<SetLayer>();
-        ASSERT_NE(panel, nullptr);
-    }
+// The option rows of the settings panel.
+struct OptionRowsTest : SettingsPanelFixture {
     std::string says(int row) {
         return find("btn_opt" + std::to_string(row)).findDeep("txt")->get<engine::Label>()->text;
     }

@@ -11,17 +11,8 @@
 namespace qb::test {
 namespace {
 
-// The title scene with its settings panel open and started.
-struct SetLayerTest : ShellFixture {
-    SetLayer* panel = nullptr;
-
-    void open() {
-        loadTitle();
-        titleController().btnSet();
-        frame();
-        panel = find("ui_set").get<SetLayer>();
-        ASSERT_NE(panel, nullptr);
-    }
+// The two switches of the settings panel.
+struct SetLayerTest : SettingsPanelFixture {
     std::string picture(const char* sw) { return find(sw).get<engine::Image>()->sprite; }
     engine::SoundSource& music() { return *titleController().as_bg; }
     int writes() { return dynamic_cast<engine::MemoryPrefStore&>(prefs()).writeCount(); }

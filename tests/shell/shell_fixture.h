@@ -11,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/prefs/pref_store.h"
 #include "shell/main.h"
+#include "shell/set_layer.h"
 
 namespace qb::test {
 
@@ -39,6 +40,19 @@ struct ShellFixture : ::testing::Test {
         engine::Node* n = engine::SceneManager::current()->root().findDeep(name);
         EXPECT_NE(n, nullptr) << "no node " << name;
         return *n;
+    }
+};
+
+// The title scene with its settings panel open and started.
+struct SettingsPanelFixture : ShellFixture {
+    SetLayer* panel = nullptr;
+
+    void open() {
+        loadTitle();
+        titleController().btnSet();
+        frame();
+        panel = find("ui_set").get<SetLayer>();
+        ASSERT_NE(panel, nullptr);
     }
 };
 
