@@ -110,24 +110,30 @@ class Browser:
             f.write(png)
         return path
 
-    def pointer(self, kind, steps):
-        """Plays one pointer's steps: ("move", x, y, ms), ("down",), ("up",), ("pause", ms)."""
-        actions = []
-        for step in steps:
-            if step[0] == "move":
-                actions.append({"type": "pointerMove", "x": int(step[1]), "y": int(step[2]),
-                                "duration": step[3], "origin": "viewport"})
-            elif step[0] in ("down", "up"):
-                actions.append({"type": f"pointer{step[0].capitalize()}", "button": 0})
-            else:
-                actions.append({"type": "pause", "duration": step[1]})
+    def _pointer(self, kind, actions):
         self._session("POST", "/actions", {"actions": [{
             "type": "pointer", "id": kind, "parameters": {"pointerType": kind},
             "actions": actions}]})
+
+    def press(self, kind, x, y):
+        """Puts a pointer ("mouse" or "touch") down at (x, y) in the page and keeps it there."""
+        self._pointer(kind, [{"type": "pointerMove", "x": int(x), "y": int(y), "duration": 0,
+                              "origin": "viewport"}, {"type": "pointerDown", "button": 0}])
+
+    def drag(self, kind, x, y, ms):
+        self._pointer(kind, [{"type": "pointerMove", "x": int(x), "y": int(y), "duration": ms,
+                              "origin": "viewport"}])
+
+    def release(self, kind):
+        self._pointer(kind, [{"type": "pointerUp", "button": 0}])
         self._session("DELETE", "/actions")
 
     def tap(self, kind, x, y):
-        self.pointer(kind, [("move", x, y, 0), ("down",), ("pause", 80), ("up",)])
+        self._pointer(kind, [{"type": "pointerMove", "x": int(x), "y": int(y), "duration": 0,
+                              "origin": "viewport"}, {"type": "pointerDown", "button": 0},
+                             {"type": "pause", "duration": 80},
+                             {"type": "pointerUp", "button": 0}])
+        self._session("DELETE", "/actions")
 
     def close(self):
         with contextlib.suppress(Exception):
