@@ -35,3 +35,18 @@ Module.qbPersist = (function () {
 Module.qbPersistIdle = function () {
   return !FS.syncFSRequests;
 };
+
+// Browsers start sound only in answer to a tap or a key. SDL resumes its audio on the first
+// touchstart, which Chrome does not count as one (a finger's tap counts on touchend), so a phone
+// would stay silent: the sound is resumed on every tap's end too, until it runs.
+(function () {
+  var events = ['touchend', 'pointerup', 'click', 'keydown'];
+  function resumeSound() {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    if (audio.state === 'suspended') audio.resume();
+    if (audio.state === 'running')
+      events.forEach(function (e) { document.removeEventListener(e, resumeSound, true); });
+  }
+  events.forEach(function (e) { document.addEventListener(e, resumeSound, true); });
+})();

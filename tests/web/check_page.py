@@ -36,6 +36,7 @@ READ_SAVE = f"""
     return bytes.join('');
 """
 FIRST_FRAME = "return window.qbFirstFrame"
+AUDIO_STATE = "var a = Module.SDL2 && Module.SDL2.audioContext; return a ? a.state : 'none'"
 FATAL_WORDS = ("Aborted", "out of bounds", "RuntimeError", "exception thrown")
 
 failures = []
@@ -102,7 +103,9 @@ def first_visit(run):
     print(f"bench: first frame {first:.0f} ms after navigation")
     title = run.shot("01_title.png")
     check(busy(title) > 25, "the title is drawn (not a blank page)")
+    check(run.browser.run(AUDIO_STATE) == "suspended", "the sound waits for a first tap")
     run.tap(TITLE_START, 2.0, kind="touch")
+    check(run.browser.run(AUDIO_STATE) == "running", "a finger's first tap starts the sound")
     camp = run.shot("02_camp_info.png")
     check(busy(camp) > 25 and difference(title, camp) > 15,
           "a finger's tap on the start button opens the camp")

@@ -56,7 +56,7 @@ class Browser:
         self._wait_for_driver()
         args = ["--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
                 f"--window-size={width},{height}", "--use-angle=swiftshader",
-                "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required",
+                "--enable-unsafe-swiftshader",
                 f"--user-data-dir={self.profile.name}"]
         caps = {"capabilities": {"alwaysMatch": {
             "browserName": "chrome",

@@ -14,9 +14,9 @@ public:
     }
     void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void add(bool v) { byte(v ? 1 : 0); }
+    // memcpy rather than bit_cast, which the browser build's C++ library lacks.
     void add(float v) {
-        std::uint32_t bits =
-            0;  // memcpy rather than bit_cast: the browser build's library lacks it
+        std::uint32_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
         add(static_cast<std::uint64_t>(bits));
     }
