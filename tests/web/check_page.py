@@ -57,9 +57,10 @@ def busy(path):
     return ImageStat.Stat(Image.open(path).convert("L")).stddev[0]
 
 
-def difference(a, b):
-    """Mean difference of two screenshots' grey levels, 0 to 255."""
-    grey = [Image.open(p).convert("L") for p in (a, b)]
+def difference(a, b, box=None):
+    """Mean difference of two screenshots' grey levels (in `box`, left top right bottom, when
+    given), 0 to 255."""
+    grey = [Image.open(p).convert("L").crop(box) for p in (a, b)]
     return ImageStat.Stat(ImageChops.difference(*grey)).mean[0]
 
 
@@ -123,11 +124,15 @@ def first_visit(run):
     run.browser.release("mouse")
     time.sleep(1.0)
     after = run.shot("05_fight_after_burst.png")
+    x, y = at(JOYSTICK)
+    check(difference(fight, charging, (x - 60, y - 60, x + 60, y + 60)) > 10,
+          "the held joystick shows under the pointer")
     check(busy(charging) > 25 and difference(fight, charging) > 2,
           "the fight runs while the joystick is held")
     check(difference(charging, after) > 2, "the fight goes on after the joystick is let go")
     log = run.log()
     check(not any(word in log for word in FATAL_WORDS), "the page's log shows no crash")
+    check("HandleRewardBasedVideoLoaded" in log, "the house ads answer on the main loop")
     run.wait_for_save()
     check("first_game" in run.browser.run(READ_SAVE), "the run's first-time flag is saved")
     return camp
