@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser build end to end: serves build/web on 127.0.0.1, plays it in headless Chromium
-through chromedriver (title, camp, a run with taps and a held joystick), checks the screenshots
-show the game rather than a blank page, and that the save is still there after a reload.
+through chromedriver (title, camp, a run: a finger's tap, mouse taps, a held joystick, the pause
+key), checks the screenshots show the game rather than a blank page, and that the save is still
+there after a reload.
 Prints the download size and the time to the first frame.
 
 usage: check_page.py [BUILD-FOLDER [SHOTS-FOLDER]]   (defaults: build/web, build/web/shots)
@@ -13,7 +14,7 @@ import time
 
 from PIL import Image, ImageChops, ImageStat
 
-from webdriver import Browser, serve
+from webdriver import ESCAPE, Browser, serve
 
 # A phone-shaped page (500 is the narrowest window headless Chromium opens); the taps below are
 # where this layout puts the buttons, as fractions of the page.
@@ -130,6 +131,10 @@ def first_visit(run):
     check(busy(charging) > 25 and difference(fight, charging) > 2,
           "the fight runs while the joystick is held")
     check(difference(charging, after) > 2, "the fight goes on after the joystick is let go")
+    run.browser.key(ESCAPE)
+    time.sleep(0.8)
+    paused = run.shot("06_paused.png")
+    check(difference(after, paused) > 10, "Escape pauses the run")
     log = run.log()
     check(not any(word in log for word in FATAL_WORDS), "the page's log shows no crash")
     check("HandleRewardBasedVideoLoaded" in log, "the house ads answer on the main loop")
@@ -144,7 +149,7 @@ def second_visit(run, first_camp):
     time.sleep(0.5)
     check("first_game" in run.browser.run(READ_SAVE), "the save is read back after a reload")
     run.tap(TITLE_START, 2.0)
-    camp = run.shot("06_camp_after_reload.png")
+    camp = run.shot("07_camp_after_reload.png")
     check(difference(first_camp, camp) > 8, "a known player's camp opens without the greeting")
 
 

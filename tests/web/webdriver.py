@@ -44,6 +44,9 @@ class WebDriverError(RuntimeError):
     pass
 
 
+ESCAPE = "\ue00c"
+
+
 class Browser:
     """One headless Chromium under chromedriver, with a profile of its own (its IndexedDB lasts
     across reloads of the page, as a phone's does)."""
@@ -133,6 +136,13 @@ class Browser:
                               "origin": "viewport"}, {"type": "pointerDown", "button": 0},
                              {"type": "pause", "duration": 80},
                              {"type": "pointerUp", "button": 0}])
+        self._session("DELETE", "/actions")
+
+    def key(self, value):
+        """Presses and lets go one key (a character, or a WebDriver code such as ESCAPE)."""
+        self._session("POST", "/actions", {"actions": [{
+            "type": "key", "id": "keyboard",
+            "actions": [{"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}]}]})
         self._session("DELETE", "/actions")
 
     def close(self):
