@@ -1,3 +1,4 @@
+#ifndef __EMSCRIPTEN__
 #include "platform/ads/ad_worker.h"
 
 #include <chrono>
@@ -56,3 +57,4 @@ void AdWorker::run() {
 }
 
 }  // namespace engine
+#endif

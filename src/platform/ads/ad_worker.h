@@ -1,9 +1,11 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,9 +30,14 @@ public:
     void waitIdle();
 
 private:
+    const double answerSeconds_;
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: collect() runs, on the main loop, the jobs whose delay is over.
+    std::deque<std::pair<std::chrono::steady_clock::time_point, Job>> due_;
+    std::vector<Event> answers_;  // of jobs waitIdle() ran early
+#else
     void run();
 
-    const double answerSeconds_;
     std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
@@ -38,6 +45,7 @@ private:
     int running_ = 0;
     bool stopping_ = false;
     std::thread thread_;
+#endif
 };
 
 }  // namespace engine

@@ -20,6 +20,13 @@ std::map<std::string, std::future<AudioClip>>& making() {
     static std::map<std::string, std::future<AudioClip>> m;
     return m;
 }
+
+// The browser build has no threads: there a clip asked for early is made when first played.
+#ifdef __EMSCRIPTEN__
+constexpr auto kMaking = std::launch::deferred;
+#else
+constexpr auto kMaking = std::launch::async;
+#endif
 }  // namespace
 
 void ClipLibrary::add(const std::string& name, AudioClip clip) {
@@ -37,7 +44,7 @@ void ClipLibrary::addRecipe(const std::string& name, std::function<AudioClip()> 
 void ClipLibrary::makeInBackground(const std::string& name) {
     auto recipe = recipes().find(name);
     if (recipe == recipes().end()) return;
-    making()[name] = std::async(std::launch::async, std::move(recipe->second));
+    making()[name] = std::async(kMaking, std::move(recipe->second));
     recipes().erase(recipe);
 }
 

@@ -1,9 +1,30 @@
 #include "platform/core/fields.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
+
+namespace {
+// The shortest text that reads back as `v`.
+template <class Real>
+std::string shortest(Real v) {
+    char buf[32];
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no floating-point to_chars.
+    for (int digits = 1; digits < 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (static_cast<Real>(std::strtod(buf, nullptr)) == v) return buf;
+    }
+    std::snprintf(buf, sizeof buf, "%.17g", static_cast<double>(v));
+    return buf;
+#else
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+#endif
+}
+}  // namespace
 
 std::map<std::string, Fields::Entry, std::less<>>& Fields::entries() {
     static std::map<std::string, Entry, std::less<>> e;
@@ -90,15 +111,11 @@ std::string Fields::format(int v) {
 }
 
 std::string Fields::format(float v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return shortest(v);
 }
 
 std::string Fields::format(double v) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return shortest(v);
 }
 
 std::string Fields::format(bool v) {

@@ -1,6 +1,6 @@
 #pragma once
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
@@ -14,7 +14,12 @@ public:
     }
     void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void add(bool v) { byte(v ? 1 : 0); }
-    void add(float v) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+    // memcpy rather than bit_cast, which the browser build's C++ library lacks.
+    void add(float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        add(static_cast<std::uint64_t>(bits));
+    }
     void add(std::string_view text) {
         for (char c : text) byte(static_cast<std::uint8_t>(c));
         byte(0);

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/sqlite_pref_store.h"
+#include "platform/prefs/web_storage.h"
 
 namespace engine {
 
@@ -87,9 +88,7 @@ std::unique_ptr<PrefStore> replaceBadFile(const std::string& path, const std::st
     return inMemory(path, fresh.reason);
 }
 
-}  // namespace
-
-std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
+std::unique_ptr<PrefStore> openFile(const std::string& path) {
     if (path.empty()) return inMemory("the preference store", "no file was named");
     if (std::string failed = prepareFolder(path); !failed.empty()) return inMemory(path, failed);
     std::error_code ec;
@@ -108,6 +107,12 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
             break;
     }
     return inMemory(path, opened.reason);
+}
+
+}  // namespace
+
+std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
+    return lastingWrites(openFile(path));
 }
 
 }  // namespace engine

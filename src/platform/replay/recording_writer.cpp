@@ -2,9 +2,34 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+// The browser build's C++ library has no floating-point to_chars or from_chars: printf's and
+// strtof's hexadecimal forms, without their "0x", stand in (the browser writes no recordings).
+std::string hexFloat(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%a", static_cast<double>(v));
+    std::string text = buf;
+    const std::size_t prefix = text.find("0x");
+    if (prefix != std::string::npos) text.erase(prefix, 2);
+    return text;
+}
+
+std::optional<float> parseHexFloat(std::string_view text) {
+    if (text.empty() || text.find_first_of(" \t\nxX+") != std::string_view::npos)
+        return std::nullopt;
+    const bool negative = text.front() == '-';
+    std::string prefixed = (negative ? "-0x" : "0x") + std::string(text.substr(negative ? 1 : 0));
+    char* end = nullptr;
+    const float v = std::strtof(prefixed.c_str(), &end);
+    if (end != prefixed.c_str() + prefixed.size()) return std::nullopt;
+    return v;
+}
+#else
 std::string hexFloat(float v) {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::hex);
@@ -18,6 +43,7 @@ std::optional<float> parseHexFloat(std::string_view text) {
     if (text.empty() || r.ec != std::errc{} || r.ptr != end) return std::nullopt;
     return v;
 }
+#endif
 
 std::string hex64(std::uint64_t v) {
     char buf[17];

@@ -45,7 +45,7 @@ bool holds(std::partial_ordering order, CompareOp op) {
 bool compareValues(std::string_view lhs, CompareOp op, std::string_view rhs) {
     const auto a = Fields::parseReal(lhs), b = Fields::parseReal(rhs);
     if (a && b) return holds(*a <=> *b, op);
-    return holds(lhs <=> rhs, op);
+    return holds(lhs.compare(rhs) <=> 0, op);
 }
 
 }  // namespace engine

@@ -11,6 +11,12 @@ struct FontFile {
     bool found() const { return !path.empty(); }
 };
 
+inline constexpr const char* kGameFontFamily = "Noto Sans CJK TC";
+
+// The game's face as this platform finds it: fontconfig's match for kGameFontFamily (lang zh-tw)
+// on the desktop, the face packed with the page in the browser. Empty when there is none.
+FontFile systemFont();
+
 // The font for the game's text: the file named by QIBURST_FONT when it is set and readable, else
 // "Noto Sans CJK TC" (lang zh-tw) as fontconfig finds it. Every fault is one log line; with no
 // CJK font at all the result is empty and the game runs without text.

@@ -24,6 +24,7 @@
 #include "platform/sdl/renderer_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/system_info.h"
+#include "platform/sdl/web_loop.h"
 
 namespace {
 // Taken while the program's statics are built, just before main(): the launch clock.
@@ -66,7 +67,12 @@ int watchLifecycle(void*, SDL_Event* e) {
 class WindowApp {
 public:
     bool open();
-    int run(const std::string& firstScene, const WindowHooks& hooks);
+    // Loads the first scene and draws its first frame.
+    void start(const std::string& firstScene, const WindowHooks& hooks);
+    // One pass of the loop: the events, then a frame (or holding still). `paced` waits out the
+    // frame's period and sleeps while held still; the browser paces its frames itself. False
+    // once the window was closed.
+    bool step(bool paced);
     ~WindowApp();
 
 private:
@@ -74,7 +80,7 @@ private:
     void handle(const SDL_Event& e);
     void handleKey(const SDL_KeyboardEvent& k);
     void frame(double seconds);
-    void suspendedWait();
+    void suspendedWait(bool paced);
     void syncScreen();
     void toggleFullscreen();
     void pace(Uint64 frameStart) const;
@@ -88,6 +94,7 @@ private:
     PointerRouter pointer_;
     DirectSteer steer_;
     Loop loop_;
+    Uint64 last_ = 0;  // the start of the last frame's pass
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     bool vsync_ = false;
@@ -142,7 +149,7 @@ WindowApp::~WindowApp() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-int WindowApp::run(const std::string& firstScene, const WindowHooks& hooks) {
+void WindowApp::start(const std::string& firstScene, const WindowHooks& hooks) {
     if (hooks.beforeFirstScene) hooks.beforeFirstScene();
     SceneManager::loadNow(firstScene);
     // The first frame fills the glyph atlas and warms the renderer up; the clock starts after it,
@@ -153,34 +160,34 @@ int WindowApp::run(const std::string& firstScene, const WindowHooks& hooks) {
         "first frame drawn " +
         std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(launched).count()) +
         " ms after start");
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!quit_) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
-        if (gSuspended) {
-            suspendedWait();
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        const double seconds =
-            static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        last = start;
-        frame(std::min(seconds, kLongestFrame));
-        pace(start);
+    last_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowApp::step(bool paced) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (gSuspended) {
+        suspendedWait(paced);
+        last_ = SDL_GetPerformanceCounter();
+        return !quit_;
     }
-    if (hooks.afterLastFrame) hooks.afterLastFrame();
-    return 0;
+    const double seconds =
+        static_cast<double>(start - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = start;
+    frame(std::min(seconds, kLongestFrame));
+    if (paced) pace(start);
+    return !quit_;
 }
 
 // A backgrounded game holds still, silent, until it comes back; its time scale is untouched.
-void WindowApp::suspendedWait() {
+void WindowApp::suspendedWait(bool paced) {
     if (!audioPaused_) AudioOut::current().pauseAll(true);
     audioPaused_ = true;
     pointer_.cancel();
     steer_.releaseAll();
     steer_.apply();
-    SDL_WaitEventTimeout(nullptr, 100);
+    if (paced) SDL_WaitEventTimeout(nullptr, 100);
 }
 
 void WindowApp::frame(double seconds) {
@@ -351,14 +358,31 @@ bool startVideo() {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page's frames drive the app, which lives as long as the page: this returns at once.
+int runWindow(const std::string& firstScene, const WindowHooks& hooks) {
+    auto app = std::make_shared<WindowApp>();
+    if (!app->open()) return 1;
+    app->start(firstScene, hooks);
+    runInBrowser([app] { return app->step(false); });
+    return 0;
+}
+#else
 int runWindow(const std::string& firstScene, const WindowHooks& hooks) {
     int status = 1;
     {
         WindowApp app;
-        if (app.open()) status = app.run(firstScene, hooks);
+        if (app.open()) {
+            app.start(firstScene, hooks);
+            while (app.step(true)) {
+            }
+            if (hooks.afterLastFrame) hooks.afterLastFrame();
+            status = 0;
+        }
     }
     SDL_Quit();
     return status;
 }
+#endif
 
 }  // namespace engine::sdl

@@ -16,7 +16,8 @@ struct WindowHooks {
 
 // Opens the portrait window (540 x 960, resizable, high-DPI), loads `firstScene` and runs frames
 // until the window is closed: input, then `Loop::frame` and the ad pump, then the drawing, paced
-// at Time::targetFrameRate. Needs startVideo(). Returns the process exit status.
+// at Time::targetFrameRate. Needs startVideo(). Returns the process exit status. In the browser
+// it returns once the first frame is drawn, and the page's frames drive the window from then on.
 int runWindow(const std::string& firstScene, const WindowHooks& hooks = {});
 
 }  // namespace engine::sdl

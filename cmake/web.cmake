@@ -1,0 +1,62 @@
+# The browser build (emscripten): the libraries come from QB_WEB_PREFIX, where scripts/web built
+# them from Debian's sources, as static archives under the same target names as the desktop's.
+set(QB_WEB_PREFIX "" CACHE PATH "the libraries built by scripts/web")
+if(NOT EXISTS "${QB_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "QB_WEB_PREFIX (${QB_WEB_PREFIX}) holds no libraries: run scripts/web")
+endif()
+
+# Emscripten's compiled-in ports would be downloaded; exceptions must be on at compile and link.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+function(qb_web_library target)
+  add_library(${target} INTERFACE IMPORTED)
+  list(TRANSFORM ARGN PREPEND "${QB_WEB_PREFIX}/lib/")
+  set_target_properties(${target} PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${QB_WEB_PREFIX}/include;${QB_WEB_PREFIX}/include/SDL2"
+    INTERFACE_LINK_LIBRARIES "${ARGN}")
+endfunction()
+qb_web_library(SDL2::SDL2 libSDL2.a)
+qb_web_library(SDL2_ttf::SDL2_ttf libSDL2_ttf.a libfreetype.a)
+qb_web_library(SDL2_mixer::SDL2_mixer libSDL2_mixer.a)
+qb_web_library(SDL2_image::SDL2_image libSDL2_image.a)
+qb_web_library(box2d::box2d libbox2d.a)
+qb_web_library(SQLite::SQLite3 libsqlite3.a)
+qb_web_library(nlohmann_json::nlohmann_json)
+qb_web_library(CLI11::CLI11)
+# No threads and no fontconfig in the browser: the font is a file packed with the page.
+add_library(Threads::Threads INTERFACE IMPORTED)
+add_library(PkgConfig::FONTCONFIG INTERFACE IMPORTED)
+
+# The font: the game's characters cut out of the collection the desktop build uses.
+find_program(QB_WEB_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(QB_WEB_FONT_SOURCE /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
+set(QB_WEB_FILES "${CMAKE_BINARY_DIR}/web_files")
+file(GLOB_RECURSE QB_TEXT_SOURCES CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
+add_custom_command(OUTPUT "${QB_WEB_FILES}/fonts/game.otf"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${QB_WEB_FILES}/fonts"
+  COMMAND ${QB_WEB_PYTHON} "${CMAKE_SOURCE_DIR}/web/font_subset.py" "${QB_WEB_FONT_SOURCE}"
+    "Noto Sans CJK TC" "${QB_WEB_FILES}/fonts/game.otf" "${CMAKE_SOURCE_DIR}/src"
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/font_subset.py" ${QB_TEXT_SOURCES}
+  COMMENT "Cutting the game's characters out of the CJK font")
+add_custom_target(qb_web_font DEPENDS "${QB_WEB_FILES}/fonts/game.otf")
+
+# Called on the game's target once it exists: the page, its packed files and its settings.
+function(qb_web_page target)
+  add_dependencies(${target} qb_web_font)
+  set_target_properties(${target} PROPERTIES SUFFIX ".html")
+  # CMake mangles a literal $ on a command line; a response file carries these names as written.
+  file(WRITE "${CMAKE_BINARY_DIR}/web_library_funcs.rsp"
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+  target_link_options(${target} PRIVATE
+    "@${CMAKE_BINARY_DIR}/web_library_funcs.rsp"
+    -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -lidbfs.js
+    "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
+    "--pre-js=${CMAKE_SOURCE_DIR}/web/pre.js"
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets/skeletons@/assets/skeletons"
+    "--preload-file=${QB_WEB_FILES}/fonts@/fonts")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/pre.js"
+    "${QB_WEB_FILES}/fonts/game.otf")
+endfunction()
