@@ -37,6 +37,14 @@ READ_SAVE = f"""
     return bytes.join('');
 """
 FIRST_FRAME = "return window.qbFirstFrame"
+JOURNAL = "return localStorage.getItem('qiburst-save') || ''"
+# A write acknowledged whose copy to IndexedDB the tab did not live to finish: it is only in the
+# journal.
+UNCOPIED_WRITE = """
+    var j = JSON.parse(localStorage.getItem('qiburst-save'));
+    j['web_probe'] = 7;
+    localStorage.setItem('qiburst-save', JSON.stringify(j));
+"""
 AUDIO_STATE = "var a = Module.SDL2 && Module.SDL2.audioContext; return a ? a.state : 'none'"
 FATAL_WORDS = ("Aborted", "out of bounds", "RuntimeError", "exception thrown")
 
@@ -140,6 +148,7 @@ def first_visit(run):
     check("HandleRewardBasedVideoLoaded" in log, "the house ads answer on the main loop")
     run.wait_for_save()
     check("first_game" in run.browser.run(READ_SAVE), "the run's first-time flag is saved")
+    check("first_game" in run.browser.run(JOURNAL), "the write is in the journal at once")
     return camp
 
 
@@ -151,6 +160,15 @@ def second_visit(run, first_camp):
     run.tap(TITLE_START, 2.0)
     camp = run.shot("07_camp_after_reload.png")
     check(difference(first_camp, camp) > 8, "a known player's camp opens without the greeting")
+
+
+def closed_before_the_copy(run):
+    run.browser.run(UNCOPIED_WRITE)
+    run.browser.reload()
+    run.browser.wait_for(FIRST_FRAME, 90, "the first frame after the reload")
+    time.sleep(0.5)
+    check("web_probe" in run.browser.run(READ_SAVE),
+          "a write the tab closed on before its copy is taken back from the journal")
 
 
 def main(argv):
@@ -167,6 +185,7 @@ def main(argv):
         try:
             camp = first_visit(run)
             second_visit(run, camp)
+            closed_before_the_copy(run)
         finally:
             if failures:
                 print(run.log())
