@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
 
 #include "platform/core/log.h"
 
@@ -47,6 +48,12 @@ FontFile askFontconfig() {
     return result;
 }
 
+// A lookup started early on a thread of its own; only fontconfig runs there, the log stays here.
+std::future<FontFile>& earlyLookup() {
+    static std::future<FontFile> lookup;
+    return lookup;
+}
+
 bool readable(const std::string& path) {
     return std::ifstream(path, std::ios::binary).good();
 }
@@ -58,11 +65,15 @@ FontFile findGameFont() {
         Log::line(std::string("font: QIBURST_FONT names ") + chosen +
                   ", which cannot be read; looking for " + kFamily + " instead");
     }
-    FontFile found = askFontconfig();
+    FontFile found = earlyLookup().valid() ? earlyLookup().get() : askFontconfig();
     if (!found.found())
         Log::line(std::string("font: no Chinese font found (") + kFamily +
                   "); install the Debian package fonts-noto-cjk. Text is not drawn.");
     return found;
+}
+
+void startGameFontLookup() {
+    if (!earlyLookup().valid()) earlyLookup() = std::async(std::launch::async, askFontconfig);
 }
 
 const FontFile& gameFont() {
