@@ -1,6 +1,6 @@
 // The game's window against a bare SDL app that clears and presents, on the same display with
 // the same window and renderer, in one run: frame time (draw + present, median) and resident
-// memory in level 1's fight, and launch to the first drawn frame (median of several launches).
+// memory in level 1's fight, and launch to the first drawn frame (launches by turns, medians).
 // Budgets: 2 x, 1.3 x and 1.2 x. Needs a display (DISPLAY). Usage: window_bench [FRAMES].
 #include <algorithm>
 #include <cstdio>
@@ -24,11 +24,30 @@ long launchMs(const std::vector<std::string>& args) {
     return said.empty() ? -1 : std::atol(said.c_str());
 }
 
-long medianLaunchMs(const std::vector<std::string>& args) {
-    std::vector<long> ms;
-    for (int i = 0; i < kLaunches; ++i) ms.push_back(launchMs(args));
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+template <class T>
+T median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Launches the game and the bare app by turns, so that both meet the same load on a shared
+// machine: the median of each, and the median of the pairs' ratios (0 when a side never drew).
+struct Launches {
+    long gameMs = -1, bareMs = -1;
+    double ratio = 0;
+};
+
+Launches pairedLaunches(const std::vector<std::string>& game,
+                        const std::vector<std::string>& bare) {
+    std::vector<long> g, b;
+    std::vector<double> ratios;
+    for (int i = 0; i < kLaunches; ++i) {
+        g.push_back(launchMs(game));
+        b.push_back(launchMs(bare));
+        ratios.push_back(g.back() > 0 && b.back() > 0 ? static_cast<double>(g.back()) / b.back()
+                                                      : 0);
+    }
+    return {median(g), median(b), median(ratios)};
 }
 
 double number(const std::map<std::string, std::string>& r, const std::string& key) {
@@ -58,14 +77,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("renderer %s, %d frames\n", game.at("renderer").c_str(), frames);
-    const long gameLaunch = medianLaunchMs(
-        {bench::siblingPath(argv[0], "qiburst"), "--prefs", "/tmp/qiburst_window_bench.sqlite3"});
-    const long bareLaunch = medianLaunchMs({bench::siblingPath(argv[0], "bare_window")});
+    const Launches launch = pairedLaunches(
+        {bench::siblingPath(argv[0], "qiburst"), "--prefs", "/tmp/qiburst_window_bench.sqlite3"},
+        {bench::siblingPath(argv[0], "bare_window")});
     bool ok = line("frame (draw+present)", number(game, "frame_ms"), number(bare, "frame_ms"),
                    "ms ", 2.0);
     ok &= line("resident in a fight", number(game, "resident_kib") / 1024,
                number(bare, "resident_kib") / 1024, "MiB", 1.3);
-    ok &= line("launch to first frame", static_cast<double>(gameLaunch),
-               static_cast<double>(bareLaunch), "ms ", 1.2);
+    ok &= line("launch to first frame", static_cast<double>(launch.gameMs),
+               static_cast<double>(launch.bareMs), "ms ", 1.2);
+    std::printf("launch, paired runs      median of the ratios %5.2f (budget 1.2) %s\n",
+                launch.ratio, launch.ratio > 0 && launch.ratio <= 1.2 ? "within" : "OVER");
     return ok ? 0 : 3;
 }

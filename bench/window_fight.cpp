@@ -1,6 +1,6 @@
 // The game's side of the window benchmark: the window opened as the game opens it (with its
 // sound), level 1's fight reached by script, then FRAMES frames drawn and presented as the game's
-// loop draws them. Usage: window_fight FRAMES.
+// loop draws them. Usage: window_fight FRAMES [BMP], BMP the last frame as drawn, to compare.
 #include <memory>
 
 #include "bench/bench_count.h"
@@ -16,7 +16,20 @@
 
 namespace {
 
-int drawFight(bench::GameWindow& w, int frames) {
+// The frame on the window's back buffer, read before it is presented.
+void saveFrame(SDL_Renderer* renderer, const char* bmp) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                             shot->pitch) == 0)
+        SDL_SaveBMP(shot, bmp);
+    SDL_FreeSurface(shot);
+}
+
+int drawFight(bench::GameWindow& w, int frames, const char* bmp) {
     if (auto mixer = engine::sdl::MixerAudioOut::open())
         engine::AudioOut::install(std::move(mixer));
     int width = 0, height = 0;
@@ -31,6 +44,11 @@ int drawFight(bench::GameWindow& w, int frames) {
     };
     frame();  // fills the glyph atlas, as the game's first frame does
     bench::reportWindow(w.rendererName(), bench::medianFrameMs(frames, frame));
+    if (bmp) {
+        if (engine::Scene* scene = engine::SceneManager::current()) scene->prepareDraw();
+        drawing.draw();
+        saveFrame(w.renderer, bmp);
+    }
     engine::SceneManager::unload();
     engine::AudioOut::reset();
     return 0;
@@ -44,7 +62,7 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         bench::GameWindow w;
-        if (w.open()) status = drawFight(w, frames);
+        if (w.open()) status = drawFight(w, frames, argc > 2 ? argv[2] : nullptr);
     }
     SDL_Quit();
     return status;

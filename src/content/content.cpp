@@ -43,7 +43,8 @@ void registerContent() {
     registerStory1Scene();
     registerActorTemplates();
     registerReliveTemplate();
-    engine::SkeletonLibrary::loadDirectory(engine::assetFolder() + "/skeletons");
+    // Parsing them is a good share of the launch; the first scene that needs one waits for it.
+    engine::SkeletonLibrary::loadDirectoryInBackground(engine::assetFolder() + "/skeletons");
     registerFields();
     engine::StateHash::install(battleStateDigest);
 }

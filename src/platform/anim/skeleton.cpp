@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <numeric>
 #include <sstream>
 
@@ -27,18 +28,78 @@ bool readWholeFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-// Reads and parses one file; a fault is logged with the file's path.
-bool readSkeletonFile(const std::string& path, SkeletonData& data) {
+// One file read and parsed; `fault` empty when it holds a skeleton. Touches nothing shared, so
+// it may run on another thread.
+struct ParsedFile {
+    std::string path;
+    SkeletonData data;
+    std::string fault;
+};
+
+ParsedFile readSkeletonFile(const std::string& path) {
+    ParsedFile file{path, {}, {}};
     std::string text;
     if (!readWholeFile(path, text)) {
-        Log::line("skeleton " + path + ": cannot be read");
+        file.fault = "cannot be read";
+        return file;
+    }
+    file.data = parseSkeleton(text, file.fault);
+    return file;
+}
+
+std::vector<ParsedFile> readAll(const std::vector<std::string>& paths) {
+    std::vector<ParsedFile> files;
+    for (const auto& path : paths) files.push_back(readSkeletonFile(path));
+    return files;
+}
+
+// A directory being parsed on another thread; its skeletons join the library on the next use.
+std::future<std::vector<ParsedFile>>& parsing() {
+    static std::future<std::vector<ParsedFile>> p;
+    return p;
+}
+
+// Every *.json of `dir`, sorted so that a name two files share always resolves the same way;
+// false (logged) when the directory cannot be listed.
+bool listDirectory(const std::string& dir, std::vector<std::string>& files) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == ".json" && it->is_regular_file(ec))
+            files.push_back(it->path().string());
+    }
+    if (ec) {
+        Log::line("skeletons: cannot list " + dir + ": " + ec.message());
         return false;
     }
-    std::string error;
-    data = parseSkeleton(text, error);
-    if (error.empty()) return true;
-    Log::line("skeleton " + path + ": " + error);
-    return false;
+    std::sort(files.begin(), files.end());
+    return true;
+}
+
+// Adds the parsed files in order, logging each fault with its file's path; how many were added.
+int install(std::vector<ParsedFile> files) {
+    std::map<std::string, std::string> fileOf;
+    int loaded = 0;
+    for (auto& file : files) {
+        if (!file.fault.empty()) {
+            Log::line("skeleton " + file.path + ": " + file.fault);
+            continue;
+        }
+        auto [it, first] = fileOf.emplace(file.data.name, file.path);
+        if (!first)
+            Log::line("skeleton " + file.path + ": the name \"" + file.data.name +
+                      "\" is also used by " + it->second + "; this file wins");
+        std::string name = file.data.name;
+        library()[std::move(name)] = std::move(file.data);
+        ++libraryVersion;
+        ++loaded;
+    }
+    return loaded;
+}
+
+// Waits for a directory still being parsed and adds it, before the library is used.
+void settle() {
+    if (parsing().valid()) install(parsing().get());
 }
 }  // namespace
 
@@ -58,58 +119,51 @@ std::vector<int> SkeletonData::partDrawOrder() const {
 }
 
 bool SkeletonLibrary::loadFile(const std::string& path) {
-    SkeletonData data;
-    if (!readSkeletonFile(path, data)) return false;
-    add(std::move(data));
-    return true;
+    settle();
+    std::vector<ParsedFile> one;
+    one.push_back(readSkeletonFile(path));
+    return install(std::move(one)) == 1;
 }
 
 int SkeletonLibrary::loadDirectory(const std::string& dir) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
+    settle();
     std::vector<std::string> files;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() == ".json" && it->is_regular_file(ec))
-            files.push_back(it->path().string());
-    }
-    if (ec) {
-        Log::line("skeletons: cannot list " + dir + ": " + ec.message());
-        return 0;
-    }
-    // Sorted, so a name that two files share always resolves the same way.
-    std::sort(files.begin(), files.end());
-    std::map<std::string, std::string> fileOf;
-    int loaded = 0;
-    for (auto& file : files) {
-        SkeletonData data;
-        if (!readSkeletonFile(file, data)) continue;
-        auto [it, first] = fileOf.emplace(data.name, file);
-        if (!first)
-            Log::line("skeleton " + file + ": the name \"" + data.name + "\" is also used by " +
-                      it->second + "; this file wins");
-        add(std::move(data));
-        ++loaded;
-    }
-    return loaded;
+    return listDirectory(dir, files) ? install(readAll(files)) : 0;
+}
+
+void SkeletonLibrary::loadDirectoryInBackground(const std::string& dir) {
+#ifdef __EMSCRIPTEN__
+    constexpr auto kWhen =
+        std::launch::deferred;  // the browser has no threads: parsed at first use
+#else
+    constexpr auto kWhen = std::launch::async;
+#endif
+    settle();
+    std::vector<std::string> files;
+    if (listDirectory(dir, files)) parsing() = std::async(kWhen, readAll, files);
 }
 
 void SkeletonLibrary::add(SkeletonData data) {
+    settle();
     std::string name = data.name;
     library()[std::move(name)] = std::move(data);
     ++libraryVersion;
 }
 
 const SkeletonData* SkeletonLibrary::get(const std::string& name) {
+    settle();
     auto it = library().find(name);
     return it == library().end() ? nullptr : &it->second;
 }
 
 void SkeletonLibrary::clear() {
+    settle();
     library().clear();
     ++libraryVersion;
 }
 
 std::uint64_t SkeletonLibrary::version() {
+    settle();
     return libraryVersion;
 }
 

@@ -120,7 +120,10 @@ class SkeletonLibrary {
 public:
     static bool loadFile(const std::string& path);     // logs and returns false on a fault
     static int loadDirectory(const std::string& dir);  // every *.json; returns how many loaded
-    static void add(SkeletonData data);                // replaces a skeleton of the same name
+    // loadDirectory() with the files parsed on a thread of their own: the library takes them on
+    // its next use, waiting for the parse if it is not done, and logs faults then.
+    static void loadDirectoryInBackground(const std::string& dir);
+    static void add(SkeletonData data);  // replaces a skeleton of the same name
     static const SkeletonData* get(const std::string& name);
     static void clear();
     // Changes with every add() and clear(): what was looked up holds while it stays the same.

@@ -22,6 +22,10 @@ FontFile systemFont();
 // CJK font at all the result is empty and the game runs without text.
 FontFile findGameFont();
 
+// Starts fontconfig's part of the next findGameFont() on another thread: it reads its caches
+// while the window opens instead of before the first frame.
+void startGameFontLookup();
+
 // findGameFont(), asked once per process.
 const FontFile& gameFont();
 

@@ -12,10 +12,11 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr float kMargin = 4;
 
 // Segments for a full turn of a curve `radiusPx` pixels across: keeps the chord error near a
-// third of a pixel.
+// third of a pixel. Six do that up to a radius of 2.5 px, so the many small dots and
+// joints of a crowd of fighters take no more triangles than their look needs.
 int turnSegments(float radiusPx) {
     const int n = static_cast<int>(std::ceil(3.8f * std::sqrt(std::max(radiusPx, 0.0f))));
-    return std::clamp(n, 10, 96);
+    return std::clamp(n, 6, 96);
 }
 
 // Points from angle `from` to `to`, both ends included; no segments gives the start point alone.

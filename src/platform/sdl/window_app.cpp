@@ -18,6 +18,7 @@
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/input/pause_request.h"
+#include "platform/sdl/font_lookup.h"
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/mixer_audio_out.h"
 #include "platform/sdl/pointer_router.h"
@@ -347,6 +348,7 @@ bool startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (!displayAnnounced()) return false;
+    startGameFontLookup();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headlessDriver =

@@ -171,14 +171,23 @@ struct LibraryDir : ::testing::Test {
     }
 };
 
-TEST_F(LibraryDir, LoadsEveryJsonFileUnderItsOwnNameAndReportsBadOnes) {
+// Loaded at once, or parsed on another thread and taken on the library's next use: the same
+// skeletons, the same faults logged.
+struct LibraryDirLoad : LibraryDir, ::testing::WithParamInterface<bool> {};
+
+TEST_P(LibraryDirLoad, LoadsEveryJsonFileUnderItsOwnNameAndReportsBadOnes) {
     write("a_file.json", R"({"name": "hero", "bones": [{"name": "root"}]})");
     write("b_file.json", R"({"name": "wave", "bones": [{"name": "root"}]})");
     write("broken.json", R"({"name": "bad", "bones": [{"name": "root", "parent": "x"}]})");
     write("c_file.json", R"({"name": "hero", "bones": [{"name": "root"}, {"name": "head"}]})");
     write("notes.txt", "not a skeleton");
-    EXPECT_EQ(SkeletonLibrary::loadDirectory(dir.string()), 3);
+    const std::uint64_t before = SkeletonLibrary::version();
+    if (GetParam())
+        SkeletonLibrary::loadDirectoryInBackground(dir.string());
+    else
+        EXPECT_EQ(SkeletonLibrary::loadDirectory(dir.string()), 3);
     ASSERT_NE(SkeletonLibrary::get("hero"), nullptr);
+    EXPECT_NE(SkeletonLibrary::version(), before);              // animation players look up again
     EXPECT_EQ(SkeletonLibrary::get("hero")->bones.size(), 2u);  // files load in name order
     EXPECT_TRUE(Log::contains("c_file.json: the name \"hero\" is also used by"));
     ASSERT_NE(SkeletonLibrary::get("wave"), nullptr);
@@ -186,6 +195,9 @@ TEST_F(LibraryDir, LoadsEveryJsonFileUnderItsOwnNameAndReportsBadOnes) {
     EXPECT_EQ(SkeletonLibrary::get("a_file"), nullptr);
     EXPECT_TRUE(Log::contains("broken.json: bones[0].parent: unknown bone \"x\""));
 }
+
+INSTANTIATE_TEST_SUITE_P(NowOrInBackground, LibraryDirLoad, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InBackground" : "Now"; });
 
 TEST_F(LibraryDir, MissingFilesAndFoldersAreLoggedNotFatal) {
     EXPECT_EQ(SkeletonLibrary::loadDirectory((dir / "absent").string()), 0);

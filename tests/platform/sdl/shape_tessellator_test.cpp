@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -142,6 +143,33 @@ TEST(ShapeColours, SmoothEdgesAddABandOnePixelWideThatFadesOut) {
     EXPECT_NEAR(area(soft) - area(hard), 2 * kPi * 100, 2 * kPi * 100 * 0.02f);
     for (std::size_t i = hard.vertices.size(); i < soft.vertices.size(); ++i)
         EXPECT_EQ(soft.vertices[i].color.a, 0);
+}
+
+// A circle's rim, hub first then the rim in order: the farthest an edge's middle falls inside
+// the true circle, in pixels.
+float chordError(const Mesh& m, float radiusPx) {
+    float worst = 0;
+    const int n = m.vertexCount() - 1;
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint a = m.vertices[1 + i].position, b = m.vertices[1 + (i + 1) % n].position;
+        const float mid = std::hypot((a.x + b.x) / 2, (a.y + b.y) / 2);
+        worst = std::max(worst, radiusPx - mid);
+    }
+    return worst;
+}
+
+TEST(CurveDetail, RimsStayWithinAboutAThirdOfAPixelAndSmallDotsTakeFewTriangles) {
+    ShapeTessellator t;
+    Shape disc = make(Shape::Kind::Circle);
+    disc.radius = 1;
+    for (float radiusPx : {0.5f, 1.0f, 2.0f, 6.0f, 20.0f, 80.0f, 300.0f}) {
+        Mesh m;
+        t.add(disc, Affine::scaling({radiusPx, radiusPx}), {}, m);
+        EXPECT_LE(chordError(m, radiusPx), 0.35f) << radiusPx;
+        if (radiusPx <= 2) {
+            EXPECT_LE(m.indices.size() / 3, 6u) << radiusPx;
+        }
+    }
 }
 
 struct FillCase {
