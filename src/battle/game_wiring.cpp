@@ -80,12 +80,14 @@ void Game::wire(const SceneWires& w) {
     engine::Node& hp_layer = *w.hp_layer;
     engine::Node& ui_boss_hp = *w.ui_boss_hp;
     engine::Node& main_layer = *w.main_layer;
+    engine::Node& speaker = child(*w.ui_talk, "speaker");
     parts_ = std::unique_ptr<Parts>(new Parts{
         LevelFlow(
             {*w.txt_level0, *w.txt_level1, *w.img_level, *w.txt_get_nei, *w.txt_book, *w.map_boss,
              threeChildren(*w.map_boss, "boss"), ui_boss_hp,
              childWith<engine::Image>(ui_boss_hp, "img_boss_hp"), *w.ui_talk,
-             childWith<engine::Label>(*w.ui_talk, "txt"), child(*w.ui_talk, "speaker"),
+             childWith<engine::Label>(*w.ui_talk, "txt"), child(speaker, "emblem"),
+             threeChildren(speaker, "boss"),
              *w.sp_layer, *w.as_clear, *w.as_dead},
             TALK_INFO, visit, run, skills),
         HeroHealth(

@@ -157,11 +157,9 @@ void LevelFlow::dealTalk() {
 }
 
 void LevelFlow::showTalk(const std::string& text, int boss) {
-    for (const auto& speaker : n_.talk_speaker.children()) {
-        const std::string& name = speaker->name();
-        const bool isBoss = name.size() == 5 && name.compare(0, 4, "boss") == 0;
-        speaker->setActive(isBoss ? name[4] - '0' == boss : boss < 0);
-    }
+    n_.talk_emblem.setActive(boss < 0);
+    for (int i = 0; i < 3; ++i)
+        n_.talk_bosses[static_cast<std::size_t>(i)].get().setActive(i == boss);
     n_.ui_talk.setActive(true);
     n_.talk_text.text = text;
     engine::Time::timeScale = 0;

@@ -33,9 +33,10 @@ public:
         engine::Image& img_boss_hp;
         engine::Node& ui_talk;
         engine::Label& talk_text;
-        // "speaker" under ui_talk: its "emblem" shows for the opening taunt, "boss0" ... "boss2"
-        // for a master's.
-        engine::Node& talk_speaker;
+        // Who speaks, under ui_talk's "speaker": the emblem for the opening taunt, a master's
+        // figure ("boss0" ... "boss2") for a master's.
+        engine::Node& talk_emblem;
+        std::array<std::reference_wrapper<engine::Node>, 3> talk_bosses;
         engine::Node& sp_layer;
         engine::SoundSource& as_clear;
         engine::SoundSource& as_dead;

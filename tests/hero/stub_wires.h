@@ -68,7 +68,8 @@ inline SceneWires stubWires(engine::Node& holder) {
     for (int i = 0; i < 3; ++i) under(*w.map_boss, "boss" + std::to_string(i));
     under(*w.ui_boss_hp, "img_boss_hp").add<engine::Image>();
     under(*w.ui_talk, "txt").add<engine::Label>();
-    under(*w.ui_talk, "speaker");
+    engine::Node& speaker = under(*w.ui_talk, "speaker");
+    for (const char* n : {"emblem", "boss0", "boss1", "boss2"}) under(speaker, n);
     for (int i = 0; i < 5; ++i) under(*w.hp_layer, "hp" + std::to_string(i)).add<engine::Image>();
     under(*w.hp_layer, "btn_add");
     for (int i = 0; i < 3; ++i) under(*w.skill_layer, "btn_s" + std::to_string(i));
