@@ -17,22 +17,17 @@ namespace {
 // A minute of frames with no step: the game time stands still for good.
 constexpr int kMaxStillFrames = 3000;
 
-// Empty when the button was pressed, else why not.
-std::string tapByPath(const std::string& path) {
+// The button at `path` in the live scene, or null with why not in `why`.
+Button* buttonByPath(const std::string& path, std::string& why) {
     Scene* scene = SceneManager::current();
-    if (!scene) return "no scene is loaded";
+    if (!scene) {
+        why = "no scene is loaded";
+        return nullptr;
+    }
     const NodeSearch found = findNodeByPath(scene->root(), path, true);
-    if (!found.node) return found.error;
-    Button* button = found.node->get<Button>();
-    if (!button) return "it has no Button";
-    return UiInput::tap(*button) ? "" : "it does not answer";
-}
-
-bool holdsOffTaps(const std::string& path) {
-    Scene* scene = SceneManager::current();
-    const NodeSearch found = scene ? findNodeByPath(scene->root(), path, true) : NodeSearch{};
-    const Button* button = found.node ? found.node->get<Button>() : nullptr;
-    return button && button->holdsOff();
+    Button* button = found.node ? found.node->get<Button>() : nullptr;
+    if (!button) why = found.node ? "it has no Button" : found.error;
+    return button;
 }
 }  // namespace
 
@@ -77,14 +72,18 @@ void ReplayPlayer::makeDueTaps() {
 void ReplayPlayer::makeTaps(const std::vector<std::string>& paths, std::size_t& from) {
     waitingForButton_ = false;
     while (from < paths.size() && outcome_.desync.empty()) {
-        if (holdsOffTaps(paths[from])) {
+        const std::string& path = paths[from];
+        std::string why;
+        Button* button = buttonByPath(path, why);
+        if (button && button->holdsOff()) {
             waitingForButton_ = true;
             return;
         }
-        const std::string& path = paths[from++];
-        if (const std::string refused = tapByPath(path); !refused.empty())
+        ++from;
+        if (button && !UiInput::tap(*button)) why = "it does not answer";
+        if (!why.empty())
             outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": cannot tap " +
-                              path + ": " + refused;
+                              path + ": " + why;
         else if (SceneManager::loadPending())
             return;
     }
