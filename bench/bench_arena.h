@@ -7,6 +7,7 @@
 #include "battle/game.h"
 #include "battle/scene_wires.h"
 #include "content/content.h"
+#include "platform/audio/clip.h"
 #include "platform/core/log.h"
 #include "platform/core/loop.h"
 #include "platform/core/node.h"
@@ -29,7 +30,8 @@ struct BattleArena {
         engine::Log::setEcho(false);
         engine::Random::seed(1234);
         qb::registerContent();
-        qb::Main::loadProfile();  // a fresh install's hearts and switches
+        engine::ClipLibrary::makeRest();  // the game has them all made before its first fight
+        qb::Main::loadProfile();          // a fresh install's hearts and switches
         scene = &engine::SceneManager::loadNow("Story1");
         game = qb::Game::share();
         loop.frame(kDt);

@@ -7,6 +7,7 @@
 #include "bench/fight_scene.h"
 #include "bench/window_probe.h"
 #include "platform/audio/audio_out.h"
+#include "platform/audio/clip.h"
 #include "platform/core/scene.h"
 #include "platform/sdl/font_lookup.h"
 #include "platform/sdl/mixer_audio_out.h"
@@ -35,6 +36,7 @@ int drawFight(bench::GameWindow& w, int frames, const char* bmp) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(w.renderer, &width, &height);
     if (!bench::reachFight(width, height)) return 1;
+    engine::ClipLibrary::makeRest();  // the windowed game has them all made by its first fight
     engine::sdl::RendererTarget target(w.renderer);
     engine::sdl::SceneRenderer drawing(target, engine::sdl::gameFont());
     auto frame = [&] {

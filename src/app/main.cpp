@@ -113,6 +113,8 @@ int runWindowed(const Options& o) {
     // The title music takes a good share of the launch to make: it is made while the window opens.
     engine::ClipLibrary::makeInBackground(qb::sound_names::kMusicTitle);
     engine::sdl::WindowHooks hooks;
+    // The other clips are made once the title is up, so that none is made mid-fight.
+    hooks.afterFirstFrame = [] { engine::ClipLibrary::makeRestInBackground(); };
     if (recording) {
         hooks.beforeFirstScene = [&recording] { recording->recorder().begin(); };
         hooks.afterLastFrame = [&recording] { recording->finish(); };

@@ -26,8 +26,9 @@ void EnemySeeWide::start() {
 }
 
 void EnemySeeWide::onTriggerStay(engine::TriggerArea& other) {
+    if (!isHero(other)) return;
     Enemy* enemy = enemyOf(sp_enemy);
-    if (enemy && isHero(other) && !enemy->atk_ing) enemy->in_watch_wide = true;
+    if (enemy && !enemy->atk_ing) enemy->in_watch_wide = true;
 }
 
 void EnemySeeWide::onTriggerExit(engine::TriggerArea& other) {
@@ -35,8 +36,10 @@ void EnemySeeWide::onTriggerExit(engine::TriggerArea& other) {
 }
 
 void EnemyAtkWide::onTriggerStay(engine::TriggerArea& other) {
+    // Most of what a crowd's strike areas meet is other fighters: the cheap test goes first.
+    if (!isHero(other)) return;
     Enemy* enemy = enemyOf(sp_enemy);
-    if (!enemy || !isHero(other)) return;
+    if (!enemy) return;
     enemy->can_atk = true;
     enemy->in_watch_wide = false;
     enemy->enemyAct(1);
@@ -47,8 +50,9 @@ void EnemyAtkWide::onTriggerExit(engine::TriggerArea& /*other*/) {
 }
 
 void EnemyBody::onTriggerStay(engine::TriggerArea& other) {
+    if (!isHero(other)) return;
     Enemy* enemy = enemyOf(sp_enemy);
-    if (!enemy || !isHero(other) || !enemy->atk_ing || enemy->is_atk_role) return;
+    if (!enemy || !enemy->atk_ing || enemy->is_atk_role) return;
     // Spent even when the shield or the hit stun turns it away: a strike lands once.
     enemy->is_atk_role = true;
     if (Role* role = other.node().get<Role>()) role->beAttack(enemy->sp_angle);

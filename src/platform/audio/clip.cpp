@@ -1,7 +1,10 @@
 #include "platform/audio/clip.h"
 
+#include <atomic>
 #include <future>
 #include <map>
+#include <memory>
+#include <thread>
 
 namespace engine {
 
@@ -24,9 +27,44 @@ std::map<std::string, std::future<AudioClip>>& making() {
 // The browser build has no threads: there a clip asked for early is made when first played.
 #ifdef __EMSCRIPTEN__
 constexpr auto kMaking = std::launch::deferred;
+constexpr bool kThreads = false;
 #else
 constexpr auto kMaking = std::launch::async;
+constexpr bool kThreads = true;
 #endif
+
+// A recipe queued for the worker of makeRestInBackground(); whoever claims it first makes it.
+struct QueuedClip {
+    std::function<AudioClip()> recipe;
+    std::atomic<bool> claimed{false};
+    std::promise<AudioClip> made;
+};
+
+// The one worker and the clips it was given, joined before the library forgets them or the
+// program ends.
+struct Worker {
+    std::thread thread;
+    std::map<std::string, std::shared_ptr<QueuedClip>> queued;
+
+    void join() {
+        if (thread.joinable()) thread.join();
+        queued.clear();
+    }
+    ~Worker() { join(); }
+};
+
+Worker& worker() {
+    static Worker w;
+    return w;
+}
+
+void makeQueued(QueuedClip& clip) {
+    if (!clip.claimed.exchange(true)) clip.made.set_value(clip.recipe());
+}
+
+AudioClip& keep(const std::string& name, AudioClip clip) {
+    return clips().insert_or_assign(name, std::move(clip)).first->second;
+}
 }  // namespace
 
 void ClipLibrary::add(const std::string& name, AudioClip clip) {
@@ -48,6 +86,28 @@ void ClipLibrary::makeInBackground(const std::string& name) {
     recipes().erase(recipe);
 }
 
+void ClipLibrary::makeRestInBackground() {
+    if (!kThreads || recipes().empty()) return;
+    Worker& w = worker();
+    w.join();
+    std::vector<std::shared_ptr<QueuedClip>> order;
+    for (auto& [name, recipe] : recipes()) {
+        auto clip = std::make_shared<QueuedClip>();
+        clip->recipe = std::move(recipe);
+        making()[name] = clip->made.get_future();
+        w.queued[name] = clip;
+        order.push_back(std::move(clip));
+    }
+    recipes().clear();
+    w.thread = std::thread([order = std::move(order)] {
+        for (const auto& clip : order) makeQueued(*clip);
+    });
+}
+
+void ClipLibrary::makeRest() {
+    while (!recipes().empty()) get(recipes().begin()->first);
+}
+
 bool ClipLibrary::has(const std::string& name) {
     return clips().count(name) > 0 || recipes().count(name) > 0 || making().count(name) > 0;
 }
@@ -55,18 +115,22 @@ bool ClipLibrary::has(const std::string& name) {
 const AudioClip* ClipLibrary::get(const std::string& name) {
     if (auto it = clips().find(name); it != clips().end()) return &it->second;
     if (auto it = making().find(name); it != making().end()) {
+        // Not reached by the worker yet: made here rather than waited for behind the others.
+        if (auto queued = worker().queued.find(name); queued != worker().queued.end())
+            makeQueued(*queued->second);
         AudioClip made = it->second.get();
         making().erase(it);
-        return &clips().emplace(name, std::move(made)).first->second;
+        return &keep(name, std::move(made));
     }
     auto recipe = recipes().find(name);
     if (recipe == recipes().end()) return nullptr;
     AudioClip made = recipe->second();
     recipes().erase(recipe);
-    return &clips().emplace(name, std::move(made)).first->second;
+    return &keep(name, std::move(made));
 }
 
 void ClipLibrary::clear() {
+    worker().join();
     making().clear();  // waits for any clip still being made
     clips().clear();
     recipes().clear();

@@ -24,6 +24,14 @@ public:
     // done yet. For a long clip needed soon, such as the first scene's music: it is made while
     // the window opens instead of before the first frame.
     static void makeInBackground(const std::string& name);
+    // Makes every clip still a recipe, one after another on one thread of its own, so that no
+    // sound is synthesised on the caller's thread when it first plays (the first charge of a
+    // fight would otherwise stall its frame). A clip asked for before that thread reaches it is
+    // made by the caller at once, not queued behind the others. The browser build has no threads:
+    // there clips stay made on their first get().
+    static void makeRestInBackground();
+    // The same, made now on the caller's thread.
+    static void makeRest();
     static bool has(const std::string& name);
     static const AudioClip* get(const std::string& name);
     static void clear();

@@ -10,17 +10,27 @@
 namespace engine {
 
 namespace {
+struct Turn {
+    float c, s;
+};
+
+// cos and sin of `degrees`; an unturned node (the most of them) skips the library calls with the
+// very values they give: cos(+-0) = 1, sin(+-0) = +-0.
+Turn turnOf(float degrees) {
+    const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+    if (r == 0) return {1, r};
+    return {std::cos(r), std::sin(r)};
+}
+
 Vec3 applyLocal(const Node& n, Vec3 p) {
-    const float r = n.rotation * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(r), s = std::sin(r);
+    const auto [c, s] = turnOf(n.rotation);
     const float x = p.x * n.scale.x, y = p.y * n.scale.y;
     return {n.position.x + x * c - y * s, n.position.y + x * s + y * c,
             n.position.z + p.z * n.scale.z};
 }
 
 Vec3 undoLocal(const Node& n, Vec3 p) {
-    const float r = -n.rotation * std::numbers::pi_v<float> / 180.0f;
-    const float c = std::cos(r), s = std::sin(r);
+    const auto [c, s] = turnOf(-n.rotation);
     const float dx = p.x - n.position.x, dy = p.y - n.position.y;
     const float x = dx * c - dy * s, y = dx * s + dy * c;
     auto safeDiv = [](float v, float d) { return d != 0 ? v / d : 0.0f; };

@@ -68,6 +68,15 @@ NodePose poseOf(const Node& node) {
     return pose;
 }
 
+NodePose poseOfChild(const NodePose& parentPose, const Node& child) {
+    const bool identity = child.position.x == 0 && child.position.y == 0 && child.scale.x == 1 &&
+                          child.scale.y == 1 && child.rotation == 0;
+    if (!identity) return poseOf(child);
+    NodePose pose = parentPose;
+    pose.active = pose.active && child.activeSelf();
+    return pose;
+}
+
 Vec2 parentToWorld(const Node& parent, Vec2 local) {
     Vec2 p = local;
     for (const Node* n = &parent; n; n = n->parent()) p = applyLocal(*n, turnOf(*n), p);

@@ -23,6 +23,11 @@ struct NodePose {
 
 NodePose poseOf(const Node& node);
 
+// poseOf(child) from its parent's pose, bit for bit, without walking up again: a child that sits
+// at its parent's origin, unturned and unscaled, adds an exact identity level, so only its own
+// active flag joins in. Any other child is walked in full.
+NodePose poseOfChild(const NodePose& parentPose, const Node& child);
+
 // The world point of `local`, a point in the space of `parent`.
 Vec2 parentToWorld(const Node& parent, Vec2 local);
 

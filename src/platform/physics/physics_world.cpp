@@ -100,7 +100,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         for (auto& b : bodies) syncBody(*b);
         proximity.judge();
         world.Step(dt, kVelocityIterations, kPositionIterations);
-        for (auto& b : bodies) writeBack(*b);
+        writeBackAll();
         proximity.deliver();
         pairs.deliver();
     }
@@ -168,7 +168,10 @@ struct PhysicsWorld::Impl : b2ContactListener {
         bool reshaped = false;
         for (AreaSlot* s : b.areas) {
             const bool onBodyNode = s->node == b.node;
-            const NodePose pose = onBodyNode ? bodyPose : physics::poseOf(*s->node);
+            const NodePose pose = onBodyNode ? bodyPose
+                                  : s->node->parent() == b.node
+                                      ? physics::poseOfChild(bodyPose, *s->node)
+                                      : physics::poseOf(*s->node);
             const AreaGeometry g = geometryOf(*s, pose, bodyPose.origin, onBodyNode);
             if (!pose.active || !hasExtent(*s, g)) {
                 if (s->fixture) destroyFixture(b, *s);
@@ -246,7 +249,19 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     // --- after the step ------------------------------------------------------------------
 
-    static void writeBack(BodySlot& b) {
+    // The pose of the parent last written under. Writing a child never moves its parent, so a
+    // crowd of siblings shares one walk; a root written may be anyone's ancestor and clears it.
+    struct ParentPose {
+        const Node* node = nullptr;
+        NodePose pose;
+    };
+
+    void writeBackAll() {
+        ParentPose parent;
+        for (auto& b : bodies) writeBack(*b, parent);
+    }
+
+    static void writeBack(BodySlot& b, ParentPose& parent) {
         if (!b.rigidBody || !b.body->IsEnabled()) return;
         const b2Vec2 p = b.body->GetPosition();
         const Vec2 world{p.x, p.y};
@@ -256,10 +271,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
             node.position.x = world.x;
             node.position.y = world.y;
             b.synced = world;
+            parent.node = nullptr;
             return;
         }
+        if (parent.node != node.parent()) parent = {node.parent(), physics::poseOf(*node.parent())};
         Vec2 local;
-        if (!physics::poseOf(*node.parent()).unapply(world, local)) return;
+        if (!parent.pose.unapply(world, local)) return;
         node.position.x = local.x;
         node.position.y = local.y;
         // Read back through the same arithmetic the next step uses, so only code moves teleport.

@@ -161,6 +161,7 @@ void WindowApp::start(const std::string& firstScene, const WindowHooks& hooks) {
         "first frame drawn " +
         std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(launched).count()) +
         " ms after start");
+    if (hooks.afterFirstFrame) hooks.afterFirstFrame();
     last_ = SDL_GetPerformanceCounter();
 }
 

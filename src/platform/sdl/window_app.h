@@ -11,6 +11,7 @@ bool startVideo();
 // Calls a run in the window makes around its frames (a recording begins and ends there).
 struct WindowHooks {
     std::function<void()> beforeFirstScene;  // the window is open, its screen size known
+    std::function<void()> afterFirstFrame;   // the first frame is on the screen
     std::function<void()> afterLastFrame;    // the scene is still loaded
 };
 
