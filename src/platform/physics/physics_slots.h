@@ -4,6 +4,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/node.h"
+#include "platform/physics/node_pose.h"
 
 class b2Body;
 class b2Fixture;
@@ -48,8 +49,9 @@ struct BodySlot : Pooled {
     Node* node = nullptr;
     b2Body* body = nullptr;  // null until created
     std::vector<AreaSlot*, PoolAllocator<AreaSlot*>> areas;
-    Vec2 synced;  // the node's world position when the world last wrote or read it
-    Vec2 force;   // applied on the next step
+    Vec2 synced;    // the node's world position when the world last wrote or read it
+    NodePose pose;  // the node's pose as this step found it before the world stepped
+    Vec2 force;     // applied on the next step
     float builtMass = 0;
     bool massDirty = true;
 };

@@ -147,7 +147,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     // --- before the step -----------------------------------------------------------------
 
     void syncBody(BodySlot& b) {
-        const NodePose pose = physics::poseOf(*b.node);
+        const NodePose& pose = b.pose = physics::poseOf(*b.node);
         if (!pose.active) {
             if (b.body->IsEnabled()) b.body->SetEnabled(false);
             b.force = {};

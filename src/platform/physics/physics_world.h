@@ -39,6 +39,7 @@ public:
 private:
     friend class RigidBody2D;
     friend class TriggerArea;
+    friend class physics::Proximity;
     void add(RigidBody2D& rigidBody);
     void remove(RigidBody2D& rigidBody);
     void add(TriggerArea& area);

@@ -6,6 +6,8 @@
 
 #include "platform/core/node.h"
 #include "platform/physics/node_pose.h"
+#include "platform/physics/physics_slots.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/proximity_area.h"
 #include "platform/physics/rigid_body.h"
 
@@ -21,9 +23,9 @@ struct Poses {
     NodePose area, carrier;
 };
 
-Poses posesOf(const Node& areaNode, const Node& carrier) {
-    if (&areaNode == &carrier) return {poseOf(carrier), {}};
-    const NodePose carrierPose = poseOf(carrier);
+// The carrier's pose is the one its body was placed by in this step, before Box2D steps.
+Poses posesOf(const Node& areaNode, const Node& carrier, const NodePose& carrierPose) {
+    if (&areaNode == &carrier) return {carrierPose, {}};
     if (areaNode.parent() == &carrier) return {poseOfChild(carrierPose, areaNode), carrierPose};
     return {poseOf(areaNode), carrierPose};
 }
@@ -83,7 +85,8 @@ bool Proximity::overlaps(ProximityArea& area, const TriggerArea& target) {
     if (!fixture || !carrier) return false;
     const b2Body* other = fixture->GetBody();
     if (!other->IsEnabled() || !carrier->IsEnabled() || other == carrier) return false;
-    const Poses poses = posesOf(area.node(), rigidBody->node());
+    const Poses poses =
+        posesOf(area.node(), rigidBody->node(), PhysicsWorld::slotOf(*rigidBody)->pose);
     if (!poses.area.active) return false;
     const b2CircleShape circle = circleOf(area, poses, rigidBody->node());
     if (!(circle.m_radius > kMinExtent)) return false;

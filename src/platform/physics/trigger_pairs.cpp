@@ -19,7 +19,15 @@ bool reachable(const Node& node, bool mustBeActive) {
     return !node.destroyedInHierarchy() && (!mustBeActive || node.activeInHierarchy());
 }
 
+bool heardSide(const AreaSlot& side) {
+    return side.area && !side.node->destroyedInHierarchy();
+}
+
 }  // namespace
+
+bool TriggerPairs::heard(const Pair& p) {
+    return heardSide(*p.low) && heardSide(*p.high);
+}
 
 bool TriggerPairs::byKey(const Pair& a, const Pair& b) {
     return std::pair{a.low->sequence, a.high->sequence} <
@@ -102,9 +110,13 @@ void TriggerPairs::settle() {
     exits_.clear();
     for (Pair& p : pairs_) {
         const bool touching = p.contacts > 0;
-        if (touching && !p.wasTouching) enters_.push_back({p.low, p.high});
-        if (touching) stays_.push_back({p.low, p.high});
-        if (!touching && p.wasTouching) exits_.push_back({p.low, p.high});
+        // A pair with a side gone or destroyed calls nobody (see notify()), and callbacks only
+        // destroy more: a crowd that falls at once is not walked twice per pair for nothing.
+        if ((touching || p.wasTouching) && heard(p)) {
+            if (touching && !p.wasTouching) enters_.push_back({p.low, p.high});
+            if (touching) stays_.push_back({p.low, p.high});
+            if (!touching) exits_.push_back({p.low, p.high});
+        }
         p.wasTouching = touching;
     }
     std::erase_if(pairs_, [](const Pair& p) { return p.contacts <= 0; });

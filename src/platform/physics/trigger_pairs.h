@@ -44,6 +44,8 @@ private:
     using Hook = void (Component::*)(TriggerArea&);
 
     static bool byKey(const Pair& a, const Pair& b);
+    // Both areas still there and neither node destroyed: only such a pair can reach a callback.
+    static bool heard(const Pair& p);
     // The known pair of `low` and `high`, or end().
     std::vector<Pair>::iterator find(const AreaSlot& low, const AreaSlot& high);
     // Counts a contact that began (+1) or ended (-1) between `x` and `y`.
