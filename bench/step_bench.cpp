@@ -54,9 +54,18 @@ struct Arena : bench::BattleArena {
 
 void BM_ArenaFixedStep(benchmark::State& state) {
     Arena arena;
-    bench::timeAgainstBox2d(state, [&] { return arena.timedStep(); });
+    const b2World& world = engine::PhysicsWorld::of(*arena.scene).world();
+    // Box2D's contacts a step, on average over the steps timed (the count after the run would
+    // depend on how many steps the run took).
+    double contacts = 0, steps = 0;
+    bench::timeAgainstBox2d(state, [&] {
+        const double seconds = arena.timedStep();
+        contacts += world.GetContactCount();
+        ++steps;
+        return seconds;
+    });
     state.counters["enemies"] = static_cast<double>(arena.enemies().size());
-    state.counters["contacts"] = engine::PhysicsWorld::of(*arena.scene).world().GetContactCount();
+    state.counters["contacts"] = steps > 0 ? contacts / steps : 0;
 }
 BENCHMARK(BM_ArenaFixedStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

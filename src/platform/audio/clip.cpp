@@ -105,7 +105,10 @@ void ClipLibrary::makeRestInBackground() {
 }
 
 void ClipLibrary::makeRest() {
-    while (!recipes().empty()) get(recipes().begin()->first);
+    while (!recipes().empty()) {
+        const std::string name = recipes().begin()->first;  // get() erases the recipe's key
+        get(name);
+    }
 }
 
 bool ClipLibrary::has(const std::string& name) {
