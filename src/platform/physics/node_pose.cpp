@@ -68,12 +68,13 @@ NodePose poseOf(const Node& node) {
     return pose;
 }
 
-NodePose poseOfChild(const NodePose& parentPose, const Node& child) {
-    const bool identity = child.position.x == 0 && child.position.y == 0 && child.scale.x == 1 &&
-                          child.scale.y == 1 && child.rotation == 0;
-    if (!identity) return poseOf(child);
-    NodePose pose = parentPose;
-    pose.active = pose.active && child.activeSelf();
+NodePose poseUnder(const Node& node, const Node& carrier, const NodePose& carrierPose) {
+    if (&node == &carrier) return carrierPose;
+    const bool identity = node.position.x == 0 && node.position.y == 0 && node.scale.x == 1 &&
+                          node.scale.y == 1 && node.rotation == 0;
+    if (node.parent() != &carrier || !identity) return poseOf(node);
+    NodePose pose = carrierPose;
+    pose.active = pose.active && node.activeSelf();
     return pose;
 }
 

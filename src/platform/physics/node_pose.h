@@ -23,10 +23,11 @@ struct NodePose {
 
 NodePose poseOf(const Node& node);
 
-// poseOf(child) from its parent's pose, bit for bit, without walking up again: a child that sits
-// at its parent's origin, unturned and unscaled, adds an exact identity level, so only its own
-// active flag joins in. Any other child is walked in full.
-NodePose poseOfChild(const NodePose& parentPose, const Node& child);
+// poseOf(node) for a node at or below `carrier`, whose pose is `carrierPose`: the carrier's own
+// pose, or, for a child at the carrier's origin unturned and unscaled, the carrier's with the
+// child's active flag joined in (the identity level it adds is exact: bit for bit what poseOf
+// gives, without walking up again). Any other node is walked in full.
+NodePose poseUnder(const Node& node, const Node& carrier, const NodePose& carrierPose);
 
 // The world point of `local`, a point in the space of `parent`.
 Vec2 parentToWorld(const Node& parent, Vec2 local);

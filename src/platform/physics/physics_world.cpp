@@ -168,10 +168,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
         bool reshaped = false;
         for (AreaSlot* s : b.areas) {
             const bool onBodyNode = s->node == b.node;
-            const NodePose pose = onBodyNode ? bodyPose
-                                  : s->node->parent() == b.node
-                                      ? physics::poseOfChild(bodyPose, *s->node)
-                                      : physics::poseOf(*s->node);
+            const NodePose pose = physics::poseUnder(*s->node, *b.node, bodyPose);
             const AreaGeometry g = geometryOf(*s, pose, bodyPose.origin, onBodyNode);
             if (!pose.active || !hasExtent(*s, g)) {
                 if (s->fixture) destroyFixture(b, *s);

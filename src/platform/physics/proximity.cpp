@@ -18,24 +18,13 @@ namespace {
 // As for trigger areas: a circle scaled to nothing touches nothing.
 constexpr float kMinExtent = 1e-4f;
 
-// The area's pose, and its carrier's when they are not the same node.
-struct Poses {
-    NodePose area, carrier;
-};
-
-// The carrier's pose is the one its body was placed by in this step, before Box2D steps.
-Poses posesOf(const Node& areaNode, const Node& carrier, const NodePose& carrierPose) {
-    if (&areaNode == &carrier) return {carrierPose, {}};
-    if (areaNode.parent() == &carrier) return {poseOfChild(carrierPose, areaNode), carrierPose};
-    return {poseOf(areaNode), carrierPose};
-}
-
-// The circle in its carrier's frame, built as a trigger area's fixture is.
-b2CircleShape circleOf(const ProximityArea& area, const Poses& poses, const Node& carrier) {
-    const NodePose& pose = poses.area;
+// The circle in its carrier's frame, built as a trigger area's fixture is. `pose` is the area's,
+// `carrierPose` the one its carrier's body was placed by in this step, before Box2D steps.
+b2CircleShape circleOf(const ProximityArea& area, const NodePose& pose, const Node& carrier,
+                       const NodePose& carrierPose) {
     const float scale = std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
     const Vec2 center = &area.node() == &carrier ? pose.applyLinear(area.offset)
-                                                 : pose.apply(area.offset) - poses.carrier.origin;
+                                                 : pose.apply(area.offset) - carrierPose.origin;
     b2CircleShape circle;
     circle.m_radius = area.radius * scale;
     circle.m_p = {center.x, center.y};
@@ -85,10 +74,10 @@ bool Proximity::overlaps(ProximityArea& area, const TriggerArea& target) {
     if (!fixture || !carrier) return false;
     const b2Body* other = fixture->GetBody();
     if (!other->IsEnabled() || !carrier->IsEnabled() || other == carrier) return false;
-    const Poses poses =
-        posesOf(area.node(), rigidBody->node(), PhysicsWorld::slotOf(*rigidBody)->pose);
-    if (!poses.area.active) return false;
-    const b2CircleShape circle = circleOf(area, poses, rigidBody->node());
+    const NodePose& carrierPose = PhysicsWorld::slotOf(*rigidBody)->pose;
+    const NodePose pose = poseUnder(area.node(), rigidBody->node(), carrierPose);
+    if (!pose.active) return false;
+    const b2CircleShape circle = circleOf(area, pose, rigidBody->node(), carrierPose);
     if (!(circle.m_radius > kMinExtent)) return false;
     return b2TestOverlap(fixture->GetShape(), 0, &circle, 0, other->GetTransform(),
                          carrier->GetTransform());
