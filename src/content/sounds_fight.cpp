@@ -56,6 +56,17 @@ Samples thump(float fromHz, float toHz, float seconds) {
     return s;
 }
 
+// A sine gliding from one pitch to another, faded in and out over the seconds given.
+struct Sweep {
+    float fromHz, toHz, seconds, attack, release;
+};
+
+void addSweep(Samples& s, const Sweep& sweep, float at, float gain) {
+    Samples glide = synth::sweep(sweep.fromHz, sweep.toHz, sweep.seconds, kRate);
+    envelope(glide, sweep.attack, sweep.release);
+    synth::mix(s, glide, at, kRate, gain);
+}
+
 // The held hum's pitch (A3, the mode's fifth, so it sits under the music without a clash; a
 // phone's speaker still carries it): the rise ends there and the loop holds it.
 constexpr float kHumHz = 220;
@@ -98,9 +109,7 @@ engine::AudioClip waveRelease() {
     Samples s;
     synth::mix(s, thump(150, 45, 0.45f), 0, kRate, 1);
     synth::mix(s, rush(0.5f, 0.06f, 1500, 21), 0, kRate, 2.2f);
-    auto whoosh = synth::sweep(900, 260, 0.35f, kRate);
-    envelope(whoosh, 0.05f, 0.28f);
-    synth::mix(s, whoosh, 0.02f, kRate, 0.3f);
+    addSweep(s, {900, 260, 0.35f, 0.05f, 0.28f}, 0.02f, 0.3f);
     return synth::toClip(s, kRate, 0.24f);
 }
 
@@ -129,9 +138,7 @@ engine::AudioClip heartLost() {
     Samples s;
     synth::mix(s, thump(120, 50, 0.16f), 0, kRate, 1);
     synth::mix(s, thump(110, 45, 0.2f), 0.17f, kRate, 0.8f);
-    auto sink = synth::sweep(midiHz(65), midiHz(62), 0.45f, kRate);
-    envelope(sink, 0.02f, 0.35f);
-    synth::mix(s, sink, 0.02f, kRate, 0.35f);
+    addSweep(s, {midiHz(65), midiHz(62), 0.45f, 0.02f, 0.35f}, 0.02f, 0.35f);
     return synth::toClip(s, kRate, 0.24f);
 }
 
@@ -143,9 +150,7 @@ engine::AudioClip bossCast() {
         auto drone = synth::tone(hz, 0.8f, kRate, 0.12f, 0.4f);
         synth::mix(s, drone, 0, kRate, gain);
     }
-    auto rise = synth::sweep(300, 700, 0.6f, kRate);
-    envelope(rise, 0.25f, 0.3f);
-    synth::mix(s, rise, 0.1f, kRate, 0.18f);
+    addSweep(s, {300, 700, 0.6f, 0.25f, 0.3f}, 0.1f, 0.18f);
     return synth::toClip(s, kRate, 0.2f);
 }
 
