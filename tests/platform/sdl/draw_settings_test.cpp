@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/camera.h"
-#include "platform/core/scene.h"
-#include "platform/device/screen.h"
 #include "platform/input/joystick.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/tiny_scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
@@ -17,22 +16,15 @@ namespace {
 
 constexpr Color kRed{255, 0, 0, 255};
 
-// A 200 x 400 screen, one world unit 40 pixels, the origin at pixel (100, 200): a red unit box
-// on the world origin and a joystick on the canvas.
+// A red unit box on the world origin and a joystick on the canvas.
 class DrawSettingsRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::width = 200;
-        Screen::height = 400;
-        SceneManager::add("Tiny", [this](Scene& s) { build(s.root()); });
-        SceneManager::loadNow("Tiny");
+        test::loadTinyScene([this](Node& root) { build(root); });
     }
     void TearDown() override {
         DrawSettings::shake = 1;
-        SceneManager::unload();
-        SceneManager::clearCatalogue();
-        Screen::width = 640;
-        Screen::height = 1136;
+        test::unloadTinyScene();
     }
     void build(Node& root) {
         Node& eye = root.addChild("camera");
@@ -49,13 +41,7 @@ protected:
     Color centre() {
         SDL_Surface* frame = renderer.render();
         EXPECT_NE(frame, nullptr);
-        std::uint32_t p = 0;
-        SDL_LockSurface(frame);
-        p = static_cast<const std::uint32_t*>(frame->pixels)[200 * (frame->pitch / 4) + 100];
-        SDL_UnlockSurface(frame);
-        Color c;
-        SDL_GetRGBA(p, frame->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
+        return frame ? test::pixelAt(frame, 100, 200) : Color{};
     }
 
     Camera* camera = nullptr;

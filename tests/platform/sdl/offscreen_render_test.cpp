@@ -11,6 +11,7 @@
 #include "platform/device/screen.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/tiny_scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
@@ -20,35 +21,20 @@ namespace {
 constexpr Color kRed{255, 0, 0, 255};
 constexpr Color kBlue{0, 0, 255, 255};
 
-Color pixelAt(SDL_Surface* s, int x, int y) {
-    std::uint32_t p = 0;
-    SDL_LockSurface(s);
-    p = static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
-    SDL_UnlockSurface(s);
-    Color c;
-    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-}
+using test::pixelAt;
 
 using Backend = OffscreenRenderer::Backend;
 
-// A 200 x 400 screen over a camera with orthographic size 5 at the origin: one world unit is
-// 40 pixels and the world origin sits at pixel (100, 200). Every case runs on our rasterizer and
-// on SDL's software renderer, which must agree.
+// The tiny scene's camera alone; every case runs on our rasterizer and on SDL's software
+// renderer, which must agree.
 class OffscreenRender : public ::testing::TestWithParam<Backend> {
 protected:
     void SetUp() override {
-        Screen::width = 200;
-        Screen::height = 400;
-        SceneManager::add("Tiny", [this](Scene& s) { build(s.root()); });
-        SceneManager::loadNow("Tiny");
+        test::loadTinyScene([this](Node& root) { build(root); });
     }
     void TearDown() override {
-        SceneManager::unload();
-        SceneManager::clearCatalogue();
+        test::unloadTinyScene();
         Resources::clear();
-        Screen::width = 640;
-        Screen::height = 1136;
     }
     virtual void build(Node& root) {
         Node& eye = root.addChild("camera");
