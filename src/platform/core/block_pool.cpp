@@ -67,6 +67,9 @@ void* take(std::size_t bytes) {
     if (!freeLists[c]) refill(c);
     FreeBlock* block = freeLists[c];
     freeLists[c] = block->next;
+    // The next block of this size was freed long ago, most likely: fetch it now, so the next
+    // take does not wait on memory (a crowd's effects take thousands in one step).
+    __builtin_prefetch(block->next);
     return block;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/node.h"
+#include "platform/physics/circle_overlap.h"
 #include "platform/physics/node_pose.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/physics_world.h"
@@ -60,7 +61,9 @@ void Proximity::judge() {
         const TriggerArea* target = area.target.get();
         // A target gone is forgotten silently, as a removed area's pairs are dropped.
         if (!target) area.reported_ = false;
-        area.judged_ = target && overlaps(area, *target);
+        // A destroyed node hears nothing more (see notify()) and leaves at the end of the step:
+        // a crowd that falls at once is not measured for nothing.
+        area.judged_ = target && !area.node().destroyedInHierarchy() && overlaps(area, *target);
     }
 }
 
@@ -79,8 +82,11 @@ bool Proximity::overlaps(ProximityArea& area, const TriggerArea& target) {
     if (!pose.active) return false;
     const b2CircleShape circle = circleOf(area, pose, rigidBody->node(), carrierPose);
     if (!(circle.m_radius > kMinExtent)) return false;
-    return b2TestOverlap(fixture->GetShape(), 0, &circle, 0, other->GetTransform(),
-                         carrier->GetTransform());
+    const b2Shape* shape = fixture->GetShape();
+    if (shape->GetType() == b2Shape::e_circle)
+        return circlesOverlap(*static_cast<const b2CircleShape*>(shape), other->GetTransform(),
+                              circle, carrier->GetTransform());
+    return b2TestOverlap(shape, 0, &circle, 0, other->GetTransform(), carrier->GetTransform());
 }
 
 const RigidBody2D* Proximity::carrierOf(ProximityArea& area) {

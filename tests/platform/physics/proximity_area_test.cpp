@@ -118,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ProximityTest& t, int i) {
                       if (i == 4) t.hero->destroy();
                   },
+                  {"enter:hero", "stay:hero"}},
+        SightCase{"watcher destroyed",
+                  -1.0f,
+                  [](ProximityTest& t, int i) {
+                      if (i == 4) t.watcher->destroy();
+                  },
                   {"enter:hero", "stay:hero"}}),
     [](const auto& info) {
         std::string name = info.param.name;
