@@ -171,7 +171,8 @@ private:
     void noteRemovals() const;
     [[noreturn]] void refuse(std::string_view what) const;
 
-    std::string name_;
+    // What the step's passes read of every node they meet (flags, hooks, lineage, parent,
+    // components) sits together, so that a pass over a crowd touches one stretch of each node.
     bool active_ = true;
     bool destroyed_ = false;
     bool destroyNotified_ = false;  // onDestroy() ran for its components
@@ -181,14 +182,15 @@ private:
     // Components in its subtree (its own included) not started yet or with a per-step hook: a
     // step has nothing to call below a node without any.
     int stepping_ = 0;
-    Node* parent_ = nullptr;
-    Scene* scene_ = nullptr;  // set on the root of a scene only
     // Tweens aimed at this node and still listed: pausing a node with none costs nothing.
     int tweenCount_ = 0;
-    NodeList children_;
-    ComponentList components_;
-    std::shared_ptr<NodeLife> life_;
     mutable Lineage lineage_;
+    Node* parent_ = nullptr;
+    ComponentList components_;
+    NodeList children_;
+    Scene* scene_ = nullptr;  // set on the root of a scene only
+    std::string name_;
+    std::shared_ptr<NodeLife> life_;
 
     static inline std::uint64_t treeVersion_ = 1;
 };
