@@ -46,6 +46,7 @@ public:
         kTriggerEnter = 4,
         kTriggerStay = 8,
         kTriggerExit = 16,
+        kDestroy = 32,
     };
     std::uint8_t hooks() const { return hooks_; }
 

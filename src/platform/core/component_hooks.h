@@ -26,6 +26,9 @@ concept InheritsExit =
     std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(TriggerArea&)>;
 
 template <class T>
+concept InheritsDestroy = std::is_same_v<decltype(&T::onDestroy), void (Component::*)()>;
+
+template <class T>
 constexpr std::uint8_t of() {
     std::uint8_t h = 0;
     if constexpr (!InheritsFixedUpdate<T>) h |= Component::kFixedUpdate;
@@ -33,6 +36,7 @@ constexpr std::uint8_t of() {
     if constexpr (!InheritsEnter<T>) h |= Component::kTriggerEnter;
     if constexpr (!InheritsStay<T>) h |= Component::kTriggerStay;
     if constexpr (!InheritsExit<T>) h |= Component::kTriggerExit;
+    if constexpr (!InheritsDestroy<T>) h |= Component::kDestroy;
     return h;
 }
 

@@ -45,8 +45,7 @@ Scene::~Scene() {
     // before the systems so that components can still reach them.
     {
         Walk walk(*this);
-        for (int pass = 0; pass < kSettlePasses && notifyDestroy(*root_); ++pass) {
-        }
+        tellDestroyed(*root_);
     }
     root_.reset();
     systems_.clear();
@@ -129,12 +128,26 @@ void Scene::prepareDraw() {
         if (startPending() == 0) return;
 }
 
+void Scene::tellDestroyed(Node& dying) {
+    for (int pass = 0; pass < kSettlePasses; ++pass) {
+        const std::uint64_t before = Node::treeVersion();
+        if (!notifyDestroy(dying)) return;
+        // No hook added a node or a component anywhere: nothing below is left untold.
+        if (Node::treeVersion() == before) return;
+    }
+}
+
 bool Scene::notifyDestroy(Node& n) {
     bool told = false;
     if (!n.destroyNotified_) {
         n.destroyNotified_ = true;
         told = true;
-        for (std::size_t i = 0; i < n.components().size(); ++i) n.components()[i]->onDestroy();
+        // By index, re-checked: a hook may add components; those without the hook are passed.
+        for (std::size_t i = 0; i < n.components().size(); ++i)
+            if (n.componentHooks() & Component::kDestroy) {
+                Component& c = *n.components()[i];
+                if (c.hooks() & Component::kDestroy) c.onDestroy();
+            }
     }
     for (std::size_t i = 0; i < n.children().size(); ++i)
         told = notifyDestroy(*n.children()[i]) || told;
@@ -154,9 +167,7 @@ bool Scene::removeDestroyed(Node& n) {
         // the dying node, and those additions hear of it too before anything is freed.
         // A hook that moves an earlier sibling away makes this pass skip one node; the move
         // asks for another pass.
-        Node* dying = kids[i].get();
-        for (int pass = 0; pass < kSettlePasses && notifyDestroy(*dying); ++pass) {
-        }
+        tellDestroyed(*kids[i]);
         removed = true;
     }
     if (removed) compactChildren(n);

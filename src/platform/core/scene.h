@@ -92,6 +92,8 @@ private:
     class Walk;
     // onDestroy() on every component below `n` (included) not yet told; true when it told any.
     static bool notifyDestroy(Node& n);
+    // notifyDestroy() again while hooks add nodes below the dying one, which must hear too.
+    static void tellDestroyed(Node& dying);
     // Removes the destroyed nodes below `n`; true when it removed any.
     bool removeDestroyed(Node& n);
     // Takes the told destroyed children of `parent` out in one pass, keeping the others' order.
