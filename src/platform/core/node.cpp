@@ -202,6 +202,7 @@ void Node::attachComponent(std::unique_ptr<Component> c, std::uint8_t hooks) {
     c->owner_ = this;
     c->hooks_ = hooks;
     hooks_ |= hooks;
+    if (components_.size() < kKeptHooks) keptHooks_[components_.size()] = hooks;
     components_.push_back(std::move(c));
     addStepping(1);  // not started yet
     reshaped();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -124,6 +125,11 @@ public:
     const ComponentList& components() const { return components_; }
     // The hooks that any of its components replaces (see Component::hooks()).
     std::uint8_t componentHooks() const { return hooks_; }
+    // The hooks of its component at `i`; for the first few, read without touching the component,
+    // so that a pass looking for the one that listens does not wait on each.
+    std::uint8_t hooksOf(std::size_t i) const {
+        return i < kKeptHooks ? keptHooks_[i] : components_[i]->hooks();
+    }
 
     // Removal is deferred to the end of the current step; the node and its subtree stay valid
     // (and are skipped by later passes) until then.
@@ -179,6 +185,8 @@ private:
     // A destroyed node may be below, so the removals look inside. Cleared by the removals' walk.
     bool doomedBelow_ = false;
     std::uint8_t hooks_ = 0;
+    static constexpr std::size_t kKeptHooks = 8;
+    std::array<std::uint8_t, kKeptHooks> keptHooks_{};  // of its first components
     // Components in its subtree (its own included) not started yet or with a per-step hook: a
     // step has nothing to call below a node without any.
     int stepping_ = 0;

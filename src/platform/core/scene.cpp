@@ -90,9 +90,12 @@ int Scene::startCollected() {
 }
 
 template <class Hook>
-void Scene::eachStarted(Hook hook) {
-    for (std::size_t i = 0; i < scratch_.size(); ++i)
-        if (scratch_[i]->started() && !benched(*scratch_[i])) hook(*scratch_[i]);
+void Scene::eachStarted(std::uint8_t replaced, Hook hook) {
+    // A component that keeps the empty default of this phase's hook is passed over unread.
+    for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        Component& c = *scratch_[i];
+        if ((c.hooks() & replaced) && c.started() && !benched(c)) hook(c);
+    }
 }
 
 void Scene::stepSystems(StepPhase phase, float dt) {
@@ -106,9 +109,9 @@ void Scene::stepSystems(StepPhase phase, float dt) {
 void Scene::fixedStep(float dt) {
     Walk walk(*this);
     startPending();
-    eachStarted([](Component& c) { c.fixedUpdate(); });
+    eachStarted(Component::kFixedUpdate, [](Component& c) { c.fixedUpdate(); });
     stepSystems(StepPhase::Simulate, dt);
-    eachStarted([dt](Component& c) { c.animate(dt); });
+    eachStarted(Component::kAnimate, [dt](Component& c) { c.animate(dt); });
     stepSystems(StepPhase::Tween, dt);
     stepSystems(StepPhase::Record, dt);
     flushDestroyed();
@@ -144,10 +147,8 @@ bool Scene::notifyDestroy(Node& n) {
         told = true;
         // By index, re-checked: a hook may add components; those without the hook are passed.
         for (std::size_t i = 0; i < n.components().size(); ++i)
-            if (n.componentHooks() & Component::kDestroy) {
-                Component& c = *n.components()[i];
-                if (c.hooks() & Component::kDestroy) c.onDestroy();
-            }
+            if (n.componentHooks() & Component::kDestroy && n.hooksOf(i) & Component::kDestroy)
+                n.components()[i]->onDestroy();
     }
     for (std::size_t i = 0; i < n.children().size(); ++i)
         told = notifyDestroy(*n.children()[i]) || told;

@@ -105,8 +105,9 @@ private:
     int startCollected();
     // collect(), then startCollected().
     int startPending();
+    // `hook` on each collected component that started, replaces `replaced` and is not benched.
     template <class Hook>
-    void eachStarted(Hook hook);
+    void eachStarted(std::uint8_t replaced, Hook hook);
     void stepSystems(StepPhase phase, float dt);
 
     // The components live at the start of the pass that may have a hook to run, reused so a

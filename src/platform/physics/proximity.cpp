@@ -131,8 +131,8 @@ void Proximity::notify(const ProximityArea& area, Hook hook, std::uint8_t listen
         TriggerArea* other = area.target.get();
         const Node& node = area.node();
         if (!other || i >= node.components().size() || !(node.componentHooks() & listens)) return;
+        if (!(node.hooksOf(i) & listens)) continue;
         Component& c = *node.components()[i];
-        if (!(c.hooks() & listens)) continue;
         if (node.destroyedInHierarchy() || !node.activeInHierarchy()) return;
         (c.*hook)(*other);
     }

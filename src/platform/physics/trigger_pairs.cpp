@@ -145,8 +145,8 @@ void TriggerPairs::notify(const AreaSlot& to, const AreaSlot& other, Hook hook,
         if (!to.area || !other.area) return;
         const Node& node = *to.node;
         if (i >= node.components().size() || !(node.componentHooks() & listens)) return;
+        if (!(node.hooksOf(i) & listens)) continue;
         Component& c = *node.components()[i];
-        if (!(c.hooks() & listens)) continue;
         if (!reachable(node, true) || !reachable(*other.node, false)) return;
         (c.*hook)(*other.area);
     }
