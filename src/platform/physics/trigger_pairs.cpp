@@ -30,8 +30,7 @@ bool TriggerPairs::heard(const Pair& p) {
 }
 
 bool TriggerPairs::byKey(const Pair& a, const Pair& b) {
-    return std::pair{a.low->sequence, a.high->sequence} <
-           std::pair{b.low->sequence, b.high->sequence};
+    return std::pair{a.lowSequence, a.highSequence} < std::pair{b.lowSequence, b.highSequence};
 }
 
 TriggerPairs::TriggerPairs() {
@@ -47,7 +46,7 @@ std::vector<TriggerPairs::Pair>::iterator TriggerPairs::find(const AreaSlot& low
                                                              const AreaSlot& high) {
     const std::pair key{low.sequence, high.sequence};
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const auto& k) {
-        return std::pair{p.low->sequence, p.high->sequence} < k;
+        return std::pair{p.lowSequence, p.highSequence} < k;
     });
     return it != pairs_.end() && it->low == &low && it->high == &high ? it : pairs_.end();
 }

@@ -36,6 +36,9 @@ private:
         AreaSlot* high;
         int contacts = 0;
         bool wasTouching = false;
+        // The areas' registration numbers, kept here: sorting and finding never read the slots.
+        std::uint64_t lowSequence = low->sequence;
+        std::uint64_t highSequence = high->sequence;
     };
     struct Side {
         AreaSlot* low;
