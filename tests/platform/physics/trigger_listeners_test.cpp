@@ -45,5 +45,19 @@ TEST_F(PhysicsTest, CallbacksReachTheComponentsThatListenInOrder) {
     EXPECT_EQ(drain(), (Log{"late.exit:b"}));
 }
 
+// A node keeps the hooks of its first components by itself; those further on are read from the
+// components.
+TEST_F(PhysicsTest, ListenersPastANodesFirstEightComponentsAreReachedToo) {
+    Node& a = spawn("a", {0, 0});
+    circle(a, 0.5f);
+    for (int i = 0; i < 8; ++i) a.add<Quiet>();
+    a.add<StayOnly>(&log);
+    a.add<Recruiter>(&log);
+    Node& b = spawn("b", {0.5f, 0});
+    circle(b, 0.5f);
+    step();
+    EXPECT_EQ(drain(), (Log{"recruiter.enter", "stayOnly.stay"}));
+}
+
 }  // namespace
 }  // namespace physics_test
