@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_ttf.h>
+
 #include <string>
 
 namespace engine::sdl {
@@ -23,8 +25,17 @@ FontFile systemFont();
 FontFile findGameFont();
 
 // Starts fontconfig's part of the next findGameFont() on another thread: it reads its caches
-// while the window opens instead of before the first frame.
+// while the window opens instead of before the first frame. The face found is opened there too,
+// and its first glyph drawn: a CJK collection's tables take milliseconds to read.
 void startGameFontLookup();
+
+// The face that thread opened, `size` pixels high, with the SDL_ttf start it was opened under:
+// whoever takes it closes it, then quits SDL_ttf once. Empty unless `file` is the font it found.
+struct OpenedFace {
+    TTF_Font* face = nullptr;
+    int size = 0;
+};
+OpenedFace takeEarlyFace(const FontFile& file);
 
 // findGameFont(), asked once per process.
 const FontFile& gameFont();

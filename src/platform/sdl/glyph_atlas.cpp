@@ -46,6 +46,7 @@ GlyphAtlas::GlyphAtlas(FontFile font) : font_(std::move(font)) {
 GlyphAtlas::~GlyphAtlas() {
     for (auto& page : pages_) SDL_FreeSurface(page->pixels);
     if (face_) TTF_CloseFont(face_);
+    if (earlyFace_) TTF_Quit();  // the start the early face was opened under
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -63,6 +64,13 @@ int GlyphAtlas::outlineWidth(int bucket) {
 // and glyphs are rasterised once each, so resizing it costs nothing that repeats.
 TTF_Font* GlyphAtlas::face(int bucket, bool outlined) {
     if (!available()) return nullptr;
+    if (!face_) {
+        if (const OpenedFace early = takeEarlyFace(font_); early.face) {
+            face_ = early.face;
+            faceSize_ = early.size;
+            earlyFace_ = true;
+        }
+    }
     if (!face_) {
         face_ = TTF_OpenFontIndex(font_.path.c_str(), bucket, font_.faceIndex);
         if (!face_) {

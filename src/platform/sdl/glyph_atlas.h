@@ -82,6 +82,7 @@ private:
     int rasterised_ = 0;
     bool fullLogged_ = false;
     bool ttfStarted_ = false;
+    bool earlyFace_ = false;  // face_ came opened from the font lookup, with a start of its own
 };
 
 }  // namespace engine::sdl

@@ -45,5 +45,32 @@ TEST_F(FontLookup, FontconfigFindsTheTraditionalChineseFaceOfTheCollection) {
     EXPECT_GT(font.faceIndex, 0);
 }
 
+// The lookup started while the window opens also opens the face it finds, for the glyph atlas to
+// take once; a font chosen in the setting instead leaves it closed, with its SDL_ttf start.
+TEST_F(FontLookup, TheEarlyLookupHandsItsOpenedFaceOverOnce) {
+    const int startedBefore = TTF_WasInit();
+    startGameFontLookup();
+    const FontFile font = findGameFont();
+    if (!font.found()) GTEST_SKIP() << "no font installed";
+    const OpenedFace opened = takeEarlyFace(font);
+    ASSERT_NE(opened.face, nullptr);
+    EXPECT_GT(opened.size, 0);
+    EXPECT_EQ(takeEarlyFace(font).face, nullptr);
+    TTF_CloseFont(opened.face);
+    TTF_Quit();
+    EXPECT_EQ(TTF_WasInit(), startedBefore);
+}
+
+TEST_F(FontLookup, AFontChosenInTheSettingLeavesTheEarlyFaceClosed) {
+    const FontFile system = findGameFont();
+    if (!system.found()) GTEST_SKIP() << "no font installed";
+    const int startedBefore = TTF_WasInit();
+    startGameFontLookup();
+    setenv("QIBURST_FONT", system.path.c_str(), 1);
+    EXPECT_EQ(findGameFont().path, system.path);
+    EXPECT_EQ(takeEarlyFace(system).face, nullptr);
+    EXPECT_EQ(TTF_WasInit(), startedBefore);
+}
+
 }  // namespace
 }  // namespace engine::sdl
