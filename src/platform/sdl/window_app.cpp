@@ -104,7 +104,6 @@ private:
 };
 
 bool WindowApp::open() {
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
     window_ =
         SDL_CreateWindow("真氣爆發", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                          kWindowHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
@@ -161,6 +160,9 @@ void WindowApp::start(const std::string& firstScene, const WindowHooks& hooks) {
         "first frame drawn " +
         std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(launched).count()) +
         " ms after start");
+    // Pads take a few milliseconds to look for; those plugged in are announced as events, so
+    // looking once the title is up misses none.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC);
     if (hooks.afterFirstFrame) hooks.afterFirstFrame();
     last_ = SDL_GetPerformanceCounter();
 }
