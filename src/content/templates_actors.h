@@ -13,6 +13,9 @@ namespace actor_templates {
 // The hero's area carries this physics layer besides the common one; the enemies' weapons meet
 // it alone.
 constexpr std::uint16_t kHeroLayer = 2;
+// The layer of the enemies' weapons (a fighter's reach, a projectile): meeting the hero's layer
+// alone, they pass through each other without a contact.
+constexpr std::uint16_t kEnemyWeaponLayer = 4;
 
 void registerHero();
 void registerBullets();

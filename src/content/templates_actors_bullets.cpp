@@ -46,7 +46,8 @@ std::unique_ptr<Node> buildBullet(const BulletLook& look) {
     auto& area = root->add<engine::TriggerArea>();
     area.radius = look.radius;
     // Meets the hero alone: a volley costs no contacts with the crowd.
-    area.layer = area.mask = kHeroLayer;
+    area.layer = kEnemyWeaponLayer;
+    area.mask = kHeroLayer;
     return root;
 }
 }  // namespace

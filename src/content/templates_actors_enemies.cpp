@@ -71,7 +71,8 @@ void bodyChild(Node& root, float scale) {
     TriggerArea& area =
         circleArea(sensorChild<EnemyBody>(root, "enemy_body").node(), kBodyReachWorld / scale);
     // Meets the hero alone, like the projectiles.
-    area.layer = area.mask = kHeroLayer;
+    area.layer = kEnemyWeaponLayer;
+    area.mask = kHeroLayer;
 }
 
 void hitBox(Node& root) {
