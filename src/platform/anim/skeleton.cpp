@@ -6,14 +6,15 @@
 #include <future>
 #include <numeric>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/core/log.h"
 
 namespace engine {
 
 namespace {
-std::map<std::string, SkeletonData>& library() {
-    static std::map<std::string, SkeletonData> skeletons;
+std::unordered_map<std::string, SkeletonData>& library() {
+    static std::unordered_map<std::string, SkeletonData> skeletons;
     return skeletons;
 }
 

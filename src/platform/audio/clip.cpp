@@ -5,13 +5,14 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 
 namespace engine {
 
 namespace {
 // A map keeps the clips where they are, so pointers from get() stay valid until clear().
-std::map<std::string, AudioClip>& clips() {
-    static std::map<std::string, AudioClip> c;
+std::unordered_map<std::string, AudioClip>& clips() {
+    static std::unordered_map<std::string, AudioClip> c;
     return c;
 }
 std::map<std::string, std::function<AudioClip()>>& recipes() {

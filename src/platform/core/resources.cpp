@@ -4,13 +4,13 @@
 
 namespace engine {
 
-std::map<std::string, Resources::TemplateBuilder>& Resources::templates() {
-    static std::map<std::string, TemplateBuilder> t;
+std::unordered_map<std::string, Resources::TemplateBuilder>& Resources::templates() {
+    static std::unordered_map<std::string, TemplateBuilder> t;
     return t;
 }
 
-std::map<std::string, Sprite>& Resources::sprites() {
-    static std::map<std::string, Sprite> s;
+std::unordered_map<std::string, Sprite>& Resources::sprites() {
+    static std::unordered_map<std::string, Sprite> s;
     return s;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/math.h"
 #include "platform/core/node.h"
@@ -33,8 +33,8 @@ public:
     static void clear();
 
 private:
-    static std::map<std::string, TemplateBuilder>& templates();
-    static std::map<std::string, Sprite>& sprites();
+    static std::unordered_map<std::string, TemplateBuilder>& templates();
+    static std::unordered_map<std::string, Sprite>& sprites();
 };
 
 }  // namespace engine
