@@ -16,6 +16,9 @@ constexpr std::uint16_t kHeroLayer = 2;
 // The layer of the enemies' weapons (a fighter's reach, a projectile): meeting the hero's layer
 // alone, they pass through each other without a contact.
 constexpr std::uint16_t kEnemyWeaponLayer = 4;
+// The layer of the boxes the hero's blows look for on a fighter: they meet everything but each
+// other, which nothing listens to.
+constexpr std::uint16_t kEnemyTargetLayer = 8;
 
 void registerHero();
 void registerBullets();

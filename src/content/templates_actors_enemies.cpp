@@ -83,6 +83,8 @@ void hitBox(Node& root) {
     area.shape = TriggerArea::Shape::Box;
     area.size = {1.3f, 2.2f};
     area.offset = {0, kCentre};
+    area.layer = kEnemyTargetLayer;
+    area.mask = static_cast<std::uint16_t>(~kEnemyTargetLayer);
 }
 
 engine::Node& fireChild(Node& root) {
