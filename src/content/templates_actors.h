@@ -16,9 +16,10 @@ constexpr std::uint16_t kHeroLayer = 2;
 // The layer of the enemies' weapons (a fighter's reach, a projectile): meeting the hero's layer
 // alone, they pass through each other without a contact.
 constexpr std::uint16_t kEnemyWeaponLayer = 4;
-// The layer of the boxes the hero's blows look for on a fighter: they meet everything but each
-// other, which nothing listens to.
+// The layer of the boxes the hero's blows look for on a fighter, and that of a fighter's solid
+// circle: the boxes meet everything but each other and those circles, pairs nothing listens to.
 constexpr std::uint16_t kEnemyTargetLayer = 8;
+constexpr std::uint16_t kEnemySolidLayer = 16;
 
 void registerHero();
 void registerBullets();

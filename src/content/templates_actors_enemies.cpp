@@ -84,7 +84,7 @@ void hitBox(Node& root) {
     area.size = {1.3f, 2.2f};
     area.offset = {0, kCentre};
     area.layer = kEnemyTargetLayer;
-    area.mask = static_cast<std::uint16_t>(~kEnemyTargetLayer);
+    area.mask = static_cast<std::uint16_t>(~(kEnemyTargetLayer | kEnemySolidLayer));
 }
 
 engine::Node& fireChild(Node& root) {
@@ -111,7 +111,7 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
     rigid.mass = 1;
     rigid.linearDrag = 10;
     // Solid, so that a crowd jostles instead of stacking; waves and sensors still report it.
-    circleArea(*root, 0.8f, false);
+    circleArea(*root, 0.8f, false).layer = kEnemySolidLayer;
     sightChild(*root, scale);
     circleArea(sensorChild<EnemyAtkWide>(*root, "atk_wide").node(), kStrikeWorld / scale);
     bodyChild(*root, scale);
