@@ -1,0 +1,82 @@
+// Which of a crowd's areas meet in Box2D: what somebody listens to, and nothing else. Two
+// fighters stand on the hero, so that every area of each overlaps every area of the other.
+#include <box2d/box2d.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/physics/physics_slots.h"
+#include "platform/physics/physics_world.h"
+#include "story1_fixture.h"
+
+namespace qb::test {
+namespace {
+
+using Meeting = std::pair<std::string, std::string>;
+
+struct FighterContacts : Story1Fixture {
+    void SetUp() override {
+        Story1Fixture::SetUp();
+        Main::profile.first_info = Main::profile.first_game = 1;
+        load();
+        frames(1);
+        game->btnStart();
+        frames(30);
+        game->btnTalkClose();
+        for (auto& child : game->wires().sp_layer->children())
+            if (child->tag == "enemy") child->destroy();
+        game->visit.game_enemy_max_num = 0;
+        game->visit.role_wudi_state = true;
+        game->visit.role_wudi_time = 1000;
+        frames(1);
+    }
+
+    // The area's role: the hero, a fighter's root (its solid circle) or the child's name.
+    static std::string roleOf(const engine::Node& n) {
+        if (n.tag == "role") return "hero";
+        if (n.tag == "enemy") return "solid";
+        return n.name();
+    }
+    static const engine::Node* fighterOf(const engine::Node& n) {
+        for (const engine::Node* up = &n; up; up = up->parent())
+            if (up->tag == "enemy") return up;
+        return nullptr;
+    }
+
+    // Every kind of meeting between areas of different fighters, or of a fighter and the hero.
+    std::set<Meeting> meetings() {
+        std::set<Meeting> found;
+        b2World& world = engine::PhysicsWorld::of(*engine::SceneManager::current()).world();
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            const auto* a = reinterpret_cast<engine::physics::AreaSlot*>(
+                c->GetFixtureA()->GetUserData().pointer);
+            const auto* b = reinterpret_cast<engine::physics::AreaSlot*>(
+                c->GetFixtureB()->GetUserData().pointer);
+            if (!a || !b || fighterOf(*a->node) == fighterOf(*b->node)) continue;
+            auto roles = std::minmax(roleOf(*a->node), roleOf(*b->node));
+            found.insert({roles.first, roles.second});
+        }
+        return found;
+    }
+};
+
+TEST_F(FighterContacts, AreasMeetWhereSomebodyListensAndNowhereElse) {
+    const engine::Vec3 at = game->sp_role().worldPosition();
+    game->addEnemy(0, at);
+    game->addEnemy(2, at);
+    frames(2);
+    const std::set<Meeting> met = meetings();
+    // Listened to: the strike areas (they hear anything leave), the reach and the hero.
+    for (const Meeting& m :
+         {Meeting{"atk_wide", "atk_wide"}, Meeting{"atk_wide", "hit_range"},
+          Meeting{"atk_wide", "solid"}, Meeting{"enemy_body", "hero"}, Meeting{"solid", "solid"}})
+        EXPECT_TRUE(met.count(m)) << m.first << " and " << m.second << " should meet";
+    // Nobody listens on either side.
+    for (const Meeting& m : {Meeting{"enemy_body", "enemy_body"}, Meeting{"hit_range", "hit_range"},
+                             Meeting{"hit_range", "solid"}, Meeting{"enemy_body", "hit_range"}})
+        EXPECT_FALSE(met.count(m)) << m.first << " and " << m.second << " should not meet";
+}
+
+}  // namespace
+}  // namespace qb::test
