@@ -10,7 +10,7 @@ namespace {
 constexpr float kDepthBelowHeight = 5;
 
 bool isEnemy(const engine::Node& n) {
-    return n.tag == "enemy";
+    return n.hasTag("enemy");
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void SpLayer::fixedUpdate() {
     for (auto& child : father_layer->children()) {
         if (child->destroyed()) continue;
         const bool enemy = isEnemy(*child);
-        if (!enemy && child->tag != "role") continue;
+        if (!enemy && !child->hasTag("role")) continue;
         const engine::Vec3 w = child->worldPosition();
         child->setWorldPosition({w.x, w.y, w.y - kDepthBelowHeight});
         if (enemy) ++count;

@@ -41,7 +41,7 @@ void BulletEnemy::head(float heading, float force) {
 }
 
 void BulletEnemy::onTriggerStay(engine::TriggerArea& other) {
-    if (node().destroyed() || other.node().tag != "role") return;
+    if (node().destroyed() || !other.node().hasTag("role")) return;
     // Spent on the hero even when the shield or the hit stun turns the blow away.
     if (Role* role = other.node().get<Role>()) role->beAttack(b_angle);
     node().destroy();

@@ -11,7 +11,7 @@ namespace qb {
 
 namespace {
 bool isHero(const engine::TriggerArea& area) {
-    return area.node().tag == "role";
+    return area.node().hasTag("role");
 }
 
 Enemy* enemyOf(engine::Node* node) {

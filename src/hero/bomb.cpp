@@ -20,7 +20,7 @@ void Bomb::EventHandler(const std::string& /*type*/, const std::string& /*animat
 }
 
 void Bomb::onTriggerStay(engine::TriggerArea& other) {
-    if (other.node().tag != "enemy") return;
+    if (!other.node().hasTag("enemy")) return;
     auto* enemy = other.node().get<BlowTarget>();
     if (!enemy) return;
     // Half the hero's attack, in whole numbers, as the burst is shared by the whole crowd.

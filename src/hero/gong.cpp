@@ -22,10 +22,10 @@ void Gong::EventHandler(const std::string& /*type*/, const std::string& /*animat
 }
 
 void Gong::onTriggerStay(engine::TriggerArea& other) {
-    const std::string& tag = other.node().tag;
-    if (gong_index == 0 && tag == "enemy") {
+    const engine::Node& touched = other.node();
+    if (gong_index == 0 && touched.hasTag("enemy")) {
         strikeEnemy(other);
-    } else if (gong_index == 1 && tag == "role") {
+    } else if (gong_index == 1 && touched.hasTag("role")) {
         if (Role* role = other.node().get<Role>()) role->beAttack(gong_angle);
     }
 }

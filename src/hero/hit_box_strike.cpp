@@ -9,7 +9,7 @@
 namespace qb {
 
 bool strikeHitBox(const engine::Node& striker, engine::TriggerArea& other) {
-    if (other.node().tag != "enemy_hit_range") return false;
+    if (!other.node().hasTag("enemy_hit_range")) return false;
     Game* game = Game::share();
     if (!game) return false;
     game->addEfx("hit_efx", striker.worldPosition(), 0);

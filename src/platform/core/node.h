@@ -54,6 +54,8 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     std::string tag;
+    // Whether the tag is `t`; the lengths are compared first, so most tests never read the bytes.
+    bool hasTag(std::string_view t) const { return std::string_view(tag) == t; }
 
     bool activeSelf() const { return active_; }
     void setActive(bool active);
