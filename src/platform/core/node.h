@@ -53,7 +53,6 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
-    std::string tag;
     // Whether the tag is `t`; the lengths are compared first, so most tests never read the bytes.
     bool hasTag(std::string_view t) const { return std::string_view(tag) == t; }
 
@@ -179,30 +178,35 @@ private:
     void noteRemovals() const;
     [[noreturn]] void refuse(std::string_view what) const;
 
-    // What the step's passes read of every node they meet (flags, hooks, lineage, parent,
-    // components) sits together, so that a pass over a crowd touches one stretch of each node.
+    // Laid out for the passes over a crowd. After the transform come what the walks up the tree
+    // read (flags, parent), then what trigger delivery and the live walk read (lineage, hooks,
+    // components); the rest, and the tag, after them.
     bool active_ = true;
     bool destroyed_ = false;
     bool destroyNotified_ = false;  // onDestroy() ran for its components
     // A destroyed node may be below, so the removals look inside. Cleared by the removals' walk.
     bool doomedBelow_ = false;
-    std::uint8_t hooks_ = 0;
-    static constexpr std::size_t kKeptHooks = 8;
-    std::array<std::uint8_t, kKeptHooks> keptHooks_{};  // of its first components
     // Components in its subtree (its own included) not started yet or with a per-step hook: a
     // step has nothing to call below a node without any.
     int stepping_ = 0;
     // Tweens aimed at this node and still listed: pausing a node with none costs nothing.
     int tweenCount_ = 0;
-    mutable Lineage lineage_;
     Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on the root of a scene only
+    mutable Lineage lineage_;
+    std::uint8_t hooks_ = 0;
+    static constexpr std::size_t kKeptHooks = 8;
+    std::array<std::uint8_t, kKeptHooks> keptHooks_{};  // of its first components
     ComponentList components_;
     NodeList children_;
-    Scene* scene_ = nullptr;  // set on the root of a scene only
     std::string name_;
     std::shared_ptr<NodeLife> life_;
 
     static inline std::uint64_t treeVersion_ = 1;
+
+public:
+    // Last in memory, with the other fields the passes seldom read.
+    std::string tag;
 };
 
 // Calls awake() on every component of the tree that has not woken yet, parents first.
