@@ -128,10 +128,12 @@ void Proximity::notify(const ProximityArea& area, Hook hook, std::uint8_t listen
     // Re-checked before every call: a callback may add components or destroy nodes. Components
     // that keep the empty hook are passed over.
     for (std::size_t i = 0;; ++i) {
-        TriggerArea* other = area.target.get();
         const Node& node = area.node();
-        if (!other || i >= node.components().size() || !(node.componentHooks() & listens)) return;
+        if (i >= node.components().size() || !(node.componentHooks() & listens)) return;
         if (!(node.hooksOf(i) & listens)) continue;
+        // The target is asked for again only before a call: what it says matters only then.
+        TriggerArea* other = area.target.get();
+        if (!other) return;
         Component& c = *node.components()[i];
         if (node.destroyedInHierarchy() || !node.activeInHierarchy()) return;
         (c.*hook)(*other);
