@@ -12,16 +12,20 @@
 namespace engine::sdl {
 
 std::unique_ptr<MixerAudioOut> MixerAudioOut::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::line(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
-        return nullptr;
-    }
+    Opening opened = openQuietly();
+    if (!opened.failure.empty()) Log::line(opened.failure);
+    return std::move(opened.out);
+}
+
+MixerAudioOut::Opening MixerAudioOut::openQuietly() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return {nullptr,
+                std::string("sound: no audio device (") + SDL_GetError() + "); playing silently"};
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         // The audio subsystem stays up: shutting it down waits on the driver's thread for about
         // a tenth of a second, and the game plays silently for the rest of the run anyway.
-        Log::line(std::string("sound: cannot open the audio device (") + Mix_GetError() +
-                  "); playing silently");
-        return nullptr;
+        return {nullptr, std::string("sound: cannot open the audio device (") + Mix_GetError() +
+                             "); playing silently"};
     }
     int rate = 0, channels = 0;
     std::uint16_t format = 0;
@@ -29,7 +33,7 @@ std::unique_ptr<MixerAudioOut> MixerAudioOut::open() {
     Mix_AllocateChannels(kChannels);
     std::unique_ptr<MixerAudioOut> out(new MixerAudioOut(rate, format, channels));
     if (out->limited()) Mix_SetPostMix(&MixerAudioOut::limit, out.get());
-    return out;
+    return {std::move(out), {}};
 }
 
 void MixerAudioOut::limit(void* self, std::uint8_t* stream, int bytes) {

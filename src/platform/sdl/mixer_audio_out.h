@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
 
     // Opens the audio device; null, with a log line, when there is none.
     static std::unique_ptr<MixerAudioOut> open();
+    // open() without the log line, for a thread of its own: the device, or why there is none.
+    struct Opening {
+        std::unique_ptr<MixerAudioOut> out;
+        std::string failure;
+    };
+    static Opening openQuietly();
     ~MixerAudioOut() override;
 
     int play(const AudioClip& clip, bool loop, float volume) override;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 
 #include "platform/ads/ad_service.h"
@@ -37,6 +38,11 @@ namespace engine::sdl {
 namespace {
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
 constexpr double kLongestFrame = 0.25;  // a stall longer than this is not caught up
+#ifdef __EMSCRIPTEN__
+constexpr auto kThreadsOrNot = std::launch::deferred;  // the browser has no threads
+#else
+constexpr auto kThreadsOrNot = std::launch::async;
+#endif
 
 // Set by the event filter, which may run on another thread than the loop.
 std::atomic<bool> gSuspended{false};
@@ -104,6 +110,10 @@ private:
 };
 
 bool WindowApp::open() {
+    // The audio device takes milliseconds to open: it opens while the window and renderer do.
+    // Nothing else touches the audio subsystem until it is collected below.
+    std::future<MixerAudioOut::Opening> audio =
+        std::async(kThreadsOrNot, &MixerAudioOut::openQuietly);
     window_ =
         SDL_CreateWindow("真氣爆發", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                          kWindowHeight, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
@@ -124,7 +134,9 @@ bool WindowApp::open() {
                   (vsync_ ? ", in step with the display" : ", paced by the clock"));
     }
     newDrawing();
-    if (auto mixer = MixerAudioOut::open()) AudioOut::install(std::move(mixer));
+    MixerAudioOut::Opening opened = audio.get();
+    if (!opened.failure.empty()) Log::line(opened.failure);
+    if (opened.out) AudioOut::install(std::move(opened.out));
     Device::setVibrator([this] { return pads_.rumble(); });
     describeSystem();
     SDL_SetEventFilter(watchLifecycle, nullptr);
