@@ -67,6 +67,8 @@ std::unique_ptr<Node> buildHero() {
     area.radius = 0.3f;
     area.offset = {0, kBodyCentre};
     area.layer = 1 | kHeroLayer;
+    // Nothing on the hero listens, nor on a fighter's hit box or solid circle: those pass by.
+    area.mask = static_cast<std::uint16_t>(~(kEnemyTargetLayer | kEnemySolidLayer));
 
     role.sp_efx = &body;
     role.rigid_body = &rigid;

@@ -74,7 +74,8 @@ TEST_F(FighterContacts, AreasMeetWhereSomebodyListensAndNowhereElse) {
         EXPECT_TRUE(met.count(m)) << m.first << " and " << m.second << " should meet";
     // Nobody listens on either side.
     for (const Meeting& m : {Meeting{"enemy_body", "enemy_body"}, Meeting{"hit_range", "hit_range"},
-                             Meeting{"hit_range", "solid"}, Meeting{"enemy_body", "hit_range"}})
+                             Meeting{"hit_range", "solid"}, Meeting{"enemy_body", "hit_range"},
+                             Meeting{"hero", "hit_range"}, Meeting{"hero", "solid"}})
         EXPECT_FALSE(met.count(m)) << m.first << " and " << m.second << " should not meet";
 }
 
