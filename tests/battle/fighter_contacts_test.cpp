@@ -54,8 +54,9 @@ struct FighterContacts : Story1Fixture {
             const auto* b = reinterpret_cast<engine::physics::AreaSlot*>(
                 c->GetFixtureB()->GetUserData().pointer);
             if (!a || !b || fighterOf(*a->node) == fighterOf(*b->node)) continue;
-            auto roles = std::minmax(roleOf(*a->node), roleOf(*b->node));
-            found.insert({roles.first, roles.second});
+            std::string x = roleOf(*a->node), y = roleOf(*b->node);
+            if (y < x) std::swap(x, y);
+            found.insert({x, y});
         }
         return found;
     }
