@@ -58,7 +58,7 @@ void TriggerPairs::count(AreaSlot& x, AreaSlot& y, int delta) {
     if (auto it = find(low, high); it != pairs_.end())
         it->contacts += delta;
     else
-        fresh_.push_back(Pair{&low, &high, delta});
+        fresh_.push_back(Pair{&low, &high, delta, false, low.sequence, high.sequence});
 }
 
 void TriggerPairs::begin(AreaSlot& x, AreaSlot& y) {

@@ -32,13 +32,13 @@ public:
 
 private:
     struct Pair {
-        AreaSlot* low;
-        AreaSlot* high;
+        AreaSlot* low = nullptr;
+        AreaSlot* high = nullptr;
         int contacts = 0;
         bool wasTouching = false;
         // The areas' registration numbers, kept here: sorting and finding never read the slots.
-        std::uint64_t lowSequence = low->sequence;
-        std::uint64_t highSequence = high->sequence;
+        std::uint64_t lowSequence = 0;
+        std::uint64_t highSequence = 0;
     };
     struct Side {
         AreaSlot* low;

@@ -10,8 +10,6 @@
 namespace engine::sdl {
 
 namespace {
-constexpr int kEarlyFaceSize = 32;
-
 struct EarlyFont {
     FontFile file;
     OpenedFace opened;
@@ -31,6 +29,8 @@ EarlyFont& earlyResult() {
 }
 
 #ifndef __EMSCRIPTEN__
+constexpr int kEarlyFaceSize = 32;
+
 EarlyFont lookUpAndOpen() {
     EarlyFont early{systemFont(), {}};
     if (!early.file.found() || TTF_Init() != 0) return early;
