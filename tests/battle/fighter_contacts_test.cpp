@@ -15,15 +15,9 @@ namespace {
 
 using Meeting = std::pair<std::string, std::string>;
 
-struct FighterContacts : Story1Fixture {
+struct FighterContacts : RunFixture {
     void SetUp() override {
-        Story1Fixture::SetUp();
-        Main::profile.first_info = Main::profile.first_game = 1;
-        load();
-        frames(1);
-        game->btnStart();
-        frames(30);
-        game->btnTalkClose();
+        RunFixture::SetUp();
         for (auto& child : game->wires().sp_layer->children())
             if (child->tag == "enemy") child->destroy();
         game->visit.game_enemy_max_num = 0;

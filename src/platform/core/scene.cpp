@@ -147,8 +147,7 @@ bool Scene::notifyDestroy(Node& n) {
         told = true;
         // By index, re-checked: a hook may add components; those without the hook are passed.
         for (std::size_t i = 0; i < n.components().size(); ++i)
-            if (n.componentHooks() & Component::kDestroy && n.hooksOf(i) & Component::kDestroy)
-                n.components()[i]->onDestroy();
+            if (n.hooksOf(i) & Component::kDestroy) n.components()[i]->onDestroy();
     }
     for (std::size_t i = 0; i < n.children().size(); ++i)
         told = notifyDestroy(*n.children()[i]) || told;

@@ -12,7 +12,10 @@
 namespace engine::sdl {
 
 std::unique_ptr<MixerAudioOut> MixerAudioOut::open() {
-    Opening opened = openQuietly();
+    return logged(openQuietly());
+}
+
+std::unique_ptr<MixerAudioOut> MixerAudioOut::logged(Opening opened) {
     if (!opened.failure.empty()) Log::line(opened.failure);
     return std::move(opened.out);
 }

@@ -28,6 +28,8 @@ public:
         std::string failure;
     };
     static Opening openQuietly();
+    // The device of an opening, with its failure, if any, written to the log.
+    static std::unique_ptr<MixerAudioOut> logged(Opening opened);
     ~MixerAudioOut() override;
 
     int play(const AudioClip& clip, bool loop, float volume) override;

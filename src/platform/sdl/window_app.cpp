@@ -134,9 +134,7 @@ bool WindowApp::open() {
                   (vsync_ ? ", in step with the display" : ", paced by the clock"));
     }
     newDrawing();
-    MixerAudioOut::Opening opened = audio.get();
-    if (!opened.failure.empty()) Log::line(opened.failure);
-    if (opened.out) AudioOut::install(std::move(opened.out));
+    if (auto mixer = MixerAudioOut::logged(audio.get())) AudioOut::install(std::move(mixer));
     Device::setVibrator([this] { return pads_.rumble(); });
     describeSystem();
     SDL_SetEventFilter(watchLifecycle, nullptr);
