@@ -75,6 +75,15 @@ void bodyChild(Node& root, float scale) {
     area.mask = kHeroLayer;
 }
 
+// The strike area heeds the hero alone but hears anything leave it: what else it meets is
+// judged quietly, out of Box2D, where a crowd's strike areas cost a contact for every neighbour.
+void strikeChild(Node& root, float scale) {
+    TriggerArea& area =
+        circleArea(sensorChild<EnemyAtkWide>(root, "atk_wide").node(), kStrikeWorld / scale);
+    area.mask = kHeroLayer;
+    area.quietMask = static_cast<std::uint16_t>(~kHeroLayer);
+}
+
 void hitBox(Node& root) {
     Node& box = root.addChild("hit_range");
     box.tag = "enemy_hit_range";
@@ -113,7 +122,7 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
     // Solid, so that a crowd jostles instead of stacking; waves and sensors still report it.
     circleArea(*root, 0.8f, false).layer = kEnemySolidLayer;
     sightChild(*root, scale);
-    circleArea(sensorChild<EnemyAtkWide>(*root, "atk_wide").node(), kStrikeWorld / scale);
+    strikeChild(*root, scale);
     bodyChild(*root, scale);
     hitBox(*root);
     enemy.sp_efx = &body;

@@ -1,11 +1,14 @@
-// Which of a crowd's areas meet in Box2D: what somebody listens to, and nothing else. Two
-// fighters stand on the hero, so that every area of each overlaps every area of the other.
+// Which of a crowd's areas meet in Box2D: what somebody listens to, and nothing else; and the
+// strike areas, which meet the rest of the crowd quietly, still hear it leave. Two fighters stand
+// on the hero, so that every area of each overlaps every area of the other.
 #include <box2d/box2d.h>
 
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "enemies/enemy.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/physics_world.h"
 #include "story1_fixture.h"
@@ -62,16 +65,38 @@ TEST_F(FighterContacts, AreasMeetWhereSomebodyListensAndNowhereElse) {
     game->addEnemy(2, at);
     frames(2);
     const std::set<Meeting> met = meetings();
-    // Listened to: the strike areas (they hear anything leave), the reach and the hero.
+    // Listened to: the strike areas and the reach on the hero, the solid circles on each other.
     for (const Meeting& m :
-         {Meeting{"atk_wide", "atk_wide"}, Meeting{"atk_wide", "hit_range"},
-          Meeting{"atk_wide", "solid"}, Meeting{"enemy_body", "hero"}, Meeting{"solid", "solid"}})
+         {Meeting{"atk_wide", "hero"}, Meeting{"enemy_body", "hero"}, Meeting{"solid", "solid"}})
         EXPECT_TRUE(met.count(m)) << m.first << " and " << m.second << " should meet";
-    // Nobody listens on either side.
-    for (const Meeting& m : {Meeting{"enemy_body", "enemy_body"}, Meeting{"hit_range", "hit_range"},
-                             Meeting{"hit_range", "solid"}, Meeting{"enemy_body", "hit_range"},
-                             Meeting{"hero", "hit_range"}, Meeting{"hero", "solid"}})
+    // Nobody listens on either side; or met quietly, out of Box2D (the strike areas).
+    for (const Meeting& m :
+         {Meeting{"enemy_body", "enemy_body"}, Meeting{"hit_range", "hit_range"},
+          Meeting{"hit_range", "solid"}, Meeting{"enemy_body", "hit_range"},
+          Meeting{"hero", "hit_range"}, Meeting{"hero", "solid"}, Meeting{"atk_wide", "atk_wide"},
+          Meeting{"atk_wide", "hit_range"}, Meeting{"atk_wide", "solid"}})
         EXPECT_FALSE(met.count(m)) << m.first << " and " << m.second << " should not meet";
+}
+
+// A strike area that holds the hero still drops its strike for the step in which anything else
+// leaves it: the other fighter, taken away.
+TEST_F(FighterContacts, AStrikeAreaHearsAnotherFighterLeave) {
+    const engine::Vec3 at = game->sp_role().worldPosition();
+    game->addEnemy(0, at);
+    game->addEnemy(2, at);
+    frames(2);
+    std::vector<engine::Node*> fighters;
+    for (auto& child : game->wires().sp_layer->children())
+        if (child->tag == "enemy" && !child->destroyed()) fighters.push_back(child.get());
+    ASSERT_EQ(fighters.size(), 2u);
+    const auto* striker = fighters[0]->get<Enemy>();
+    engine::Node& leaves = *fighters[1];
+    ASSERT_TRUE(striker->can_atk);
+    leaves.position = at + engine::Vec3{30, 0, 0};
+    frames(1);
+    EXPECT_FALSE(striker->can_atk);
+    frames(1);
+    EXPECT_TRUE(striker->can_atk);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 class b2CircleShape;
+class b2PolygonShape;
 struct b2Transform;
+struct b2Vec2;
 
 namespace engine::physics {
 
@@ -9,5 +11,14 @@ namespace engine::physics {
 // every fighter on every step, against the hero's circle.
 bool circlesOverlap(const b2CircleShape& a, const b2Transform& xfA, const b2CircleShape& b,
                     const b2Transform& xfB);
+// The same for circles already placed: `centre` is b2Mul of the body's transform and the shape's
+// centre.
+bool circlesOverlap(const b2Vec2& centreA, float radiusA, const b2Vec2& centreB, float radiusB);
+
+// b2TestOverlap(polygon, circle) as a sensor contact calls it. Measured in double first: only
+// a pair within a whisker of touching is left to Box2D's own test, whose float rounding decides
+// there; anywhere else the two cannot differ.
+bool polygonCircleOverlap(const b2PolygonShape& polygon, const b2Transform& xfPolygon,
+                          const b2CircleShape& circle, const b2Transform& xfCircle);
 
 }  // namespace engine::physics

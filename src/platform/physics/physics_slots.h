@@ -37,6 +37,9 @@ struct AreaSlot : Pooled {
     bool sensor = true;
     std::uint16_t layer = 1;
     std::uint16_t mask = 0xFFFF;
+    std::uint16_t quietMask = 0;
+    std::int32_t quietIndex = -1;  // in the quiet pairs' watchers, if it has a quiet mask
+    std::uint64_t quietStamp = 0;  // marks the partners of the watcher being settled
     bool dropped = false;          // its pairs wait to be forgotten
     BodySlot* carrier = nullptr;   // null until the area is placed on a body
     b2Fixture* fixture = nullptr;  // null while inactive or too small to collide

@@ -8,6 +8,7 @@
 #include "platform/physics/node_pose.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/proximity.h"
+#include "platform/physics/quiet_pairs.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/trigger_pairs.h"
 
@@ -60,6 +61,7 @@ bool hasExtent(const AreaSlot& slot, const AreaGeometry& g) {
 struct PhysicsWorld::Impl : b2ContactListener {
     b2World world{b2Vec2(0, 0)};
     physics::TriggerPairs pairs;
+    physics::QuietPairs quiet;
     physics::Proximity proximity;
     // Creation order. Released slots stay until the next step sweeps them out in one pass:
     // callbacks still queued may look at an area's slot, and a crowd leaves at linear cost.
@@ -99,10 +101,12 @@ struct PhysicsWorld::Impl : b2ContactListener {
         createPending();
         for (auto& b : bodies) syncBody(*b);
         proximity.judge();
+        quiet.judge(areas);
         world.Step(dt, kVelocityIterations, kPositionIterations);
         writeBackAll();
         proximity.deliver();
         pairs.deliver();
+        quiet.deliver();
     }
 
     // --- creation ------------------------------------------------------------------------
@@ -313,6 +317,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     void sweepReleased() {
         if (!released) return;
         released = false;
+        quiet.purge();  // before the trigger pairs clear the dropped marks
         pairs.purge();
         std::erase_if(pendingBodies, [](const BodySlot* b) { return !b->node; });
         std::erase_if(pendingAreas, [](const AreaSlot* s) { return !s->area; });
@@ -388,6 +393,8 @@ void PhysicsWorld::add(TriggerArea& area) {
     slot->sensor = area.sensor;
     slot->layer = area.layer;
     slot->mask = area.mask;
+    slot->quietMask = area.quietMask;
+    if (slot->quietMask) impl_->quiet.watch(*slot);
     area.world_ = this;
     area.slot_ = slot.get();
     impl_->pendingAreas.push_back(slot.get());

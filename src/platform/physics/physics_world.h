@@ -18,12 +18,13 @@ class Proximity;
 // Each fixed step, in order: create bodies and fixtures for newly registered components; disable
 // the bodies and fixtures of nodes inactive in the hierarchy (their overlaps end); teleport bodies
 // whose nodes were moved by code; reshape areas whose world scale, rotation or offset changed;
-// apply pending forces; judge the proximity areas; step; write positions back; tell the proximity
-// areas' callbacks (see ProximityArea); then deliver trigger callbacks: enter for the
-// pairs that began, stay for every pair overlapping now (including those that began), exit for
-// the pairs that ended. Pairs are delivered in the order the areas registered; a pair's earlier
-// area hears first. Callbacks skip nodes that are destroyed (removal waits for the end of the
-// step) or inactive; a destroyed area's pairs end without callbacks.
+// apply pending forces; judge the proximity areas and the quiet pairs; step; write positions
+// back; tell the proximity areas' callbacks (see ProximityArea); then deliver trigger callbacks:
+// enter for the pairs that began, stay for every pair overlapping now (including those that
+// began), exit for the pairs that ended, and last exit for the quiet pairs that ended (see
+// TriggerArea::quietMask). Pairs are delivered in the order the areas registered; a pair's
+// earlier area hears first. Callbacks skip nodes that are destroyed (removal waits for the end of
+// the step) or inactive; a destroyed area's pairs end without callbacks.
 class PhysicsWorld : public SceneSystem {
 public:
     PhysicsWorld();

@@ -50,9 +50,9 @@ private:
 // pair must be a sensor (the default: a sensor never pushes). A non-sensor area on a RigidBody2D
 // is a solid collider; a non-sensor area with no body above it is a fixed wall. Radius, size and
 // offset are at scale 1 and follow the node's world scale and rotation every step; `shape`,
-// `sensor`, `layer` and `mask` are read once, when the area joins the world. Callbacks go to every
-// component on the area's node; `other.node().tag` tells what was touched. Registers in start(),
-// like RigidBody2D.
+// `sensor`, `layer`, `mask` and `quietMask` are read once, when the area joins the world. Callbacks
+// go to every component on the area's node; `other.node().tag` tells what was touched. Registers in
+// start(), like RigidBody2D.
 class TriggerArea : public Component {
 public:
     enum class Shape { Circle, Box };
@@ -65,6 +65,11 @@ public:
     // the other's mask. Crowds of sensors that need not see each other cost a contact per pair.
     std::uint16_t layer = 1;
     std::uint16_t mask = 0xFFFF;
+    // Layers met quietly: a pair that the masks leave out but that would meet with each side's
+    // quiet mask added to its mask stays out of Box2D, and both sides hear only its exit, after
+    // the other exits. For a sensor in a crowd that must notice anything leave it yet cares what
+    // stays for a few layers only: Box2D would keep a contact for every neighbour of each one.
+    std::uint16_t quietMask = 0;
 
     ~TriggerArea() override;
 

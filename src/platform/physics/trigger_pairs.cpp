@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/trigger_notify.h"
 
 namespace engine::physics {
 
@@ -12,11 +13,6 @@ namespace {
 
 bool before(const AreaSlot& a, const AreaSlot& b) {
     return a.sequence < b.sequence;
-}
-
-// Live means not destroyed; a recipient must also be active.
-bool reachable(const Node& node, bool mustBeActive) {
-    return !node.destroyedInHierarchy() && (!mustBeActive || node.activeInHierarchy());
 }
 
 bool heardSide(const AreaSlot& side) {
@@ -109,7 +105,7 @@ void TriggerPairs::settle() {
     exits_.clear();
     for (Pair& p : pairs_) {
         const bool touching = p.contacts > 0;
-        // A pair with a side gone or destroyed calls nobody (see notify()), and callbacks only
+        // A pair with a side gone or destroyed calls nobody (see notifyArea()), and callbacks only
         // destroy more: a crowd that falls at once is not walked twice per pair for nothing.
         if ((touching || p.wasTouching) && heard(p)) {
             if (touching && !p.wasTouching) enters_.push_back({p.low, p.high});
@@ -128,26 +124,12 @@ void TriggerPairs::deliver() {
     notifyBoth(exits_, &Component::onTriggerExit, Component::kTriggerExit);
 }
 
-void TriggerPairs::notifyBoth(const std::vector<Side>& sides, Hook hook, std::uint8_t listens) {
+void TriggerPairs::notifyBoth(const std::vector<Side>& sides, TriggerHook hook,
+                              std::uint8_t listens) {
     // The lists are only refilled by the next settle(), never by a callback.
     for (const Side& side : sides) {
-        notify(*side.low, *side.high, hook, listens);
-        notify(*side.high, *side.low, hook, listens);
-    }
-}
-
-void TriggerPairs::notify(const AreaSlot& to, const AreaSlot& other, Hook hook,
-                          std::uint8_t listens) {
-    // By index and re-checked before every call: a callback may add components or destroy nodes.
-    // Components that keep the empty hook are passed over, as is a node with none that listens.
-    for (std::size_t i = 0;; ++i) {
-        if (!to.area || !other.area) return;
-        const Node& node = *to.node;
-        if (i >= node.components().size() || !(node.componentHooks() & listens)) return;
-        if (!(node.hooksOf(i) & listens)) continue;
-        Component& c = *node.components()[i];
-        if (!reachable(node, true) || !reachable(*other.node, false)) return;
-        (c.*hook)(*other.area);
+        notifyArea(*side.low, *side.high, hook, listens);
+        notifyArea(*side.high, *side.low, hook, listens);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/physics/physics_slots.h"
+#include "platform/physics/trigger_notify.h"
 
 namespace engine::physics {
 
@@ -44,8 +45,6 @@ private:
         AreaSlot* low;
         AreaSlot* high;
     };
-    using Hook = void (Component::*)(TriggerArea&);
-
     static bool byKey(const Pair& a, const Pair& b);
     // Both areas still there and neither node destroyed: only such a pair can reach a callback.
     static bool heard(const Pair& p);
@@ -56,8 +55,7 @@ private:
     // Folds the step's unknown pairs into the sorted list.
     void mergeFresh();
     void settle();
-    static void notifyBoth(const std::vector<Side>& sides, Hook hook, std::uint8_t listens);
-    static void notify(const AreaSlot& to, const AreaSlot& other, Hook hook, std::uint8_t listens);
+    static void notifyBoth(const std::vector<Side>& sides, TriggerHook hook, std::uint8_t listens);
 
     std::vector<Pair> pairs_;
     // Contacts of pairs not in pairs_ yet, in event order; summed per pair by mergeFresh().

@@ -9,6 +9,7 @@
 namespace {
 
 using engine::physics::circlesOverlap;
+using engine::physics::polygonCircleOverlap;
 
 struct Circle {
     b2CircleShape shape;
@@ -67,6 +68,64 @@ TEST(CircleOverlapTest, AgreesWithBox2dAtTheEdgeAndAtTheCentre) {
         }
         for (float tiny : {0.0f, 1e-9f, FLT_EPSILON, 2 * FLT_EPSILON})
             expectAlike(hero, circle(radiusB, {0, 0.25f}, from + tiny * direction, 0));
+    }
+}
+
+struct Box {
+    b2PolygonShape shape;
+    b2Transform at;
+};
+
+Box box(b2Vec2 halfSize, b2Vec2 centre, float turn, b2Vec2 position, float angle) {
+    Box b;
+    b.shape.SetAsBox(halfSize.x, halfSize.y, centre, turn);
+    b.at.Set(position, angle);
+    return b;
+}
+
+void expectAlike(const Box& b, const Circle& c) {
+    ASSERT_EQ(polygonCircleOverlap(b.shape, b.at, c.shape, c.at),
+              b2TestOverlap(&b.shape, 0, &c.shape, 0, b.at, c.at))
+        << "box at (" << b.at.p.x << ", " << b.at.p.y << "), circle at (" << c.at.p.x << ", "
+        << c.at.p.y << ") r " << c.shape.m_radius;
+}
+
+// Fighters' hit boxes against strike circles, and boxes of every size turned every way.
+TEST(PolygonCircleOverlapTest, AgreesWithBox2dOnScatteredPairs) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> spot(-6, 6), offset(-1, 1), size(0.01f, 3), turn(-3, 3);
+    for (int i = 0; i < 20000; ++i) {
+        const Box b =
+            box({size(random), size(random)}, {offset(random), offset(random)},
+                i % 2 ? 0 : turn(random), {spot(random), spot(random)}, i % 3 ? 0 : turn(random));
+        expectAlike(b, circle(size(random), {offset(random), offset(random)},
+                              {spot(random), spot(random)}, i % 5 ? 0 : turn(random)));
+    }
+}
+
+// Around the edge of the box, inside and outside the margin within which Box2D decides, off
+// faces and off corners, in many directions and far from the origin.
+TEST(PolygonCircleOverlapTest, AgreesWithBox2dNearTheEdge) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> unit(-1, 1), spot(-20, 20), turn(-3, 3);
+    for (int i = 0; i < 400; ++i) {
+        const Box b = box({0.65f, 1.1f}, {0, 0.5f}, i % 2 ? 0 : turn(random),
+                          {spot(random), spot(random)}, 0);
+        b2Vec2 direction(unit(random), unit(random));
+        if (direction.Normalize() < 0.1f) continue;
+        // Walk out from the box's centre to find its edge along the direction, then step across.
+        const b2Vec2 centre = b2Mul(b.at, b2Vec2(0, 0.5f));
+        const float radius = i % 4 ? 0.8f : 1e-4f;
+        float inside = 0, outside = 10;
+        for (int k = 0; k < 60; ++k) {
+            const float mid = (inside + outside) / 2;
+            const Circle c = circle(radius, {0, 0}, centre + mid * direction, 0);
+            (b2TestOverlap(&b.shape, 0, &c.shape, 0, b.at, c.at) ? inside : outside) = mid;
+        }
+        for (float step : {0.0f, 1e-6f, 1e-4f, 5e-4f, 1e-3f, 1.5e-3f, 3e-3f, 1e-2f})
+            for (float sign : {-1.0f, 1.0f})
+                expectAlike(b,
+                            circle(radius, {0, 0}, centre + (inside + sign * step) * direction, 0));
     }
 }
 

@@ -1,0 +1,214 @@
+#include "platform/physics/quiet_pairs.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/physics/circle_overlap.h"
+#include "platform/physics/trigger_notify.h"
+
+namespace engine::physics {
+
+namespace {
+
+// Far above the hair Box2D's test forgives (ten float epsilons) and its rounding.
+constexpr float kBoundsMargin = 0.01f;
+
+bool pairedByBox2d(const AreaSlot& a, const AreaSlot& b) {
+    return (a.layer & b.mask) && (b.layer & a.mask);
+}
+
+// A pair Box2D does not make but would with the quiet masks added to the masks.
+bool pairedQuietly(const AreaSlot& a, const AreaSlot& b) {
+    return (a.sensor || b.sensor) && !pairedByBox2d(a, b) && (a.layer & (b.mask | b.quietMask)) &&
+           (b.layer & (a.mask | a.quietMask));
+}
+
+}  // namespace
+
+QuietPairs::QuietPairs() {
+    // Room for a busy arena, so steady play never grows these.
+    watchers_.reserve(256);
+    touching_.reserve(1024);
+    judged_.reserve(1024);
+    placed_.reserve(1024);
+    activeWatchers_.reserve(256);
+    activeOthers_.reserve(256);
+    counts_.reserve(256);
+    found_.reserve(1024);
+    ended_.reserve(256);
+}
+
+void QuietPairs::watch(AreaSlot& area) {
+    area.quietIndex = static_cast<std::int32_t>(watchers_.size());
+    watchers_.push_back(Watcher{&area});
+}
+
+void QuietPairs::purge() {
+    judged_.clear();
+    std::erase_if(watchers_, [](const Watcher& w) { return !w.area->area; });
+    for (std::size_t i = 0; i < watchers_.size(); ++i) {
+        Watcher& w = watchers_[i];
+        w.area->quietIndex = static_cast<std::int32_t>(i);
+        const auto begin = static_cast<std::uint32_t>(judged_.size());
+        if (!w.area->dropped)
+            for (std::uint32_t j = w.begin; j < w.end; ++j)
+                if (!touching_[j]->dropped) judged_.push_back(touching_[j]);
+        w.begin = begin;
+        w.end = static_cast<std::uint32_t>(judged_.size());
+    }
+    touching_.swap(judged_);
+}
+
+void QuietPairs::judge(const Areas& areas) {
+    ended_.clear();
+    if (watchers_.empty()) return;
+    place(areas);
+    sweep();
+    settle();
+}
+
+void QuietPairs::place(const Areas& areas) {
+    std::uint16_t quietLayers = 0, watcherLayers = 0;
+    for (const Watcher& w : watchers_) {
+        quietLayers |= w.area->quietMask;
+        watcherLayers |= w.area->layer;
+    }
+    placed_.clear();
+    for (const auto& slot : areas) {
+        AreaSlot& a = *slot;
+        if (!a.area || !a.fixture || !a.fixture->GetBody()->IsEnabled()) continue;
+        // A destroyed node hears nothing more (see notifyArea()) and leaves at the end of the step.
+        const bool judges = a.quietMask && !a.node->destroyedInHierarchy();
+        const bool partner = (a.layer & quietLayers) && ((a.mask | a.quietMask) & watcherLayers);
+        if (judges || partner) placed_.push_back(placedOf(a, judges ? a.quietIndex : -1));
+    }
+}
+
+QuietPairs::Placed QuietPairs::placedOf(AreaSlot& a, std::int32_t watcher) {
+    const b2Fixture& fixture = *a.fixture;
+    const b2Shape& shape = *fixture.GetShape();
+    const b2Transform& xf = fixture.GetBody()->GetTransform();
+    Placed p{0, 0, 0, 0, &a, &fixture, fixture.GetBody(), watcher, false, 0, 0, 0};
+    b2AABB box;
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        const b2Vec2 c = b2Mul(xf, circle.m_p);
+        const b2Vec2 r{circle.m_radius, circle.m_radius};
+        box = {c - r, c + r};
+        p.circle = true;
+        p.radius = circle.m_radius;
+        p.centreX = c.x;
+        p.centreY = c.y;
+    } else {
+        shape.ComputeAABB(&box, xf, 0);
+    }
+    p.minX = box.lowerBound.x - kBoundsMargin;
+    p.maxX = box.upperBound.x + kBoundsMargin;
+    p.minY = box.lowerBound.y - kBoundsMargin;
+    p.maxY = box.upperBound.y + kBoundsMargin;
+    return p;
+}
+
+// Box2D's sensor contact test, with the shapes in the order its contact keeps them: a polygon
+// before a circle. Two circles come out the same either way.
+bool QuietPairs::overlapping(const Placed& a, const Placed& b) {
+    if (a.circle && b.circle)
+        return circlesOverlap({a.centreX, a.centreY}, a.radius, {b.centreX, b.centreY}, b.radius);
+    const b2Shape* shapeA = a.fixture->GetShape();
+    const b2Shape* shapeB = b.fixture->GetShape();
+    const b2Transform& xfA = a.body->GetTransform();
+    const b2Transform& xfB = b.body->GetTransform();
+    if (a.circle || b.circle) {
+        const bool polygonFirst = b.circle;
+        return polygonCircleOverlap(
+            *static_cast<const b2PolygonShape*>(polygonFirst ? shapeA : shapeB),
+            polygonFirst ? xfA : xfB,
+            *static_cast<const b2CircleShape*>(polygonFirst ? shapeB : shapeA),
+            polygonFirst ? xfB : xfA);
+    }
+    return b2TestOverlap(shapeA, 0, shapeB, 0, xfA, xfB);
+}
+
+void QuietPairs::sweep() {
+    std::sort(placed_.begin(), placed_.end(),
+              [](const Placed& a, const Placed& b) { return a.minX < b.minX; });
+    activeWatchers_.clear();
+    activeOthers_.clear();
+    found_.clear();
+    for (std::uint32_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
+        meetActive(activeWatchers_, p, true);
+        if (p.watcher < 0) {
+            activeOthers_.push_back(i);
+            continue;
+        }
+        meetActive(activeOthers_, p, false);
+        activeWatchers_.push_back(i);
+    }
+}
+
+// `p` meets the areas still open along x; those closed before it are dropped on the way.
+void QuietPairs::meetActive(std::vector<std::uint32_t>& active, const Placed& p, bool activeJudge) {
+    std::size_t kept = 0;
+    for (const std::uint32_t j : active) {
+        const Placed& q = placed_[j];
+        if (q.maxX < p.minX) continue;
+        active[kept++] = j;
+        if (activeJudge)
+            consider(q, p);
+        else
+            consider(p, q);
+    }
+    active.resize(kept);
+}
+
+// `a` judges its pairs; `b` may too.
+void QuietPairs::consider(const Placed& a, const Placed& b) {
+    if (a.minY > b.maxY || b.minY > a.maxY || a.body == b.body) return;
+    const bool bOwns = b.watcher >= 0 && b.area->sequence < a.area->sequence;
+    const Placed& owner = bOwns ? b : a;
+    const Placed& partner = bOwns ? a : b;
+    if (!pairedQuietly(*owner.area, *partner.area)) return;
+    if (!overlapping(owner, partner)) return;
+    found_.push_back(Found{static_cast<std::uint32_t>(owner.watcher), partner.area});
+}
+
+void QuietPairs::settle() {
+    // Counting sort by watcher: counts_[w] becomes where its partners begin.
+    counts_.assign(watchers_.size() + 1, 0);
+    for (const Found& f : found_) ++counts_[f.watcher + 1];
+    for (std::size_t w = 1; w < counts_.size(); ++w) counts_[w] += counts_[w - 1];
+    judged_.resize(found_.size());
+    for (const Found& f : found_) judged_[counts_[f.watcher]++] = f.partner;
+    // Each watcher's slots were advanced to its end, which is the next one's begin.
+    std::uint32_t begin = 0;
+    for (std::size_t w = 0; w < watchers_.size(); ++w) {
+        listEnded(watchers_[w], begin, counts_[w]);
+        begin = counts_[w];
+    }
+    touching_.swap(judged_);
+}
+
+void QuietPairs::listEnded(Watcher& w, std::uint32_t begin, std::uint32_t end) {
+    const std::uint64_t stamp = ++stamp_;
+    for (std::uint32_t i = begin; i < end; ++i) judged_[i]->quietStamp = stamp;
+    for (std::uint32_t i = w.begin; i < w.end; ++i) {
+        AreaSlot* other = touching_[i];
+        if (other->quietStamp == stamp) continue;
+        const bool first = w.area->sequence < other->sequence;
+        ended_.push_back(first ? Ended{w.area, other} : Ended{other, w.area});
+    }
+    w.begin = begin;
+    w.end = end;
+}
+
+void QuietPairs::deliver() {
+    // The list is only refilled by the next judge(), never by a callback.
+    for (const Ended& e : ended_) {
+        notifyArea(*e.low, *e.high, &Component::onTriggerExit, Component::kTriggerExit);
+        notifyArea(*e.high, *e.low, &Component::onTriggerExit, Component::kTriggerExit);
+    }
+}
+
+}  // namespace engine::physics

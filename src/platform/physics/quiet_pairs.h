@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/physics_slots.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine::physics {
+
+// The quiet pairs of areas (see TriggerArea::quietMask), kept out of Box2D: a crowd of sensors
+// that must notice anything leave would otherwise cost Box2D a contact for every neighbour of
+// each one on every step. They are judged when Box2D judges its contacts (bodies placed, before
+// they move) with Box2D's own overlap test, and told only when they end, after the trigger pairs'
+// callbacks and skipped as theirs are, in the order the watching areas registered. A pair of two
+// watching areas belongs to the earlier one.
+class QuietPairs {
+public:
+    using Areas = std::vector<std::unique_ptr<AreaSlot>>;
+
+    QuietPairs();
+
+    // An area with a quiet mask, as it registers.
+    void watch(AreaSlot& area);
+    // Forgets the pairs of the dropped areas without callbacks, and the watchers released. Call
+    // while the dropped marks are still set.
+    void purge();
+    // Bodies and fixtures must be in place for the coming step.
+    void judge(const Areas& areas);
+    // Exit for both sides of every pair that stopped overlapping; callbacks may destroy or spawn
+    // nodes.
+    void deliver();
+
+private:
+    // Its partners are touching_[begin, end).
+    struct Watcher {
+        AreaSlot* area;
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+    // An area placed for the sweep: its bounds a little widened, as Box2D's test counts shapes a
+    // hair apart as touching.
+    struct Placed {
+        float minX, maxX, minY, maxY;
+        AreaSlot* area;
+        const b2Fixture* fixture;
+        const b2Body* body;
+        std::int32_t watcher;  // its index in watchers_ if it judges its pairs this step, else -1
+        bool circle;
+        float radius;  // a circle's, with its centre placed by its body's transform
+        float centreX, centreY;
+    };
+    struct Found {
+        std::uint32_t watcher;
+        AreaSlot* partner;
+    };
+    struct Ended {
+        AreaSlot* low;
+        AreaSlot* high;
+    };
+
+    void place(const Areas& areas);
+    static Placed placedOf(AreaSlot& area, std::int32_t watcher);
+    // Sweeps the placed areas along x; every pair whose bounds meet is considered once.
+    void sweep();
+    void meetActive(std::vector<std::uint32_t>& active, const Placed& p, bool activeJudge);
+    void consider(const Placed& a, const Placed& b);
+    static bool overlapping(const Placed& a, const Placed& b);
+    // Groups the found pairs by watcher into judged_, then lists those that ended.
+    void settle();
+    void listEnded(Watcher& w, std::uint32_t begin, std::uint32_t end);
+
+    std::vector<Watcher> watchers_;
+    std::vector<AreaSlot*> touching_, judged_;
+    std::vector<Placed> placed_;
+    std::vector<std::uint32_t> activeWatchers_, activeOthers_, counts_;
+    std::vector<Found> found_;
+    std::vector<Ended> ended_;
+    std::uint64_t stamp_ = 0;
+};
+
+}  // namespace engine::physics
