@@ -84,4 +84,26 @@ bool polygonCircleOverlap(const b2PolygonShape& polygon, const b2Transform& xfPo
     return b2TestOverlap(&polygon, 0, &circle, 0, xfPolygon, xfCircle);
 }
 
+PolygonDiscs discsOf(const b2PolygonShape& polygon, const b2Transform& xf) {
+    const b2Vec2 c = polygon.m_centroid;
+    double inner = std::numeric_limits<double>::infinity(), outer = 0;
+    for (int i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2& v = polygon.m_vertices[i];
+        const b2Vec2& n = polygon.m_normals[i];
+        inner = std::min(inner, double{n.x} * (v.x - c.x) + double{n.y} * (v.y - c.y));
+        outer = std::max(outer, std::hypot(double{v.x} - c.x, double{v.y} - c.y));
+    }
+    const b2Vec2 at = b2Mul(xf, c);
+    return {at.x, at.y, static_cast<float>(inner + polygon.m_radius),
+            static_cast<float>(outer + polygon.m_radius)};
+}
+
+Reach reachOf(const PolygonDiscs& discs, const b2Vec2& centre, float radius) {
+    const double dx = double{centre.x} - discs.x, dy = double{centre.y} - discs.y;
+    const double apart = std::sqrt(dx * dx + dy * dy);
+    if (apart > double{radius} + discs.outer + kWhisker) return Reach::Apart;
+    if (apart < double{radius} + discs.inner - kWhisker) return Reach::Overlap;
+    return Reach::Unsure;
+}
+
 }  // namespace engine::physics

@@ -21,4 +21,16 @@ bool circlesOverlap(const b2Vec2& centreA, float radiusA, const b2Vec2& centreB,
 bool polygonCircleOverlap(const b2PolygonShape& polygon, const b2Transform& xfPolygon,
                           const b2CircleShape& circle, const b2Transform& xfCircle);
 
+// A placed polygon as two discs about its centroid: what lies within `inner` is inside it (its
+// skin included), nothing beyond `outer` is.
+struct PolygonDiscs {
+    float x, y, inner, outer;
+};
+PolygonDiscs discsOf(const b2PolygonShape& polygon, const b2Transform& xf);
+
+// What the discs alone tell of a circle placed at `centre`, for polygonCircleOverlap to settle
+// when unsure; sure answers keep clear of Box2D's rounding as it does.
+enum class Reach { Apart, Overlap, Unsure };
+Reach reachOf(const PolygonDiscs& discs, const b2Vec2& centre, float radius);
+
 }  // namespace engine::physics

@@ -14,12 +14,14 @@ namespace {
 // Far above the hair Box2D's test forgives (ten float epsilons) and its rounding.
 constexpr float kBoundsMargin = 0.01f;
 
-bool pairedByBox2d(const AreaSlot& a, const AreaSlot& b) {
+template <class Area>
+bool pairedByBox2d(const Area& a, const Area& b) {
     return (a.layer & b.mask) && (b.layer & a.mask);
 }
 
 // A pair Box2D does not make but would with the quiet masks added to the masks.
-bool pairedQuietly(const AreaSlot& a, const AreaSlot& b) {
+template <class Area>
+bool pairedQuietly(const Area& a, const Area& b) {
     return (a.sensor || b.sensor) && !pairedByBox2d(a, b) && (a.layer & (b.mask | b.quietMask)) &&
            (b.layer & (a.mask | a.quietMask));
 }
@@ -32,8 +34,8 @@ QuietPairs::QuietPairs() {
     touching_.reserve(1024);
     judged_.reserve(1024);
     placed_.reserve(1024);
-    activeWatchers_.reserve(256);
-    activeOthers_.reserve(256);
+    openWatchers_.reserve(256);
+    openOthers_.reserve(256);
     counts_.reserve(256);
     found_.reserve(1024);
     ended_.reserve(256);
@@ -89,7 +91,16 @@ QuietPairs::Placed QuietPairs::placedOf(AreaSlot& a, std::int32_t watcher) {
     const b2Fixture& fixture = *a.fixture;
     const b2Shape& shape = *fixture.GetShape();
     const b2Transform& xf = fixture.GetBody()->GetTransform();
-    Placed p{0, 0, 0, 0, &a, &fixture, fixture.GetBody(), watcher, false, 0, 0, 0};
+    Placed p{};
+    p.area = &a;
+    p.fixture = &fixture;
+    p.body = fixture.GetBody();
+    p.watcher = watcher;
+    p.sensor = a.sensor;
+    p.layer = a.layer;
+    p.mask = a.mask;
+    p.quietMask = a.quietMask;
+    p.sequence = a.sequence;
     b2AABB box;
     if (shape.GetType() == b2Shape::e_circle) {
         const auto& circle = static_cast<const b2CircleShape&>(shape);
@@ -97,11 +108,16 @@ QuietPairs::Placed QuietPairs::placedOf(AreaSlot& a, std::int32_t watcher) {
         const b2Vec2 r{circle.m_radius, circle.m_radius};
         box = {c - r, c + r};
         p.circle = true;
-        p.radius = circle.m_radius;
         p.centreX = c.x;
         p.centreY = c.y;
+        p.radius = circle.m_radius;
     } else {
         shape.ComputeAABB(&box, xf, 0);
+        const PolygonDiscs discs = discsOf(static_cast<const b2PolygonShape&>(shape), xf);
+        p.centreX = discs.x;
+        p.centreY = discs.y;
+        p.radius = discs.outer;
+        p.inner = discs.inner;
     }
     p.minX = box.lowerBound.x - kBoundsMargin;
     p.maxX = box.upperBound.x + kBoundsMargin;
@@ -111,65 +127,81 @@ QuietPairs::Placed QuietPairs::placedOf(AreaSlot& a, std::int32_t watcher) {
 }
 
 // Box2D's sensor contact test, with the shapes in the order its contact keeps them: a polygon
-// before a circle. Two circles come out the same either way.
+// before a circle. Two circles come out the same either way. Areas are circles and boxes.
 bool QuietPairs::overlapping(const Placed& a, const Placed& b) {
     if (a.circle && b.circle)
         return circlesOverlap({a.centreX, a.centreY}, a.radius, {b.centreX, b.centreY}, b.radius);
-    const b2Shape* shapeA = a.fixture->GetShape();
-    const b2Shape* shapeB = b.fixture->GetShape();
-    const b2Transform& xfA = a.body->GetTransform();
-    const b2Transform& xfB = b.body->GetTransform();
-    if (a.circle || b.circle) {
-        const bool polygonFirst = b.circle;
-        return polygonCircleOverlap(
-            *static_cast<const b2PolygonShape*>(polygonFirst ? shapeA : shapeB),
-            polygonFirst ? xfA : xfB,
-            *static_cast<const b2CircleShape*>(polygonFirst ? shapeB : shapeA),
-            polygonFirst ? xfB : xfA);
-    }
-    return b2TestOverlap(shapeA, 0, shapeB, 0, xfA, xfB);
+    if (!a.circle && !b.circle)
+        return b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0,
+                             a.body->GetTransform(), b.body->GetTransform());
+    const Placed& polygon = a.circle ? b : a;
+    const Placed& circle = a.circle ? a : b;
+    const Reach reach = reachOf({polygon.centreX, polygon.centreY, polygon.inner, polygon.radius},
+                                {circle.centreX, circle.centreY}, circle.radius);
+    if (reach != Reach::Unsure) return reach == Reach::Overlap;
+    return polygonCircleOverlap(*static_cast<const b2PolygonShape*>(polygon.fixture->GetShape()),
+                                polygon.body->GetTransform(),
+                                *static_cast<const b2CircleShape*>(circle.fixture->GetShape()),
+                                circle.body->GetTransform());
 }
 
 void QuietPairs::sweep() {
+    // Along the axis the areas spread over more, so that fewer are open at once.
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!placed_.empty()) {
+        minX = maxX = placed_[0].minX;
+        minY = maxY = placed_[0].minY;
+    }
+    for (const Placed& p : placed_) {
+        minX = std::min(minX, p.minX);
+        maxX = std::max(maxX, p.minX);
+        minY = std::min(minY, p.minY);
+        maxY = std::max(maxY, p.minY);
+    }
+    const bool alongY = maxY - minY > maxX - minX;
+    const auto first = [alongY](const Placed& p) { return alongY ? p.minY : p.minX; };
     std::sort(placed_.begin(), placed_.end(),
-              [](const Placed& a, const Placed& b) { return a.minX < b.minX; });
-    activeWatchers_.clear();
-    activeOthers_.clear();
+              [&](const Placed& a, const Placed& b) { return first(a) < first(b); });
+    openWatchers_.clear();
+    openOthers_.clear();
     found_.clear();
     for (std::uint32_t i = 0; i < placed_.size(); ++i) {
         const Placed& p = placed_[i];
-        meetActive(activeWatchers_, p, true);
+        const Open o = alongY ? Open{p.maxY, p.minX, p.maxX, i} : Open{p.maxX, p.minY, p.maxY, i};
+        const float start = first(p);
+        meetOpen(openWatchers_, o, start, true);
         if (p.watcher < 0) {
-            activeOthers_.push_back(i);
+            openOthers_.push_back(o);
             continue;
         }
-        meetActive(activeOthers_, p, false);
-        activeWatchers_.push_back(i);
+        meetOpen(openOthers_, o, start, false);
+        openWatchers_.push_back(o);
     }
 }
 
-// `p` meets the areas still open along x; those closed before it are dropped on the way.
-void QuietPairs::meetActive(std::vector<std::uint32_t>& active, const Placed& p, bool activeJudge) {
+// `p`, which starts at `start` along the sweep, meets the areas still open there; those that
+// closed before it are dropped on the way.
+void QuietPairs::meetOpen(std::vector<Open>& open, const Open& p, float start, bool openJudge) {
     std::size_t kept = 0;
-    for (const std::uint32_t j : active) {
-        const Placed& q = placed_[j];
-        if (q.maxX < p.minX) continue;
-        active[kept++] = j;
-        if (activeJudge)
-            consider(q, p);
+    for (const Open& q : open) {
+        if (q.last < start) continue;
+        open[kept++] = q;
+        if (q.low > p.high || p.low > q.high) continue;
+        if (openJudge)
+            consider(placed_[q.index], placed_[p.index]);
         else
-            consider(p, q);
+            consider(placed_[p.index], placed_[q.index]);
     }
-    active.resize(kept);
+    open.resize(kept);
 }
 
-// `a` judges its pairs; `b` may too.
+// `a` judges its pairs; `b` may too. Their bounds meet.
 void QuietPairs::consider(const Placed& a, const Placed& b) {
-    if (a.minY > b.maxY || b.minY > a.maxY || a.body == b.body) return;
-    const bool bOwns = b.watcher >= 0 && b.area->sequence < a.area->sequence;
+    if (a.body == b.body) return;
+    const bool bOwns = b.watcher >= 0 && b.sequence < a.sequence;
     const Placed& owner = bOwns ? b : a;
     const Placed& partner = bOwns ? a : b;
-    if (!pairedQuietly(*owner.area, *partner.area)) return;
+    if (!pairedQuietly(owner, partner)) return;
     if (!overlapping(owner, partner)) return;
     found_.push_back(Found{static_cast<std::uint32_t>(owner.watcher), partner.area});
 }

@@ -41,7 +41,7 @@ private:
         std::uint32_t end = 0;
     };
     // An area placed for the sweep: its bounds a little widened, as Box2D's test counts shapes a
-    // hair apart as touching.
+    // hair apart as touching, and what the pair tests read of its slot.
     struct Placed {
         float minX, maxX, minY, maxY;
         AreaSlot* area;
@@ -49,8 +49,19 @@ private:
         const b2Body* body;
         std::int32_t watcher;  // its index in watchers_ if it judges its pairs this step, else -1
         bool circle;
-        float radius;  // a circle's, with its centre placed by its body's transform
+        bool sensor;
+        std::uint16_t layer, mask, quietMask;
+        std::uint64_t sequence;
+        // A circle's centre as its body's transform places it, and its radius; a polygon's discs.
         float centreX, centreY;
+        float radius;  // a polygon's outer disc
+        float inner;   // a polygon's inner disc
+    };
+    // A placed area still open along the sweep, with its bounds at hand.
+    struct Open {
+        float last;       // along the sweep
+        float low, high;  // across it
+        std::uint32_t index;
     };
     struct Found {
         std::uint32_t watcher;
@@ -65,7 +76,7 @@ private:
     static Placed placedOf(AreaSlot& area, std::int32_t watcher);
     // Sweeps the placed areas along x; every pair whose bounds meet is considered once.
     void sweep();
-    void meetActive(std::vector<std::uint32_t>& active, const Placed& p, bool activeJudge);
+    void meetOpen(std::vector<Open>& open, const Open& p, float start, bool openJudge);
     void consider(const Placed& a, const Placed& b);
     static bool overlapping(const Placed& a, const Placed& b);
     // Groups the found pairs by watcher into judged_, then lists those that ended.
@@ -75,7 +86,8 @@ private:
     std::vector<Watcher> watchers_;
     std::vector<AreaSlot*> touching_, judged_;
     std::vector<Placed> placed_;
-    std::vector<std::uint32_t> activeWatchers_, activeOthers_, counts_;
+    std::vector<Open> openWatchers_, openOthers_;
+    std::vector<std::uint32_t> counts_;
     std::vector<Found> found_;
     std::vector<Ended> ended_;
     std::uint64_t stamp_ = 0;

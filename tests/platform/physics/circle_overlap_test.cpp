@@ -9,7 +9,10 @@
 namespace {
 
 using engine::physics::circlesOverlap;
+using engine::physics::discsOf;
 using engine::physics::polygonCircleOverlap;
+using engine::physics::Reach;
+using engine::physics::reachOf;
 
 struct Circle {
     b2CircleShape shape;
@@ -83,11 +86,16 @@ Box box(b2Vec2 halfSize, b2Vec2 centre, float turn, b2Vec2 position, float angle
     return b;
 }
 
+// The exact test and the discs' sure answers both agree with Box2D.
 void expectAlike(const Box& b, const Circle& c) {
-    ASSERT_EQ(polygonCircleOverlap(b.shape, b.at, c.shape, c.at),
-              b2TestOverlap(&b.shape, 0, &c.shape, 0, b.at, c.at))
+    const bool box2d = b2TestOverlap(&b.shape, 0, &c.shape, 0, b.at, c.at);
+    ASSERT_EQ(polygonCircleOverlap(b.shape, b.at, c.shape, c.at), box2d)
         << "box at (" << b.at.p.x << ", " << b.at.p.y << "), circle at (" << c.at.p.x << ", "
         << c.at.p.y << ") r " << c.shape.m_radius;
+    const Reach reach = reachOf(discsOf(b.shape, b.at), b2Mul(c.at, c.shape.m_p), c.shape.m_radius);
+    if (reach != Reach::Unsure) {
+        ASSERT_EQ(reach == Reach::Overlap, box2d) << "the discs";
+    }
 }
 
 // Fighters' hit boxes against strike circles, and boxes of every size turned every way.

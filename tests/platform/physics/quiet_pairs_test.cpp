@@ -80,6 +80,13 @@ struct Twin {
         throw std::runtime_error("no node " + name);
     }
 
+    // Destroyed, and no longer moved: the node is freed at the end of the step.
+    void retire(const std::string& name) {
+        Node& n = find(name);
+        n.destroy();
+        std::erase(wanderers, &n);
+    }
+
     // The same events in both worlds: the wanderers are teleported or pushed at random (so some
     // pairs begin and end as Box2D moves them) inside a small square; some areas switch off and
     // on, grow, turn, and go.
@@ -87,7 +94,6 @@ struct Twin {
         std::uniform_real_distribution<float> nudge(-0.3f, 0.3f);
         std::uniform_real_distribution<float> spot(-1.5f, 1.5f);
         for (Node* n : wanderers) {
-            if (n->destroyed()) continue;
             auto* body = n->get<RigidBody2D>();
             if (body && i % 2) {
                 const Vec2 toward{spot(random) - n->position.x, spot(random) - n->position.y};
@@ -105,8 +111,8 @@ struct Twin {
         if (i == 70) find("box_body").rotation = 75;
         if (i == 110) find("w1_body").setActive(false);
         if (i == 115) find("w1_body").setActive(true);
-        if (i == 130) find("solid_body").destroy();
-        if (i == 140) find("w2_body").destroy();
+        if (i == 130) retire("solid_body");
+        if (i == 140) retire("w2_body");
     }
 
     Log step(int i) {
