@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <utility>
 
 #include "bench_arena.h"
 #include "box2d_step_clock.h"
@@ -65,40 +66,47 @@ struct Timed {
     double step = 0;
     double box2d = 0;    // b2World::Step in that step
     double destroy = 0;  // b2World::DestroyBody in that step: the fallen bodies' teardown
+    double game() const { return step - box2d - destroy; }
 };
 
 // Every enemy takes a mortal blow in the same step, so all of them fall together a little later:
-// the step timed is the one in which the whole crowd is paid out and removed.
-Timed killStep(int count) {
+// the step timed is the one in which the whole crowd is paid out and removed, beside the step
+// before it, in which the same crowd lay dying (its peer: what removing them adds).
+std::pair<Timed, Timed> killStep(int count) {
     bench::BattleArena arena;
     placeCrowd(arena, count, true);
     for (Node* n : arena.enemies()) n->get<qb::Enemy>()->beAttack(0, 1000, 1);
-    Timed last;
+    Timed before, last;
     while (!arena.enemies().empty()) {
-        const double before = bench::box2dStepSeconds();
+        before = last;
+        const double box2dBefore = bench::box2dStepSeconds();
         const double destroyedBefore = bench::box2dDestroySeconds();
         last.step = arena.timedFixedStep();
-        last.box2d = bench::box2dStepSeconds() - before;
+        last.box2d = bench::box2dStepSeconds() - box2dBefore;
         last.destroy = bench::box2dDestroySeconds() - destroyedBefore;
     }
-    return last;
+    return {before, last};
 }
 
 void BM_CrowdKilledInOneStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double total = 0, box2d = 0, destroy = 0;
+    double total = 0, box2d = 0, destroy = 0, game = 0, dying = 0;
     for (auto _ : state) {
-        const Timed kill = killStep(count);
+        const auto [before, kill] = killStep(count);
         state.SetIterationTime(kill.step);
         total += kill.step;
         box2d += kill.box2d;
         destroy += kill.destroy;
+        game += kill.game();
+        dying += before.game();
     }
     bench::reportBox2d(state, total, box2d);
-    // What is left of the step once both Box2D parts are taken out: the game's own part.
+    // What is left of the step once both Box2D parts are taken out: the game's own part; and
+    // the same for the step before, the crowd's own upkeep with nobody removed.
     const auto steps = static_cast<double>(state.iterations());
     state.counters["destroy_us"] = destroy / steps * 1e6;
-    state.counters["game_us"] = (total - box2d - destroy) / steps * 1e6;
+    state.counters["game_us"] = game / steps * 1e6;
+    state.counters["dying_game_us"] = dying / steps * 1e6;
     reportEach(state, total, count);
 }
 

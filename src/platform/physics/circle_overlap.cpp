@@ -91,8 +91,10 @@ PolygonDiscs discsOf(const b2PolygonShape& polygon, const b2Transform& xf) {
         const b2Vec2& v = polygon.m_vertices[i];
         const b2Vec2& n = polygon.m_normals[i];
         inner = std::min(inner, double{n.x} * (v.x - c.x) + double{n.y} * (v.y - c.y));
-        outer = std::max(outer, std::hypot(double{v.x} - c.x, double{v.y} - c.y));
+        const double dx = double{v.x} - c.x, dy = double{v.y} - c.y;
+        outer = std::max(outer, dx * dx + dy * dy);
     }
+    outer = std::sqrt(outer);
     const b2Vec2 at = b2Mul(xf, c);
     return {at.x, at.y, static_cast<float>(inner + polygon.m_radius),
             static_cast<float>(outer + polygon.m_radius)};

@@ -36,6 +36,11 @@ QuietPairs::QuietPairs() {
     placed_.reserve(1024);
     openWatchers_.reserve(256);
     openOthers_.reserve(256);
+    stripStarts_.reserve(258);
+    stripFill_.reserve(256);
+    stripAreas_.reserve(2048);
+    byLeft_.reserve(1024);
+    sorted_.reserve(1024);
     counts_.reserve(256);
     found_.reserve(1024);
     ended_.reserve(256);
@@ -146,47 +151,80 @@ bool QuietPairs::overlapping(const Placed& a, const Placed& b) {
 }
 
 void QuietPairs::sweep() {
-    // Along the axis the areas spread over more, so that fewer are open at once.
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    if (!placed_.empty()) {
-        minX = maxX = placed_[0].minX;
-        minY = maxY = placed_[0].minY;
-    }
+    // Sorted by key and moved once: a placed area is too large to shuffle in the sort itself.
+    byLeft_.clear();
+    for (std::uint32_t i = 0; i < placed_.size(); ++i) byLeft_.push_back({placed_[i].minX, i});
+    std::sort(byLeft_.begin(), byLeft_.end(),
+              [](const Left& a, const Left& b) { return a.x < b.x; });
+    sorted_.clear();
+    for (const Left& l : byLeft_) sorted_.push_back(placed_[l.index]);
+    placed_.swap(sorted_);
+    found_.clear();
+    if (placed_.empty()) return;
+    cutStrips();
+    for (std::uint32_t s = 0; s + 1 < stripStarts_.size(); ++s)
+        sweepStrip(s, stripStarts_[s], stripStarts_[s + 1]);
+}
+
+// Horizontal strips about twice as tall as the areas are on average, each listing the areas
+// that reach into it in the order of their left edges: a crowd spread over the arena keeps few
+// areas open at once in each.
+void QuietPairs::cutStrips() {
+    constexpr float kMostStrips = 256;
+    float bottom = placed_[0].minY, top = placed_[0].maxY;
+    double heights = 0;
     for (const Placed& p : placed_) {
-        minX = std::min(minX, p.minX);
-        maxX = std::max(maxX, p.minX);
-        minY = std::min(minY, p.minY);
-        maxY = std::max(maxY, p.minY);
+        bottom = std::min(bottom, p.minY);
+        top = std::max(top, p.maxY);
+        heights += p.maxY - p.minY;
     }
-    const bool alongY = maxY - minY > maxX - minX;
-    const auto first = [alongY](const Placed& p) { return alongY ? p.minY : p.minX; };
-    std::sort(placed_.begin(), placed_.end(),
-              [&](const Placed& a, const Placed& b) { return first(a) < first(b); });
+    const auto average = static_cast<float>(heights / static_cast<double>(placed_.size()));
+    stripBottom_ = bottom;
+    stripHeight_ = std::max({2 * average, (top - bottom) / kMostStrips, kBoundsMargin});
+    const std::size_t strips = stripOf(top) + 1;
+    stripStarts_.assign(strips + 1, 0);
+    for (const Placed& p : placed_)
+        for (std::size_t s = stripOf(p.minY); s <= stripOf(p.maxY); ++s) ++stripStarts_[s + 1];
+    for (std::size_t s = 1; s <= strips; ++s) stripStarts_[s] += stripStarts_[s - 1];
+    stripAreas_.resize(stripStarts_[strips]);
+    stripFill_.assign(stripStarts_.begin(), stripStarts_.end() - 1);
+    for (std::uint32_t i = 0; i < placed_.size(); ++i)
+        for (std::size_t s = stripOf(placed_[i].minY); s <= stripOf(placed_[i].maxY); ++s)
+            stripAreas_[stripFill_[s]++] = i;
+}
+
+std::size_t QuietPairs::stripOf(float y) const {
+    return static_cast<std::size_t>((y - stripBottom_) / stripHeight_);
+}
+
+void QuietPairs::sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint32_t end) {
     openWatchers_.clear();
     openOthers_.clear();
-    found_.clear();
-    for (std::uint32_t i = 0; i < placed_.size(); ++i) {
+    for (std::uint32_t k = begin; k < end; ++k) {
+        const std::uint32_t i = stripAreas_[k];
         const Placed& p = placed_[i];
-        const Open o = alongY ? Open{p.maxY, p.minX, p.maxX, i} : Open{p.maxX, p.minY, p.maxY, i};
-        const float start = first(p);
-        meetOpen(openWatchers_, o, start, true);
+        const Open o{p.maxX, p.minY, p.maxY, i, static_cast<std::uint32_t>(stripOf(p.minY))};
+        meetOpen(openWatchers_, o, p.minX, strip, true);
         if (p.watcher < 0) {
             openOthers_.push_back(o);
             continue;
         }
-        meetOpen(openOthers_, o, start, false);
+        meetOpen(openOthers_, o, p.minX, strip, false);
         openWatchers_.push_back(o);
     }
 }
 
-// `p`, which starts at `start` along the sweep, meets the areas still open there; those that
-// closed before it are dropped on the way.
-void QuietPairs::meetOpen(std::vector<Open>& open, const Open& p, float start, bool openJudge) {
+// `p`, whose left edge is at `start`, meets the areas of the strip still open there; those that
+// closed before it are dropped on the way. A pair is met once, in the strip where the lower edge
+// of their overlap lies: the later of the strips where they begin.
+void QuietPairs::meetOpen(std::vector<Open>& open, const Open& p, float start, std::uint32_t strip,
+                          bool openJudge) {
     std::size_t kept = 0;
     for (const Open& q : open) {
-        if (q.last < start) continue;
+        if (q.right < start) continue;
         open[kept++] = q;
-        if (q.low > p.high || p.low > q.high) continue;
+        if (q.bottom > p.top || p.bottom > q.top) continue;
+        if (std::max(p.firstStrip, q.firstStrip) != strip) continue;
         if (openJudge)
             consider(placed_[q.index], placed_[p.index]);
         else

@@ -59,8 +59,12 @@ private:
     };
     // A placed area still open along the sweep, with its bounds at hand.
     struct Open {
-        float last;       // along the sweep
-        float low, high;  // across it
+        float right, bottom, top;
+        std::uint32_t index;
+        std::uint32_t firstStrip;  // the strip its lower edge lies in
+    };
+    struct Left {
+        float x;
         std::uint32_t index;
     };
     struct Found {
@@ -74,9 +78,14 @@ private:
 
     void place(const Areas& areas);
     static Placed placedOf(AreaSlot& area, std::int32_t watcher);
-    // Sweeps the placed areas along x; every pair whose bounds meet is considered once.
+    // Sweeps the placed areas along x, strip by strip; every pair whose bounds meet is considered
+    // once.
     void sweep();
-    void meetOpen(std::vector<Open>& open, const Open& p, float start, bool openJudge);
+    void cutStrips();
+    std::size_t stripOf(float y) const;
+    void sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint32_t end);
+    void meetOpen(std::vector<Open>& open, const Open& p, float start, std::uint32_t strip,
+                  bool openJudge);
     void consider(const Placed& a, const Placed& b);
     static bool overlapping(const Placed& a, const Placed& b);
     // Groups the found pairs by watcher into judged_, then lists those that ended.
@@ -85,8 +94,11 @@ private:
 
     std::vector<Watcher> watchers_;
     std::vector<AreaSlot*> touching_, judged_;
-    std::vector<Placed> placed_;
+    std::vector<Placed> placed_, sorted_;
+    std::vector<Left> byLeft_;
     std::vector<Open> openWatchers_, openOthers_;
+    float stripBottom_ = 0, stripHeight_ = 1;
+    std::vector<std::uint32_t> stripStarts_, stripFill_, stripAreas_;
     std::vector<std::uint32_t> counts_;
     std::vector<Found> found_;
     std::vector<Ended> ended_;
