@@ -117,12 +117,9 @@ QuietPairs::Placed QuietPairs::placedOf(AreaSlot& a, std::int32_t watcher) {
         p.centreY = c.y;
         p.radius = circle.m_radius;
     } else {
-        shape.ComputeAABB(&box, xf, 0);
-        const PolygonDiscs discs = discsOf(static_cast<const b2PolygonShape&>(shape), xf);
-        p.centreX = discs.x;
-        p.centreY = discs.y;
-        p.radius = discs.outer;
-        p.inner = discs.inner;
+        // Box2D's own bounds of the proxy: what this step placed it by, or swept over the last
+        // step's move, never less than the shape covers now.
+        box = fixture.GetAABB(0);
     }
     p.minX = box.lowerBound.x - kBoundsMargin;
     p.maxX = box.upperBound.x + kBoundsMargin;
@@ -133,14 +130,24 @@ QuietPairs::Placed QuietPairs::placedOf(AreaSlot& a, std::int32_t watcher) {
 
 // Box2D's sensor contact test, with the shapes in the order its contact keeps them: a polygon
 // before a circle. Two circles come out the same either way. Areas are circles and boxes.
-bool QuietPairs::overlapping(const Placed& a, const Placed& b) {
+bool QuietPairs::overlapping(Placed& a, Placed& b) {
     if (a.circle && b.circle)
         return circlesOverlap({a.centreX, a.centreY}, a.radius, {b.centreX, b.centreY}, b.radius);
     if (!a.circle && !b.circle)
         return b2TestOverlap(a.fixture->GetShape(), 0, b.fixture->GetShape(), 0,
                              a.body->GetTransform(), b.body->GetTransform());
-    const Placed& polygon = a.circle ? b : a;
+    Placed& polygon = a.circle ? b : a;
     const Placed& circle = a.circle ? a : b;
+    if (!polygon.discsMade) {
+        const PolygonDiscs discs =
+            discsOf(*static_cast<const b2PolygonShape*>(polygon.fixture->GetShape()),
+                    polygon.body->GetTransform());
+        polygon.centreX = discs.x;
+        polygon.centreY = discs.y;
+        polygon.radius = discs.outer;
+        polygon.inner = discs.inner;
+        polygon.discsMade = true;
+    }
     const Reach reach = reachOf({polygon.centreX, polygon.centreY, polygon.inner, polygon.radius},
                                 {circle.centreX, circle.centreY}, circle.radius);
     if (reach != Reach::Unsure) return reach == Reach::Overlap;
@@ -151,6 +158,16 @@ bool QuietPairs::overlapping(const Placed& a, const Placed& b) {
 }
 
 void QuietPairs::sweep() {
+    found_.clear();
+    // A handful of watchers among a few areas (a level's fight) is done soonest pair by pair;
+    // sorting and strips pay off for crowds.
+    constexpr std::size_t kFewPairs = 2048;
+    std::size_t watching = 0;
+    for (const Placed& p : placed_) watching += p.watcher >= 0;
+    if (watching * placed_.size() <= kFewPairs) {
+        meetAll();
+        return;
+    }
     // Sorted by key and moved once: a placed area is too large to shuffle in the sort itself.
     byLeft_.clear();
     for (std::uint32_t i = 0; i < placed_.size(); ++i) byLeft_.push_back({placed_[i].minX, i});
@@ -159,11 +176,23 @@ void QuietPairs::sweep() {
     sorted_.clear();
     for (const Left& l : byLeft_) sorted_.push_back(placed_[l.index]);
     placed_.swap(sorted_);
-    found_.clear();
-    if (placed_.empty()) return;
     cutStrips();
     for (std::uint32_t s = 0; s + 1 < stripStarts_.size(); ++s)
         sweepStrip(s, stripStarts_[s], stripStarts_[s + 1]);
+}
+
+// Every watcher against every placed area after it and every other area before it.
+void QuietPairs::meetAll() {
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        Placed& a = placed_[i];
+        if (a.watcher < 0) continue;
+        for (std::size_t j = 0; j < placed_.size(); ++j) {
+            Placed& b = placed_[j];
+            if (j == i || (j < i && b.watcher >= 0)) continue;
+            if (a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY) continue;
+            consider(a, b);
+        }
+    }
 }
 
 // Horizontal strips about twice as tall as the areas are on average, each listing the areas
@@ -234,11 +263,11 @@ void QuietPairs::meetOpen(std::vector<Open>& open, const Open& p, float start, s
 }
 
 // `a` judges its pairs; `b` may too. Their bounds meet.
-void QuietPairs::consider(const Placed& a, const Placed& b) {
+void QuietPairs::consider(Placed& a, Placed& b) {
     if (a.body == b.body) return;
     const bool bOwns = b.watcher >= 0 && b.sequence < a.sequence;
-    const Placed& owner = bOwns ? b : a;
-    const Placed& partner = bOwns ? a : b;
+    Placed& owner = bOwns ? b : a;
+    Placed& partner = bOwns ? a : b;
     if (!pairedQuietly(owner, partner)) return;
     if (!overlapping(owner, partner)) return;
     found_.push_back(Found{static_cast<std::uint32_t>(owner.watcher), partner.area});

@@ -52,7 +52,9 @@ private:
         bool sensor;
         std::uint16_t layer, mask, quietMask;
         std::uint64_t sequence;
-        // A circle's centre as its body's transform places it, and its radius; a polygon's discs.
+        // A circle's centre as its body's transform places it, and its radius; a polygon's discs,
+        // once made.
+        bool discsMade;
         float centreX, centreY;
         float radius;  // a polygon's outer disc
         float inner;   // a polygon's inner disc
@@ -81,13 +83,15 @@ private:
     // Sweeps the placed areas along x, strip by strip; every pair whose bounds meet is considered
     // once.
     void sweep();
+    void meetAll();
     void cutStrips();
     std::size_t stripOf(float y) const;
     void sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint32_t end);
     void meetOpen(std::vector<Open>& open, const Open& p, float start, std::uint32_t strip,
                   bool openJudge);
-    void consider(const Placed& a, const Placed& b);
-    static bool overlapping(const Placed& a, const Placed& b);
+    void consider(Placed& a, Placed& b);
+    // Makes a polygon's discs the first time they are needed.
+    static bool overlapping(Placed& a, Placed& b);
     // Groups the found pairs by watcher into judged_, then lists those that ended.
     void settle();
     void listEnded(Watcher& w, std::uint32_t begin, std::uint32_t end);

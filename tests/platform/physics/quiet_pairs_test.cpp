@@ -19,6 +19,7 @@ struct Twin {
     Scene scene{"quiet"};
     std::vector<Node*> wanderers;
     std::mt19937 random{20261224};
+    float half = 2;  // of the square the wanderers keep to
 
     Node& spawn(const std::string& name, Vec3 at, Node* parent = nullptr) {
         Node& n = (parent ? *parent : scene.root()).addChild(name);
@@ -42,13 +43,26 @@ struct Twin {
         return spawn(name, {0.1f, 0.2f}, &body);
     }
 
-    void build(bool quiet) {
-        for (const char* name : {"w1", "w2"}) {
-            Node& watcher = carried(name, {name[1] == '1' ? -0.5f : 0.5f, 0});
-            TriggerArea& a = area(watcher, false, {0.8f, 0});
-            a.mask = quiet ? kHeeded : 0xFFFF;
-            a.quietMask = quiet ? static_cast<std::uint16_t>(~kHeeded) : 0;
-            watcher.add<Recorder>(&log, name);
+    void watcher(const std::string& name, Vec3 at, bool quiet) {
+        Node& watcher = carried(name, at);
+        TriggerArea& a = area(watcher, false, {0.8f, 0});
+        a.mask = quiet ? kHeeded : 0xFFFF;
+        a.quietMask = quiet ? static_cast<std::uint16_t>(~kHeeded) : 0;
+        watcher.add<Recorder>(&log, name);
+    }
+
+    // `crowd` more watchers ("x0", ...) and as many boxes spread the scene wider: enough pairs
+    // for the world to sweep them in strips instead of one by one.
+    void build(bool quiet, int crowd) {
+        watcher("w1", {-0.5f, 0}, quiet);
+        watcher("w2", {0.5f, 0}, quiet);
+        half = 2.0f + static_cast<float>(crowd) / 8;
+        std::uniform_real_distribution<float> anywhere(-half, half);
+        for (int k = 0; k < crowd; ++k) {
+            watcher("x" + std::to_string(k), {anywhere(random), anywhere(random)}, quiet);
+            area(carried("b" + std::to_string(k), {anywhere(random), anywhere(random)}), true,
+                 {1.3f, 2.2f})
+                .layer = 8;
         }
         Node& hero = carried("hero", {0, 0.5f});
         area(hero, false, {0.3f, 0}).layer = 1 | kHeeded;
@@ -92,7 +106,7 @@ struct Twin {
     // on, grow, turn, and go.
     void drive(int i) {
         std::uniform_real_distribution<float> nudge(-0.3f, 0.3f);
-        std::uniform_real_distribution<float> spot(-1.5f, 1.5f);
+        std::uniform_real_distribution<float> spot(-half + 0.5f, half - 0.5f);
         for (Node* n : wanderers) {
             auto* body = n->get<RigidBody2D>();
             if (body && i % 2) {
@@ -100,8 +114,8 @@ struct Twin {
                 body->addForce(toward * 400);
                 continue;
             }
-            n->position.x = std::clamp(n->position.x + nudge(random), -2.0f, 2.0f);
-            n->position.y = std::clamp(n->position.y + nudge(random), -2.0f, 2.0f);
+            n->position.x = std::clamp(n->position.x + nudge(random), -half, half);
+            n->position.y = std::clamp(n->position.y + nudge(random), -half, half);
         }
         if (i == 20 || i == 90) find("orb").setActive(false);
         if (i == 30 || i == 100) find("orb").setActive(true);
@@ -131,7 +145,7 @@ bool isExit(const std::string& line) {
 bool ofQuietPair(const std::string& line) {
     const std::string id = line.substr(0, line.find('.'));
     const std::string other = line.substr(line.find(':') + 1);
-    const auto watcher = [](const std::string& n) { return n == "w1" || n == "w2"; };
+    const auto watcher = [](const std::string& n) { return n == "w1" || n == "w2" || n[0] == 'x'; };
     return (watcher(id) && other != "hero") || (watcher(other) && id != "hero");
 }
 
@@ -146,10 +160,12 @@ Log where(const Log& lines, bool (*keep)(const std::string&)) {
     return out;
 }
 
-TEST(QuietPairs, EndWhenTheSamePairsInBox2dWouldAndSayNothingElse) {
+class QuietPairs : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuietPairs, EndWhenTheSamePairsInBox2dWouldAndSayNothingElse) {
     Twin quiet, loud;
-    quiet.build(true);
-    loud.build(false);
+    quiet.build(true, GetParam());
+    loud.build(false, GetParam());
     int quietExits = 0;
     for (int i = 0; i < kSteps; ++i) {
         const Log q = quiet.step(i);
@@ -164,6 +180,8 @@ TEST(QuietPairs, EndWhenTheSamePairsInBox2dWouldAndSayNothingElse) {
     // The wandering made the pairs end often, through every way a pair can end.
     EXPECT_GT(quietExits, 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(Crowds, QuietPairs, ::testing::Values(0, 40));
 
 }  // namespace
 }  // namespace physics_test
