@@ -190,6 +190,7 @@ void QuietPairs::meetAll() {
             Placed& b = placed_[j];
             if (j == i || (j < i && b.watcher >= 0)) continue;
             if (a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY) continue;
+            if (a.body == b.body) continue;
             consider(a, b);
         }
     }
@@ -232,7 +233,8 @@ void QuietPairs::sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint3
     for (std::uint32_t k = begin; k < end; ++k) {
         const std::uint32_t i = stripAreas_[k];
         const Placed& p = placed_[i];
-        const Open o{p.maxX, p.minY, p.maxY, i, static_cast<std::uint32_t>(stripOf(p.minY))};
+        const Open o{p.maxX, p.minY, p.maxY, i, static_cast<std::uint32_t>(stripOf(p.minY)),
+                     p.body};
         meetOpen(openWatchers_, o, p.minX, strip, true);
         if (p.watcher < 0) {
             openOthers_.push_back(o);
@@ -252,7 +254,7 @@ void QuietPairs::meetOpen(std::vector<Open>& open, const Open& p, float start, s
     for (const Open& q : open) {
         if (q.right < start) continue;
         open[kept++] = q;
-        if (q.bottom > p.top || p.bottom > q.top) continue;
+        if (q.bottom > p.top || p.bottom > q.top || q.body == p.body) continue;
         if (std::max(p.firstStrip, q.firstStrip) != strip) continue;
         if (openJudge)
             consider(placed_[q.index], placed_[p.index]);
@@ -262,9 +264,8 @@ void QuietPairs::meetOpen(std::vector<Open>& open, const Open& p, float start, s
     open.resize(kept);
 }
 
-// `a` judges its pairs; `b` may too. Their bounds meet.
+// `a` judges its pairs; `b` may too. Their bounds meet; they are on different bodies.
 void QuietPairs::consider(Placed& a, Placed& b) {
-    if (a.body == b.body) return;
     const bool bOwns = b.watcher >= 0 && b.sequence < a.sequence;
     Placed& owner = bOwns ? b : a;
     Placed& partner = bOwns ? a : b;

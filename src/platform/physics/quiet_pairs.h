@@ -64,6 +64,7 @@ private:
         float right, bottom, top;
         std::uint32_t index;
         std::uint32_t firstStrip;  // the strip its lower edge lies in
+        const b2Body* body;        // a body's own areas never pair
     };
     struct Left {
         float x;
