@@ -37,7 +37,7 @@ QuietPairs::QuietPairs() {
     openWatchers_.reserve(256);
     openOthers_.reserve(256);
     stripStarts_.reserve(258);
-    stripFill_.reserve(256);
+    stripFill_.reserve(258);
     stripAreas_.reserve(2048);
     byLeft_.reserve(1024);
     sorted_.reserve(1024);
@@ -211,7 +211,9 @@ void QuietPairs::cutStrips() {
     const auto average = static_cast<float>(heights / static_cast<double>(placed_.size()));
     stripBottom_ = bottom;
     stripHeight_ = std::max({2 * average, (top - bottom) / kMostStrips, kBoundsMargin});
+    lastStrip_ = static_cast<std::size_t>(kMostStrips);
     const std::size_t strips = stripOf(top) + 1;
+    lastStrip_ = strips - 1;
     stripStarts_.assign(strips + 1, 0);
     for (const Placed& p : placed_)
         for (std::size_t s = stripOf(p.minY); s <= stripOf(p.maxY); ++s) ++stripStarts_[s + 1];
@@ -223,8 +225,10 @@ void QuietPairs::cutStrips() {
             stripAreas_[stripFill_[s]++] = i;
 }
 
+// Never past the last strip, and the first for what cannot be placed (a NaN from a broken pose).
 std::size_t QuietPairs::stripOf(float y) const {
-    return static_cast<std::size_t>((y - stripBottom_) / stripHeight_);
+    const float at = (y - stripBottom_) / stripHeight_;
+    return at > 0 ? std::min(static_cast<std::size_t>(at), lastStrip_) : 0;
 }
 
 void QuietPairs::sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint32_t end) {

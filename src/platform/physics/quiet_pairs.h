@@ -103,6 +103,7 @@ private:
     std::vector<Left> byLeft_;
     std::vector<Open> openWatchers_, openOthers_;
     float stripBottom_ = 0, stripHeight_ = 1;
+    std::size_t lastStrip_ = 0;
     std::vector<std::uint32_t> stripStarts_, stripFill_, stripAreas_;
     std::vector<std::uint32_t> counts_;
     std::vector<Found> found_;

@@ -114,8 +114,12 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(char32_t cp, int bucket, bool outlined) 
     TTF_Font* font = face(bucket, outlined);
     SDL_Surface* drawn = font ? TTF_RenderGlyph32_Blended(font, cp, {255, 255, 255, 255}) : nullptr;
     if (!drawn) return g;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(drawn);
+    // SDL_ttf draws blended glyphs in the page's format already; anything else is converted.
+    SDL_Surface* argb = drawn;
+    if (drawn->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(drawn);
+    }
     if (!argb) return g;
     SDL_Rect ink;
     SDL_Rect slot;
