@@ -28,9 +28,7 @@ struct GlyphPage {
 class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;  // the width, and the most a page grows to
-    // Room for the title's glyphs: its first frame makes the page's texture once, not at every
-    // growth.
-    static constexpr int kFirstPageHeight = 256;
+    static constexpr int kFirstPageHeight = 64;
     static constexpr int kMaxPages = 8;
 
     struct Glyph {
