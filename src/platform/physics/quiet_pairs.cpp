@@ -210,7 +210,8 @@ void QuietPairs::cutStrips() {
     }
     const auto average = static_cast<float>(heights / static_cast<double>(placed_.size()));
     stripBottom_ = bottom;
-    stripHeight_ = std::max({2 * average, (top - bottom) / kMostStrips, kBoundsMargin});
+    // Every placed area is at least two margins tall, so the height is never zero.
+    stripHeight_ = std::max(2 * average, (top - bottom) / kMostStrips);
     lastStrip_ = static_cast<std::size_t>(kMostStrips);
     const std::size_t strips = stripOf(top) + 1;
     lastStrip_ = strips - 1;

@@ -84,14 +84,9 @@ struct Twin {
     }
 
     Node& find(const std::string& name) {
-        std::vector<Node*> stack{&scene.root()};
-        while (!stack.empty()) {
-            Node* n = stack.back();
-            stack.pop_back();
-            if (n->name() == name) return *n;
-            for (auto& child : n->children()) stack.push_back(child.get());
-        }
-        throw std::runtime_error("no node " + name);
+        Node* n = scene.root().findDeep(name);
+        if (!n) throw std::runtime_error("no node " + name);
+        return *n;
     }
 
     // Destroyed, and no longer moved: the node is freed at the end of the step.
