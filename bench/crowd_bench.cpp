@@ -2,6 +2,7 @@
 // standing still, a crowd killed in one step, floating numbers and effects alive. Each benchmark
 // reports the step and the step per item ("us_each"): flat across the counts means linear.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <cmath>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "enemies/enemy.h"
 #include "feedback/efx.h"
 #include "feedback/up_txt.h"
+#include "platform/physics/physics_world.h"
 
 namespace {
 
@@ -45,14 +47,24 @@ void reportEach(benchmark::State& state, double seconds, int items) {
     state.counters["us_each"] = items > 0 ? seconds / steps / items * 1e6 : 0;
 }
 
+// Besides the time, Box2D's contacts a fighter on average over the steps timed: a pursuing crowd
+// piles up around the hero, and the denser the pile the more each fighter touches.
 void crowdSteps(benchmark::State& state, bool pursuing) {
     const int count = static_cast<int>(state.range(0));
     bench::BattleArena arena;
     placeCrowd(arena, count, pursuing);
     for (int i = 0; i < kWarmUpFrames; ++i) arena.timedFixedStep();
-    const double total = bench::timeAgainstBox2d(state, [&] { return arena.timedFixedStep(); });
+    const b2World& world = engine::PhysicsWorld::of(*arena.scene).world();
+    double contacts = 0;
+    const double total = bench::timeAgainstBox2d(state, [&] {
+        const double took = arena.timedFixedStep();
+        contacts += world.GetContactCount();
+        return took;
+    });
     reportEach(state, total, count);
     state.counters["enemies"] = static_cast<double>(arena.enemies().size());
+    state.counters["contacts_each"] =
+        contacts / static_cast<double>(state.iterations()) / static_cast<double>(count);
 }
 
 void BM_CrowdPursuing(benchmark::State& state) {

@@ -26,6 +26,17 @@ struct AreaGeometry {
 
 struct BodySlot;
 
+// What the quiet pairs' test reads of an area, as they placed it: an area placed as it was the
+// step before keeps, with another such, the answer their pair had then.
+struct QuietPlace {
+    const b2Body* body = nullptr;
+    const b2Fixture* fixture = nullptr;
+    float x = 0, y = 0;  // the body's position (bodies never rotate)
+    AreaGeometry geometry;
+    bool judges = false;  // it judged its own pairs
+    bool operator==(const QuietPlace&) const = default;
+};
+
 // The world's record of a registered TriggerArea. It outlives its area until the next step, so
 // callbacks queued for it can notice (area == null) instead of dangling.
 struct AreaSlot : Pooled {
@@ -40,9 +51,12 @@ struct AreaSlot : Pooled {
     std::uint16_t quietMask = 0;
     std::int32_t quietIndex = -1;  // in the quiet pairs' watchers, if it has a quiet mask
     std::uint64_t quietStamp = 0;  // marks the partners of the watcher being settled
-    bool dropped = false;          // its pairs wait to be forgotten
-    BodySlot* carrier = nullptr;   // null until the area is placed on a body
-    b2Fixture* fixture = nullptr;  // null while inactive or too small to collide
+    QuietPlace quietPlace;
+    std::uint64_t quietPlaced = 0;  // the quiet pairs' judgement that last placed it
+    bool quietMoved = true;         // not placed then as in the judgement before
+    bool dropped = false;           // its pairs wait to be forgotten
+    BodySlot* carrier = nullptr;    // null until the area is placed on a body
+    b2Fixture* fixture = nullptr;   // null while inactive or too small to collide
     AreaGeometry built;
 };
 

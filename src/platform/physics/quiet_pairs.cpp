@@ -72,6 +72,7 @@ void QuietPairs::judge(const Areas& areas) {
     if (watchers_.empty()) return;
     place(areas);
     sweep();
+    keepStill();
     settle();
 }
 
@@ -82,14 +83,27 @@ void QuietPairs::place(const Areas& areas) {
         watcherLayers |= w.area->layer;
     }
     placed_.clear();
+    ++judgement_;
     for (const auto& slot : areas) {
         AreaSlot& a = *slot;
         if (!a.area || !a.fixture || !a.fixture->GetBody()->IsEnabled()) continue;
         // A destroyed node hears nothing more (see notifyArea()) and leaves at the end of the step.
         const bool judges = a.quietMask && !a.node->destroyedInHierarchy();
         const bool partner = (a.layer & quietLayers) && ((a.mask | a.quietMask) & watcherLayers);
-        if (judges || partner) placed_.push_back(placedOf(a, judges ? a.quietIndex : -1));
+        if (!judges && !partner) continue;
+        placed_.push_back(placedOf(a, judges ? a.quietIndex : -1));
+        markMoved(placed_.back());
     }
+}
+
+void QuietPairs::markMoved(Placed& p) const {
+    AreaSlot& a = *p.area;
+    const b2Vec2& at = p.body->GetPosition();
+    const QuietPlace now{p.body, p.fixture, at.x, at.y, a.built, p.watcher >= 0};
+    p.moved = a.quietPlaced + 1 != judgement_ || !(a.quietPlace == now);
+    a.quietPlace = now;
+    a.quietPlaced = judgement_;
+    a.quietMoved = p.moved;
 }
 
 QuietPairs::Placed QuietPairs::placedOf(AreaSlot& a, std::int32_t watcher) {
@@ -161,11 +175,18 @@ void QuietPairs::sweep() {
     found_.clear();
     // A handful of watchers among a few areas (a level's fight) is done soonest pair by pair;
     // sorting and strips pay off for crowds.
+    // So is a crowd where few areas moved: those are met with everything else.
     constexpr std::size_t kFewPairs = 2048;
-    std::size_t watching = 0;
-    for (const Placed& p : placed_) watching += p.watcher >= 0;
-    if (watching * placed_.size() <= kFewPairs) {
-        meetAll();
+    std::size_t watching = 0, moving = 0;
+    for (const Placed& p : placed_) {
+        watching += p.watcher >= 0;
+        moving += p.moved;
+    }
+    if (std::min(watching, moving) * placed_.size() <= kFewPairs) {
+        if (moving < watching)
+            meetMoved();
+        else
+            meetAll();
         return;
     }
     // Sorted by key and moved once: a placed area is too large to shuffle in the sort itself.
@@ -181,19 +202,42 @@ void QuietPairs::sweep() {
         sweepStrip(s, stripStarts_[s], stripStarts_[s + 1]);
 }
 
-// Every watcher against every placed area after it and every other area before it.
+// Every watcher against every placed area after it and every other area before it, where one of
+// the two moved.
 void QuietPairs::meetAll() {
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         Placed& a = placed_[i];
         if (a.watcher < 0) continue;
         for (std::size_t j = 0; j < placed_.size(); ++j) {
             Placed& b = placed_[j];
-            if (j == i || (j < i && b.watcher >= 0)) continue;
-            if (a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY) continue;
-            if (a.body == b.body) continue;
-            consider(a, b);
+            if (j == i || (j < i && b.watcher >= 0) || !(a.moved || b.moved)) continue;
+            if (boundsMeet(a, b)) consider(a, b);
         }
     }
+}
+
+// Every moved area against every placed area but the moved ones before it, where one of the two
+// judges its pairs.
+void QuietPairs::meetMoved() {
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        Placed& a = placed_[i];
+        if (!a.moved) continue;
+        for (std::size_t j = 0; j < placed_.size(); ++j) {
+            Placed& b = placed_[j];
+            if (j == i || (j < i && b.moved) || (a.watcher < 0 && b.watcher < 0)) continue;
+            if (!boundsMeet(a, b)) continue;
+            if (a.watcher >= 0)
+                consider(a, b);
+            else
+                consider(b, a);
+        }
+    }
+}
+
+// Their bounds meet, and they are on different bodies (a body's own areas never pair).
+bool QuietPairs::boundsMeet(const Placed& a, const Placed& b) {
+    return !(a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY) &&
+           a.body != b.body;
 }
 
 // Horizontal strips about twice as tall as the areas are on average, each listing the areas
@@ -239,7 +283,7 @@ void QuietPairs::sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint3
         const std::uint32_t i = stripAreas_[k];
         const Placed& p = placed_[i];
         const Open o{p.maxX, p.minY, p.maxY, i, static_cast<std::uint32_t>(stripOf(p.minY)),
-                     p.body};
+                     p.body, p.moved};
         meetOpen(openWatchers_, o, p.minX, strip, true);
         if (p.watcher < 0) {
             openOthers_.push_back(o);
@@ -259,7 +303,8 @@ void QuietPairs::meetOpen(std::vector<Open>& open, const Open& p, float start, s
     for (const Open& q : open) {
         if (q.right < start) continue;
         open[kept++] = q;
-        if (q.bottom > p.top || p.bottom > q.top || q.body == p.body) continue;
+        if (!(p.moved || q.moved) || q.bottom > p.top || p.bottom > q.top || q.body == p.body)
+            continue;
         if (std::max(p.firstStrip, q.firstStrip) != strip) continue;
         if (openJudge)
             consider(placed_[q.index], placed_[p.index]);
@@ -277,6 +322,18 @@ void QuietPairs::consider(Placed& a, Placed& b) {
     if (!pairedQuietly(owner, partner)) return;
     if (!overlapping(owner, partner)) return;
     found_.push_back(Found{static_cast<std::uint32_t>(owner.watcher), partner.area});
+}
+
+void QuietPairs::keepStill() {
+    for (const Placed& p : placed_) {
+        if (p.watcher < 0 || p.moved) continue;
+        const Watcher& w = watchers_[p.watcher];
+        for (std::uint32_t i = w.begin; i < w.end; ++i) {
+            AreaSlot* other = touching_[i];
+            if (other->quietPlaced == judgement_ && !other->quietMoved)
+                found_.push_back(Found{static_cast<std::uint32_t>(p.watcher), other});
+        }
+    }
 }
 
 void QuietPairs::settle() {

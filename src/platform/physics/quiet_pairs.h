@@ -48,6 +48,7 @@ private:
         const b2Fixture* fixture;
         const b2Body* body;
         std::int32_t watcher;  // its index in watchers_ if it judges its pairs this step, else -1
+        bool moved;            // not placed as it was the step before: its pairs are tested anew
         bool circle;
         bool sensor;
         std::uint16_t layer, mask, quietMask;
@@ -65,6 +66,7 @@ private:
         std::uint32_t index;
         std::uint32_t firstStrip;  // the strip its lower edge lies in
         const b2Body* body;        // a body's own areas never pair
+        bool moved;
     };
     struct Left {
         float x;
@@ -81,10 +83,15 @@ private:
 
     void place(const Areas& areas);
     static Placed placedOf(AreaSlot& area, std::int32_t watcher);
+    void markMoved(Placed& p) const;
+    // The pairs of two areas placed as they were the step before stand as they stood.
+    void keepStill();
     // Sweeps the placed areas along x, strip by strip; every pair whose bounds meet is considered
     // once.
     void sweep();
     void meetAll();
+    void meetMoved();
+    static bool boundsMeet(const Placed& a, const Placed& b);
     void cutStrips();
     std::size_t stripOf(float y) const;
     void sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint32_t end);
@@ -109,6 +116,7 @@ private:
     std::vector<Found> found_;
     std::vector<Ended> ended_;
     std::uint64_t stamp_ = 0;
+    std::uint64_t judgement_ = 0;  // counts the judgements that placed areas
 };
 
 }  // namespace engine::physics

@@ -19,7 +19,8 @@ struct Twin {
     Scene scene{"quiet"};
     std::vector<Node*> wanderers;
     std::mt19937 random{20261224};
-    float half = 2;  // of the square the wanderers keep to
+    float half = 2;     // of the square the wanderers keep to
+    int calmEvery = 3;  // every so many wanderers is calm (see drive())
 
     Node& spawn(const std::string& name, Vec3 at, Node* parent = nullptr) {
         Node& n = (parent ? *parent : scene.root()).addChild(name);
@@ -97,14 +98,18 @@ struct Twin {
     }
 
     // The same events in both worlds: the wanderers are teleported or pushed at random (so some
-    // pairs begin and end as Box2D moves them) inside a small square; some areas switch off and
-    // on, grow, turn, and go.
+    // pairs begin and end as Box2D moves them) inside a small square; the calm ones are only
+    // teleported, one step in seven, so that pairs of still areas stand between pairs that
+    // change; some areas switch off and on, grow, turn, and go.
     void drive(int i) {
         std::uniform_real_distribution<float> nudge(-0.3f, 0.3f);
         std::uniform_real_distribution<float> spot(-half + 0.5f, half - 0.5f);
-        for (Node* n : wanderers) {
+        for (std::size_t k = 0; k < wanderers.size(); ++k) {
+            Node* n = wanderers[k];
+            const bool calm = k % calmEvery == 0;
+            if (calm && (static_cast<std::size_t>(i) + k) % 7 != 0) continue;
             auto* body = n->get<RigidBody2D>();
-            if (body && i % 2) {
+            if (body && i % 2 && !calm) {
                 const Vec2 toward{spot(random) - n->position.x, spot(random) - n->position.y};
                 body->addForce(toward * 400);
                 continue;
@@ -155,12 +160,18 @@ Log where(const Log& lines, bool (*keep)(const std::string&)) {
     return out;
 }
 
-class QuietPairs : public ::testing::TestWithParam<int> {};
+struct Crowd {
+    int size;       // watchers and boxes besides the few every world has
+    int calmEvery;  // 1: all calm, so that a few areas move at a time
+};
+
+class QuietPairs : public ::testing::TestWithParam<Crowd> {};
 
 TEST_P(QuietPairs, EndWhenTheSamePairsInBox2dWouldAndSayNothingElse) {
     Twin quiet, loud;
-    quiet.build(true, GetParam());
-    loud.build(false, GetParam());
+    for (Twin* t : {&quiet, &loud}) t->calmEvery = GetParam().calmEvery;
+    quiet.build(true, GetParam().size);
+    loud.build(false, GetParam().size);
     int quietExits = 0;
     for (int i = 0; i < kSteps; ++i) {
         const Log q = quiet.step(i);
@@ -176,7 +187,29 @@ TEST_P(QuietPairs, EndWhenTheSamePairsInBox2dWouldAndSayNothingElse) {
     EXPECT_GT(quietExits, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Crowds, QuietPairs, ::testing::Values(0, 40));
+// Nothing moves but an area that goes out and comes back where it was: its pairs with the still
+// areas around it are new pairs, which must end when it leaves.
+TEST(QuietPairsStill, AnAreaBackWhereItWasMeetsItsStillNeighboursAnew) {
+    Twin quiet, loud;
+    quiet.build(true, 0);
+    loud.build(false, 0);
+    int exits = 0;
+    for (int i = 0; i < 12; ++i) {
+        for (Twin* t : {&quiet, &loud}) {
+            t->wanderers.clear();
+            if (i == 3) t->find("orb").setActive(false);
+            if (i == 5) t->find("orb").setActive(true);
+            if (i == 8) t->find("orb").position = {3, 3, 0};
+        }
+        const Log q = quiet.step(i), l = loud.step(i);
+        EXPECT_EQ(sorted(where(q, isExit)), sorted(where(l, isExit))) << "step " << i;
+        exits += static_cast<int>(where(q, isExit).size());
+    }
+    EXPECT_GT(exits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, QuietPairs,
+                         ::testing::Values(Crowd{0, 3}, Crowd{40, 3}, Crowd{40, 1}));
 
 }  // namespace
 }  // namespace physics_test
