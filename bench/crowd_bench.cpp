@@ -4,14 +4,17 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "bench_arena.h"
 #include "box2d_step_clock.h"
 #include "enemies/enemy.h"
 #include "feedback/efx.h"
 #include "feedback/up_txt.h"
+#include "platform/core/random.h"
 #include "platform/physics/physics_world.h"
 
 namespace {
@@ -69,6 +72,83 @@ void crowdSteps(benchmark::State& state, bool pursuing) {
 
 void BM_CrowdPursuing(benchmark::State& state) {
     crowdSteps(state, true);
+}
+
+// The fair peer of a pursuing crowd: the game's bodies and fixtures, copied into a bare Box2D
+// world with the game's settings, each fighter pushed toward the hero as it pushes itself, and
+// nothing else: what Box2D alone costs for the same crowd.
+class BareCrowd {
+public:
+    BareCrowd(const b2World& game, b2Vec2 hero) : world_(game.GetGravity()), hero_(hero) {
+        world_.SetAllowSleeping(game.GetAllowSleeping());
+        world_.SetContinuousPhysics(game.GetContinuousPhysics());
+        world_.SetWarmStarting(game.GetWarmStarting());
+        world_.SetSubStepping(game.GetSubStepping());
+        for (const b2Body* b = game.GetBodyList(); b; b = b->GetNext()) copy(*b);
+    }
+
+    void step() {
+        for (b2Body* b : pushed_) {
+            const b2Vec2 toward = hero_ - b->GetPosition();
+            const float distance = toward.Length();
+            const auto push = static_cast<float>(engine::Random::range(8, 12));
+            if (distance > 1) b->ApplyForceToCenter(push / distance * toward, true);
+        }
+        world_.Step(kDt, 8, 3);
+    }
+
+private:
+    void copy(const b2Body& from) {
+        b2BodyDef def;
+        def.type = from.GetType();
+        def.position = from.GetPosition();
+        def.angle = from.GetAngle();
+        def.linearVelocity = from.GetLinearVelocity();
+        def.linearDamping = from.GetLinearDamping();
+        def.fixedRotation = from.IsFixedRotation();
+        def.bullet = from.IsBullet();
+        def.enabled = from.IsEnabled();
+        def.allowSleep = from.IsSleepingAllowed();
+        b2Body* to = world_.CreateBody(&def);
+        for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fixture;
+            fixture.shape = f->GetShape();
+            fixture.isSensor = f->IsSensor();
+            fixture.filter = f->GetFilterData();
+            fixture.density = f->GetDensity();
+            fixture.friction = f->GetFriction();
+            fixture.restitution = f->GetRestitution();
+            to->CreateFixture(&fixture);
+        }
+        b2MassData mass;
+        from.GetMassData(&mass);
+        to->SetMassData(&mass);
+        // The fighters: every moving body but the hero's own.
+        if (def.type == b2_dynamicBody && b2Distance(def.position, hero_) > 0.01f)
+            pushed_.push_back(to);
+    }
+
+    b2World world_;
+    b2Vec2 hero_;
+    std::vector<b2Body*> pushed_;
+};
+
+void BM_BareCrowdPursuing(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    bench::BattleArena arena;
+    placeCrowd(arena, count, true);
+    for (int i = 0; i < kWarmUpFrames; ++i) arena.timedFixedStep();
+    const Vec3 hero = arena.game->sp_role().worldPosition();
+    BareCrowd bare(engine::PhysicsWorld::of(*arena.scene).world(), {hero.x, hero.y});
+    double total = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        bare.step();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(took.count());
+        total += took.count();
+    }
+    reportEach(state, total, count);
 }
 void BM_CrowdStanding(benchmark::State& state) {
     crowdSteps(state, false);
@@ -146,15 +226,18 @@ void BM_FeedbackAlive(benchmark::State& state) {
     reportEach(state, total, 2 * count);
 }
 
-// The crowd's sizes, from a handful to far more than a level ever holds.
+// The crowd's sizes, from a handful to far more than a level ever holds. A pursuing crowd piles
+// up as it goes, so every size runs the same ten seconds of it: the sizes, and the game and its
+// peer, are timed over the same stretch of the pursuit.
 void crowdSizes(benchmark::internal::Benchmark* b) {
     for (int count : {10, 50, 200, 1000}) b->Arg(count);
-    b->UseManualTime()->Unit(benchmark::kMicrosecond);
+    b->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
 
 BENCHMARK(BM_CrowdPursuing)->Apply(crowdSizes);
+BENCHMARK(BM_BareCrowdPursuing)->Apply(crowdSizes);
 BENCHMARK(BM_CrowdStanding)->Apply(crowdSizes);
 BENCHMARK(BM_CrowdKilledInOneStep)
     ->Arg(50)

@@ -31,7 +31,7 @@ struct BodySlot;
 struct QuietPlace {
     const b2Body* body = nullptr;
     const b2Fixture* fixture = nullptr;
-    float x = 0, y = 0;  // the body's position (bodies never rotate)
+    float x = 0, y = 0, angle = 0;  // the body's
     AreaGeometry geometry;
     bool judges = false;  // it judged its own pairs
     bool operator==(const QuietPlace&) const = default;

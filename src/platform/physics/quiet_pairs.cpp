@@ -99,7 +99,8 @@ void QuietPairs::place(const Areas& areas) {
 void QuietPairs::markMoved(Placed& p) const {
     AreaSlot& a = *p.area;
     const b2Vec2& at = p.body->GetPosition();
-    const QuietPlace now{p.body, p.fixture, at.x, at.y, a.built, p.watcher >= 0};
+    const QuietPlace now{p.body,  p.fixture,     at.x, at.y, p.body->GetAngle(),
+                         a.built, p.watcher >= 0};
     p.moved = a.quietPlaced + 1 != judgement_ || !(a.quietPlace == now);
     a.quietPlace = now;
     a.quietPlaced = judgement_;
