@@ -182,7 +182,7 @@ std::pair<Timed, Timed> killStep(int count) {
 
 void BM_CrowdKilledInOneStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double total = 0, box2d = 0, destroy = 0, game = 0, dying = 0;
+    double total = 0, box2d = 0, destroy = 0, game = 0, dying = 0, dyingGame = 0;
     for (auto _ : state) {
         const auto [before, kill] = killStep(count);
         state.SetIterationTime(kill.step);
@@ -190,15 +190,17 @@ void BM_CrowdKilledInOneStep(benchmark::State& state) {
         box2d += kill.box2d;
         destroy += kill.destroy;
         game += kill.game();
-        dying += before.game();
+        dying += before.step;
+        dyingGame += before.game();
     }
     bench::reportBox2d(state, total, box2d);
     // What is left of the step once both Box2D parts are taken out: the game's own part; and
-    // the same for the step before, the crowd's own upkeep with nobody removed.
+    // for the step before, the crowd's own upkeep with nobody removed, whole and the game's part.
     const auto steps = static_cast<double>(state.iterations());
     state.counters["destroy_us"] = destroy / steps * 1e6;
     state.counters["game_us"] = game / steps * 1e6;
-    state.counters["dying_game_us"] = dying / steps * 1e6;
+    state.counters["dying_us"] = dying / steps * 1e6;
+    state.counters["dying_game_us"] = dyingGame / steps * 1e6;
     reportEach(state, total, count);
 }
 

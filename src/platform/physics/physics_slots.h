@@ -29,9 +29,9 @@ struct BodySlot;
 // What the quiet pairs' test reads of an area, as they placed it: an area placed as it was the
 // step before keeps, with another such, the answer their pair had then.
 struct QuietPlace {
+    float x = 0, y = 0;  // the body's position, first: what differs most often (bodies never turn)
     const b2Body* body = nullptr;
     const b2Fixture* fixture = nullptr;
-    float x = 0, y = 0, angle = 0;  // the body's
     AreaGeometry geometry;
     bool judges = false;  // it judged its own pairs
     bool operator==(const QuietPlace&) const = default;

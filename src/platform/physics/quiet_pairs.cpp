@@ -99,8 +99,7 @@ void QuietPairs::place(const Areas& areas) {
 void QuietPairs::markMoved(Placed& p) const {
     AreaSlot& a = *p.area;
     const b2Vec2& at = p.body->GetPosition();
-    const QuietPlace now{p.body,  p.fixture,     at.x, at.y, p.body->GetAngle(),
-                         a.built, p.watcher >= 0};
+    const QuietPlace now{at.x, at.y, p.body, p.fixture, a.built, p.watcher >= 0};
     p.moved = a.quietPlaced + 1 != judgement_ || !(a.quietPlace == now);
     a.quietPlace = now;
     a.quietPlaced = judgement_;
@@ -211,8 +210,8 @@ void QuietPairs::meetAll() {
         if (a.watcher < 0) continue;
         for (std::size_t j = 0; j < placed_.size(); ++j) {
             Placed& b = placed_[j];
-            if (j == i || (j < i && b.watcher >= 0) || !(a.moved || b.moved)) continue;
-            if (boundsMeet(a, b)) consider(a, b);
+            if (j == i || (j < i && b.watcher >= 0)) continue;
+            if (boundsMeet(a, b) && (a.moved || b.moved)) consider(a, b);
         }
     }
 }
@@ -283,8 +282,8 @@ void QuietPairs::sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint3
     for (std::uint32_t k = begin; k < end; ++k) {
         const std::uint32_t i = stripAreas_[k];
         const Placed& p = placed_[i];
-        const Open o{p.maxX, p.minY, p.maxY, i, static_cast<std::uint32_t>(stripOf(p.minY)),
-                     p.body, p.moved};
+        const Open o{p.maxX,  p.minY, p.maxY, i, static_cast<std::uint32_t>(stripOf(p.minY)),
+                     p.moved, p.body};
         meetOpen(openWatchers_, o, p.minX, strip, true);
         if (p.watcher < 0) {
             openOthers_.push_back(o);
@@ -298,15 +297,15 @@ void QuietPairs::sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint3
 // `p`, whose left edge is at `start`, meets the areas of the strip still open there; those that
 // closed before it are dropped on the way. A pair is met once, in the strip where the lower edge
 // of their overlap lies: the later of the strips where they begin.
-void QuietPairs::meetOpen(std::vector<Open>& open, const Open& p, float start, std::uint32_t strip,
-                          bool openJudge) {
+void QuietPairs::meetOpen(std::vector<Open>& open, const Open& area, float start,
+                          std::uint32_t strip, bool openJudge) {
+    const Open p = area;  // a copy the writes below cannot alias
     std::size_t kept = 0;
     for (const Open& q : open) {
         if (q.right < start) continue;
         open[kept++] = q;
-        if (!(p.moved || q.moved) || q.bottom > p.top || p.bottom > q.top || q.body == p.body)
-            continue;
-        if (std::max(p.firstStrip, q.firstStrip) != strip) continue;
+        if (q.bottom > p.top || p.bottom > q.top || q.body == p.body) continue;
+        if (std::max(p.firstStrip, q.firstStrip) != strip || !(p.moved || q.moved)) continue;
         if (openJudge)
             consider(placed_[q.index], placed_[p.index]);
         else

@@ -65,8 +65,8 @@ private:
         float right, bottom, top;
         std::uint32_t index;
         std::uint32_t firstStrip;  // the strip its lower edge lies in
-        const b2Body* body;        // a body's own areas never pair
         bool moved;
+        const b2Body* body;  // a body's own areas never pair
     };
     struct Left {
         float x;
@@ -95,7 +95,7 @@ private:
     void cutStrips();
     std::size_t stripOf(float y) const;
     void sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint32_t end);
-    void meetOpen(std::vector<Open>& open, const Open& p, float start, std::uint32_t strip,
+    void meetOpen(std::vector<Open>& open, const Open& area, float start, std::uint32_t strip,
                   bool openJudge);
     void consider(Placed& a, Placed& b);
     // Makes a polygon's discs the first time they are needed.
