@@ -294,9 +294,9 @@ void QuietPairs::sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint3
     }
 }
 
-// `p`, whose left edge is at `start`, meets the areas of the strip still open there; those that
-// closed before it are dropped on the way. A pair is met once, in the strip where the lower edge
-// of their overlap lies: the later of the strips where they begin.
+// `area`, whose left edge is at `start`, meets the areas of the strip still open there; those
+// that closed before it are dropped on the way. A pair is met once, in the strip where the lower
+// edge of their overlap lies: the later of the strips where they begin.
 void QuietPairs::meetOpen(std::vector<Open>& open, const Open& area, float start,
                           std::uint32_t strip, bool openJudge) {
     const Open p = area;  // a copy the writes below cannot alias

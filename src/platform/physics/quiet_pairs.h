@@ -15,7 +15,8 @@ namespace engine::physics {
 // each one on every step. They are judged when Box2D judges its contacts (bodies placed, before
 // they move) with Box2D's own overlap test, and told only when they end, after the trigger pairs'
 // callbacks and skipped as theirs are, in the order the watching areas registered. A pair of two
-// watching areas belongs to the earlier one.
+// watching areas belongs to the earlier one. A pair of two areas placed exactly as in the step
+// before keeps the answer it had: a standing crowd's pairs are not tested again.
 class QuietPairs {
 public:
     using Areas = std::vector<std::unique_ptr<AreaSlot>>;
