@@ -34,6 +34,7 @@ QuietPairs::QuietPairs() {
     touching_.reserve(1024);
     judged_.reserve(1024);
     placed_.reserve(1024);
+    bounds_.reserve(1024);
     openWatchers_.reserve(256);
     openOthers_.reserve(256);
     stripStarts_.reserve(258);
@@ -205,13 +206,16 @@ void QuietPairs::sweep() {
 // Every watcher against every placed area after it and every other area before it, where one of
 // the two moved.
 void QuietPairs::meetAll() {
+    listBounds();
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         Placed& a = placed_[i];
         if (a.watcher < 0) continue;
-        for (std::size_t j = 0; j < placed_.size(); ++j) {
+        const Bounds box = bounds_[i];
+        for (std::size_t j = 0; j < bounds_.size(); ++j) {
+            if (apart(box, bounds_[j]) || j == i) continue;
             Placed& b = placed_[j];
-            if (j == i || (j < i && b.watcher >= 0)) continue;
-            if (boundsMeet(a, b) && (a.moved || b.moved)) consider(a, b);
+            if ((j < i && b.watcher >= 0) || a.body == b.body || !(a.moved || b.moved)) continue;
+            consider(a, b);
         }
     }
 }
@@ -219,13 +223,16 @@ void QuietPairs::meetAll() {
 // Every moved area against every placed area but the moved ones before it, where one of the two
 // judges its pairs.
 void QuietPairs::meetMoved() {
+    listBounds();
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         Placed& a = placed_[i];
         if (!a.moved) continue;
-        for (std::size_t j = 0; j < placed_.size(); ++j) {
+        const Bounds box = bounds_[i];
+        for (std::size_t j = 0; j < bounds_.size(); ++j) {
+            if (apart(box, bounds_[j]) || j == i) continue;
             Placed& b = placed_[j];
-            if (j == i || (j < i && b.moved) || (a.watcher < 0 && b.watcher < 0)) continue;
-            if (!boundsMeet(a, b)) continue;
+            if ((j < i && b.moved) || (a.watcher < 0 && b.watcher < 0) || a.body == b.body)
+                continue;
             if (a.watcher >= 0)
                 consider(a, b);
             else
@@ -234,10 +241,14 @@ void QuietPairs::meetMoved() {
     }
 }
 
-// Their bounds meet, and they are on different bodies (a body's own areas never pair).
-bool QuietPairs::boundsMeet(const Placed& a, const Placed& b) {
-    return !(a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY) &&
-           a.body != b.body;
+// The placed areas' bounds side by side, so that the pair-by-pair loops run through them alone.
+void QuietPairs::listBounds() {
+    bounds_.clear();
+    for (const Placed& p : placed_) bounds_.push_back({p.minX, p.maxX, p.minY, p.maxY});
+}
+
+bool QuietPairs::apart(const Bounds& a, const Bounds& b) {
+    return a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY;
 }
 
 // Horizontal strips about twice as tall as the areas are on average, each listing the areas

@@ -61,6 +61,9 @@ private:
         float radius;  // a polygon's outer disc
         float inner;   // a polygon's inner disc
     };
+    struct Bounds {
+        float minX, maxX, minY, maxY;
+    };
     // A placed area still open along the sweep, with its bounds at hand.
     struct Open {
         float right, bottom, top;
@@ -92,7 +95,8 @@ private:
     void sweep();
     void meetAll();
     void meetMoved();
-    static bool boundsMeet(const Placed& a, const Placed& b);
+    void listBounds();
+    static bool apart(const Bounds& a, const Bounds& b);
     void cutStrips();
     std::size_t stripOf(float y) const;
     void sweepStrip(std::uint32_t strip, std::uint32_t begin, std::uint32_t end);
@@ -108,6 +112,7 @@ private:
     std::vector<Watcher> watchers_;
     std::vector<AreaSlot*> touching_, judged_;
     std::vector<Placed> placed_, sorted_;
+    std::vector<Bounds> bounds_;  // of placed_, for the pair-by-pair loops
     std::vector<Left> byLeft_;
     std::vector<Open> openWatchers_, openOthers_;
     float stripBottom_ = 0, stripHeight_ = 1;

@@ -57,6 +57,8 @@ struct Twin {
     void build(bool quiet, int crowd) {
         watcher("w1", {-0.5f, 0}, quiet);
         watcher("w2", {0.5f, 0}, quiet);
+        // On w1's own body: a body's own areas never pair, loudly or quietly.
+        area(spawn("w1_box", {0, 0}, &find("w1_body")), true, {0.5f, 0.5f}).layer = 8;
         half = 2.0f + static_cast<float>(crowd) / 8;
         std::uniform_real_distribution<float> anywhere(-half, half);
         for (int k = 0; k < crowd; ++k) {
@@ -118,6 +120,8 @@ struct Twin {
             n->position.y = std::clamp(n->position.y + nudge(random), -half, half);
         }
         if (i == 20 || i == 90) find("orb").setActive(false);
+        if (i == 25) find("w1_box").setActive(false);
+        if (i == 35) find("w1_box").setActive(true);
         if (i == 30 || i == 100) find("orb").setActive(true);
         if (i == 40) find("box").scale = {1.5f, 1.5f, 1};
         if (i == 50) find("w2").setActive(false);
