@@ -50,13 +50,18 @@ void reportEach(benchmark::State& state, double seconds, int items) {
     state.counters["us_each"] = items > 0 ? seconds / steps / items * 1e6 : 0;
 }
 
+// The crowd placed and run until it has set off: where the timed steps of a benchmark begin.
+void warmUpCrowd(bench::BattleArena& arena, int count, bool pursuing) {
+    placeCrowd(arena, count, pursuing);
+    for (int i = 0; i < kWarmUpFrames; ++i) arena.timedFixedStep();
+}
+
 // Besides the time, Box2D's contacts a fighter on average over the steps timed: a pursuing crowd
 // piles up around the hero, and the denser the pile the more each fighter touches.
 void crowdSteps(benchmark::State& state, bool pursuing) {
     const int count = static_cast<int>(state.range(0));
     bench::BattleArena arena;
-    placeCrowd(arena, count, pursuing);
-    for (int i = 0; i < kWarmUpFrames; ++i) arena.timedFixedStep();
+    warmUpCrowd(arena, count, pursuing);
     const b2World& world = engine::PhysicsWorld::of(*arena.scene).world();
     double contacts = 0;
     const double total = bench::timeAgainstBox2d(state, [&] {
@@ -72,6 +77,10 @@ void crowdSteps(benchmark::State& state, bool pursuing) {
 
 void BM_CrowdPursuing(benchmark::State& state) {
     crowdSteps(state, true);
+}
+
+void BM_CrowdStanding(benchmark::State& state) {
+    crowdSteps(state, false);
 }
 
 // The fair peer of a pursuing crowd: the game's bodies and fixtures, copied into a bare Box2D
@@ -94,7 +103,7 @@ public:
             const auto push = static_cast<float>(engine::Random::range(8, 12));
             if (distance > 1) b->ApplyForceToCenter(push / distance * toward, true);
         }
-        world_.Step(kDt, 8, 3);
+        world_.Step(kDt, 8, 3);  // the game world's velocity and position iterations
     }
 
 private:
@@ -136,8 +145,7 @@ private:
 void BM_BareCrowdPursuing(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     bench::BattleArena arena;
-    placeCrowd(arena, count, true);
-    for (int i = 0; i < kWarmUpFrames; ++i) arena.timedFixedStep();
+    warmUpCrowd(arena, count, true);
     const Vec3 hero = arena.game->sp_role().worldPosition();
     BareCrowd bare(engine::PhysicsWorld::of(*arena.scene).world(), {hero.x, hero.y});
     double total = 0;
@@ -149,9 +157,6 @@ void BM_BareCrowdPursuing(benchmark::State& state) {
         total += took.count();
     }
     reportEach(state, total, count);
-}
-void BM_CrowdStanding(benchmark::State& state) {
-    crowdSteps(state, false);
 }
 
 struct Timed {
