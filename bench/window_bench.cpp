@@ -1,7 +1,9 @@
 // The game's window against a bare SDL app that clears and presents, on the same display with
 // the same window and renderer, in one run: frame time (draw + present, median) and resident
 // memory in level 1's fight, and launch to the first drawn frame (launches by turns, medians).
-// Budgets: 2 x, 1.3 x and 1.2 x. Needs a display (DISPLAY). Usage: window_bench [FRAMES].
+// Budgets: 2 x, 1.3 x and 1.2 x. Beside the bare app, a second peer draws the very calls of the
+// game's fight frame through the engine's SDL draw target (replayed_window): what the GL alone
+// costs for that frame. Needs a display (DISPLAY). Usage: window_bench [FRAMES].
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +65,20 @@ bool line(const char* figure, double game, double bare, const char* unit, double
     return within;
 }
 
+void replayedLine(const char* figure, double game, double replayed, const char* unit) {
+    std::printf("%-22s game %9.2f %s  replayed %9.2f %s  ratio %5.2f\n", figure, game, unit,
+                replayed, unit, replayed > 0 ? game / replayed : 0);
+}
+
+// A fresh file for the recording of the game's frame; empty when none can be made.
+std::string recordingPath() {
+    char path[] = "/tmp/window_bench_frame_XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return {};
+    close(fd);
+    return path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,9 +86,16 @@ int main(int argc, char** argv) {
     const std::string count = std::to_string(frames);
     // Both sides unpaced, so a frame costs what its drawing and presenting cost.
     setenv("SDL_RENDER_VSYNC", "0", 1);
-    const auto game = bench::report({bench::siblingPath(argv[0], "window_fight"), count});
+    const std::string recording = recordingPath();
+    const auto game =
+        bench::report({bench::siblingPath(argv[0], "window_fight"), count, "--record", recording});
     const auto bare = bench::report({bench::siblingPath(argv[0], "bare_window"), count});
-    if (game.empty() || bare.empty() || game.at("renderer") != bare.at("renderer")) {
+    const auto replayed =
+        bench::report({bench::siblingPath(argv[0], "replayed_window"), count, recording});
+    std::remove(recording.c_str());
+    if (recording.empty() || game.empty() || bare.empty() || replayed.empty() ||
+        game.at("renderer") != bare.at("renderer") ||
+        game.at("renderer") != replayed.at("renderer")) {
         std::fprintf(stderr, "window_bench: a side did not run, or they drew differently\n");
         return 1;
     }
@@ -88,5 +111,10 @@ int main(int argc, char** argv) {
                static_cast<double>(launch.bareMs), "ms ", 1.2);
     std::printf("launch, paired runs      median of the ratios %5.2f (budget 1.2) %s\n",
                 launch.ratio, launch.ratio > 0 && launch.ratio <= 1.2 ? "within" : "OVER");
+    std::printf("against the same frame's calls replayed:\n");
+    replayedLine("frame (draw+present)", number(game, "frame_ms"), number(replayed, "frame_ms"),
+                 "ms ");
+    replayedLine("resident in a fight", number(game, "resident_kib") / 1024,
+                 number(replayed, "resident_kib") / 1024, "MiB");
     return ok ? 0 : 3;
 }

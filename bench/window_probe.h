@@ -43,6 +43,19 @@ struct GameWindow {
     }
 };
 
+// The frame on the window's back buffer, read before it is presented.
+inline void saveFrame(SDL_Renderer* renderer, const char* bmp) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                             shot->pitch) == 0)
+        SDL_SaveBMP(shot, bmp);
+    SDL_FreeSurface(shot);
+}
+
 // Resident memory of this process in KiB (VmRSS), 0 when unknown.
 inline long residentKiB() {
     std::ifstream status("/proc/self/status");
