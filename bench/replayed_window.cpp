@@ -2,8 +2,11 @@
 // draw target, the very calls the game's fight frame made (recorded by window_fight): the same
 // triangles, glyph pages, backdrop and blending, with none of the game's own work. What the GL
 // costs to draw the game's frame, in time and memory. Usage: replayed_window FRAMES RECORDING
-// [BMP], BMP the frame as replayed, to compare with window_fight's.
+// [BMP], BMP the frame as replayed, to compare with window_fight's; or replayed_window --launch
+// RECORDING, which draws the recorded first frame (window_title's) once and logs when, as the
+// game logs its launch.
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -124,14 +127,26 @@ int drawRecorded(bench::GameWindow& w, FrameRecording recording, int frames, con
     return 0;
 }
 
+// The recorded first frame drawn once, as soon as the window is open, and its time logged.
+int launch(bench::GameWindow& w, FrameRecording recording) {
+    const Pages pages(recording);
+    std::vector<ReadyCall> first;
+    if (!prepare(recording.first, pages, first)) return 2;
+    engine::sdl::RendererTarget target(w.renderer);
+    replay(first, target);
+    SDL_RenderPresent(w.renderer);
+    std::fprintf(stderr, "first frame drawn %lld ms after start\n", bench::millisSinceLaunch());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = bench::countArgument(argc, argv, 300, 100000);
+    const bool launching = argc == 3 && std::strcmp(argv[1], "--launch") == 0;
+    const int frames = launching ? 0 : bench::countArgument(argc, argv, 300, 100000);
     FrameRecording recording;
     if (argc < 3 || !recording.load(argv[2])) {
-        std::fprintf(stderr, "%s: give a frame count and a recording made by window_fight\n",
-                     argv[0]);
+        std::fprintf(stderr, "%s: give a frame count or --launch, and a recording\n", argv[0]);
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -139,7 +154,9 @@ int main(int argc, char** argv) {
     {
         bench::GameWindow w;
         if (w.open())
-            status = drawRecorded(w, std::move(recording), frames, argc > 3 ? argv[3] : nullptr);
+            status = launching ? launch(w, std::move(recording))
+                               : drawRecorded(w, std::move(recording), frames,
+                                              argc > 3 ? argv[3] : nullptr);
     }
     SDL_Quit();
     return status;

@@ -3,7 +3,8 @@
 // memory in level 1's fight, and launch to the first drawn frame (launches by turns, medians).
 // Budgets: 2 x, 1.3 x and 1.2 x. Beside the bare app, a second peer draws the very calls of the
 // game's fight frame through the engine's SDL draw target (replayed_window): what the GL alone
-// costs for that frame. Needs a display (DISPLAY). Usage: window_bench [FRAMES].
+// costs for that frame, and the title's first frame (window_title) for the launch. Needs a
+// display (DISPLAY). Usage: window_bench [FRAMES].
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kLaunches = 7;
+constexpr int kLaunches = 15;
 
 // Milliseconds from start to first frame, as the program logs it; -1 when it never says.
 long launchMs(const std::vector<std::string>& args) {
@@ -32,24 +33,34 @@ T median(std::vector<T> v) {
     return v[v.size() / 2];
 }
 
-// Launches the game and the bare app by turns, so that both meet the same load on a shared
-// machine: the median of each, and the median of the pairs' ratios (0 when a side never drew).
+// Launches the game and its peers by turns, so that all meet the same load on a shared machine:
+// the median of each, and for each peer the median of the game's ratios to it run by run (0 when
+// a side never drew).
 struct Launches {
-    long gameMs = -1, bareMs = -1;
-    double ratio = 0;
+    long gameMs = -1;
+    std::vector<long> peerMs;
+    std::vector<double> ratio;
 };
 
-Launches pairedLaunches(const std::vector<std::string>& game,
-                        const std::vector<std::string>& bare) {
-    std::vector<long> g, b;
-    std::vector<double> ratios;
+Launches launchesByTurns(const std::vector<std::string>& game,
+                         const std::vector<std::vector<std::string>>& peers) {
+    std::vector<long> g;
+    std::vector<std::vector<long>> p(peers.size());
+    std::vector<std::vector<double>> ratios(peers.size());
     for (int i = 0; i < kLaunches; ++i) {
         g.push_back(launchMs(game));
-        b.push_back(launchMs(bare));
-        ratios.push_back(g.back() > 0 && b.back() > 0 ? static_cast<double>(g.back()) / b.back()
-                                                      : 0);
+        for (std::size_t k = 0; k < peers.size(); ++k) {
+            p[k].push_back(launchMs(peers[k]));
+            ratios[k].push_back(
+                g.back() > 0 && p[k].back() > 0 ? static_cast<double>(g.back()) / p[k].back() : 0);
+        }
     }
-    return {median(g), median(b), median(ratios)};
+    Launches l{median(g), {}, {}};
+    for (std::size_t k = 0; k < peers.size(); ++k) {
+        l.peerMs.push_back(median(p[k]));
+        l.ratio.push_back(median(ratios[k]));
+    }
+    return l;
 }
 
 double number(const std::map<std::string, std::string>& r, const std::string& key) {
@@ -68,6 +79,15 @@ bool line(const char* figure, double game, double bare, const char* unit, double
 void replayedLine(const char* figure, double game, double replayed, const char* unit) {
     std::printf("%-22s game %9.2f %s  replayed %9.2f %s  ratio %5.2f\n", figure, game, unit,
                 replayed, unit, replayed > 0 ? game / replayed : 0);
+}
+
+// Runs a program to its end: whether it ended well.
+bool ranWell(const std::vector<std::string>& args) {
+    bench::Child c = bench::spawn(args, false);
+    char buffer[4096];
+    while (read(c.out, buffer, sizeof buffer) > 0) {
+    }
+    return bench::finish(c) == 0;
 }
 
 // A fresh file for the recording of the game's frame; empty when none can be made.
@@ -100,21 +120,30 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("renderer %s, %d frames\n", game.at("renderer").c_str(), frames);
-    const Launches launch = pairedLaunches(
+    const std::string title = recordingPath();
+    const bool titleRecorded =
+        !title.empty() && ranWell({bench::siblingPath(argv[0], "window_title"), title});
+    const Launches launch = launchesByTurns(
         {bench::siblingPath(argv[0], "qiburst"), "--prefs", "/tmp/qiburst_window_bench.sqlite3"},
-        {bench::siblingPath(argv[0], "bare_window")});
+        {{bench::siblingPath(argv[0], "bare_window")},
+         {bench::siblingPath(argv[0], "replayed_window"), "--launch", title}});
+    std::remove(title.c_str());
     bool ok = line("frame (draw+present)", number(game, "frame_ms"), number(bare, "frame_ms"),
                    "ms ", 2.0);
     ok &= line("resident in a fight", number(game, "resident_kib") / 1024,
                number(bare, "resident_kib") / 1024, "MiB", 1.3);
     ok &= line("launch to first frame", static_cast<double>(launch.gameMs),
-               static_cast<double>(launch.bareMs), "ms ", 1.2);
+               static_cast<double>(launch.peerMs[0]), "ms ", 1.2);
     std::printf("launch, paired runs      median of the ratios %5.2f (budget 1.2) %s\n",
-                launch.ratio, launch.ratio > 0 && launch.ratio <= 1.2 ? "within" : "OVER");
+                launch.ratio[0], launch.ratio[0] > 0 && launch.ratio[0] <= 1.2 ? "within" : "OVER");
     std::printf("against the same frame's calls replayed:\n");
     replayedLine("frame (draw+present)", number(game, "frame_ms"), number(replayed, "frame_ms"),
                  "ms ");
     replayedLine("resident in a fight", number(game, "resident_kib") / 1024,
                  number(replayed, "resident_kib") / 1024, "MiB");
+    replayedLine("launch to first frame", static_cast<double>(launch.gameMs),
+                 static_cast<double>(titleRecorded ? launch.peerMs[1] : 0), "ms ");
+    std::printf("launch, paired runs      median of the ratios %5.2f\n",
+                titleRecorded ? launch.ratio[1] : 0);
     return ok ? 0 : 3;
 }
