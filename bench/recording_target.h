@@ -1,7 +1,9 @@
 // A draw target that passes every call on to the window's and, while asked to, writes them into
 // a frame recording: the game's frame as its replaying peer will draw it.
 #pragma once
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "bench/frame_recording.h"

@@ -5,6 +5,8 @@
 // [BMP], BMP the frame as replayed, to compare with window_fight's; or replayed_window --launch
 // RECORDING, which draws the recorded first frame (window_title's) once and logs when, as the
 // game logs its launch.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -63,13 +65,16 @@ struct ReadyCall {
     engine::sdl::Mesh mesh;
 };
 
-// False when the recording names a page it does not hold or a call it does not know.
+// False, said on standard error, when the recording names a page it does not hold or a call it
+// does not know.
 bool prepare(const std::vector<FrameRecording::Call>& calls, const Pages& pages,
              std::vector<ReadyCall>& ready) {
     for (const auto& c : calls) {
-        if (c.kind > FrameRecording::Kind::ShowBackdrop) return false;
         ReadyCall r{c.kind, c.color, nullptr, {}};
-        if (!pages.find(c.page, r.page)) return false;
+        if (c.kind > FrameRecording::Kind::ShowBackdrop || !pages.find(c.page, r.page)) {
+            std::fprintf(stderr, "replayed_window: the recording does not hold together\n");
+            return false;
+        }
         r.mesh.vertices = c.vertices;
         r.mesh.indices = c.indices;
         ready.push_back(std::move(r));
@@ -108,10 +113,7 @@ int drawRecorded(bench::GameWindow& w, FrameRecording recording, int frames, con
     const bool ready =
         prepare(recording.first, pages, first) && prepare(recording.steady, pages, steady);
     recording = {};
-    if (!ready) {
-        std::fprintf(stderr, "replayed_window: the recording does not hold together\n");
-        return 2;
-    }
+    if (!ready) return 2;
     engine::sdl::RendererTarget target(w.renderer);
     replay(first, target);
     SDL_RenderPresent(w.renderer);
