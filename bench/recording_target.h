@@ -18,8 +18,10 @@ public:
     // Calls from now on go into `calls` too; null stops recording.
     void recordInto(std::vector<FrameRecording::Call>* calls) { calls_ = calls; }
 
-    // The glyph pages the recorded calls sampled, as they are now.
-    void keepPages(FrameRecording& into) const {
+    // Stops recording and writes `recording` to `path`, with the glyph pages its calls sampled
+    // as they are now; false when it cannot be written.
+    bool saveAs(FrameRecording& recording, const char* path) {
+        recordInto(nullptr);
         for (const auto& [id, page] : pages_) {
             const SDL_Surface* s = page->pixels;
             FrameRecording::Page kept{id, s->w, s->h, {}};
@@ -28,8 +30,9 @@ public:
                     static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
                 kept.pixels.insert(kept.pixels.end(), row, row + s->w);
             }
-            into.pages.push_back(std::move(kept));
+            recording.pages.push_back(std::move(kept));
         }
+        return recording.save(path);
     }
 
     void clear(engine::Color c) override {

@@ -38,10 +38,8 @@ bool firstFrames(bench::RecordingTarget& target, const std::function<void()>& fr
     for (int i = 0; i < kSettlingFrames; ++i) frame();
     if (record) target.recordInto(&recording.steady);
     frame();
-    target.recordInto(nullptr);
     if (!record) return true;
-    target.keepPages(recording);
-    if (recording.save(record)) return true;
+    if (target.saveAs(recording, record)) return true;
     std::fprintf(stderr, "window_fight: cannot write %s\n", record);
     return false;
 }

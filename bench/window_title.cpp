@@ -29,10 +29,9 @@ bool recordTitle(SDL_Renderer* renderer, const char* file) {
     if (engine::Scene* scene = engine::SceneManager::current()) scene->prepareDraw();
     drawing.draw();
     SDL_RenderPresent(renderer);
-    target.recordInto(nullptr);
-    target.keepPages(recording);
+    const bool saved = target.saveAs(recording, file);
     engine::SceneManager::unload();
-    return recording.save(file);
+    return saved;
 }
 
 }  // namespace
