@@ -8,7 +8,7 @@
 #include "battle/events.h"
 #include "battle/run_state.h"
 #include "battle/scene_wires.h"
-#include "battle/sound_cues.h"
+#include "feedback/sound_cues.h"
 #include "platform/core/component.h"
 #include "platform/core/component_ref.h"
 #include "platform/core/math.h"

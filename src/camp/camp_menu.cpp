@@ -1,4 +1,4 @@
-#include "allies/camp_menu.h"
+#include "camp/camp_menu.h"
 
 #include "allies/help_layer.h"
 #include "platform/core/node.h"

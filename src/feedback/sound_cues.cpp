@@ -1,4 +1,4 @@
-#include "battle/sound_cues.h"
+#include "feedback/sound_cues.h"
 
 #include "platform/audio/sound_source.h"
 #include "shell/main.h"

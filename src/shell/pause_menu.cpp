@@ -1,7 +1,7 @@
-#include "battle/pause_menu.h"
+#include "shell/pause_menu.h"
 
-#include "battle/fight_pause.h"
 #include "platform/core/node.h"
+#include "shell/fight_pause.h"
 
 namespace qb {
 

@@ -1,4 +1,4 @@
-#include "battle/run_banners.h"
+#include "feedback/run_banners.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/story1_fixture.h"
 #include "platform/anim/animation_player.h"
 #include "platform/anim/skeleton.h"
-#include "story1_fixture.h"
 
 namespace qb::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "battle/fight_pause.h"
+#include "shell/fight_pause.h"
 
 #include "platform/audio/sound_source.h"
 #include "platform/core/time.h"

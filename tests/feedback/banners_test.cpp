@@ -1,7 +1,7 @@
 // The beats of a run on the screen: the level's number as it opens, the master's title on a
 // boss level, a mark as a level is cleared; each gone after its moment.
+#include "battle/story1_fixture.h"
 #include "platform/ui/label.h"
-#include "story1_fixture.h"
 
 namespace qb::test {
 namespace {

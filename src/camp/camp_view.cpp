@@ -1,4 +1,4 @@
-#include "battle/camp_view.h"
+#include "camp/camp_view.h"
 
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/story1_fixture.h"
 #include "platform/ads/ad_service.h"
 #include "platform/ads/scripted_ads.h"
 #include "platform/audio/sound_source.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/set_layer.h"
-#include "story1_fixture.h"
 
 namespace qb::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "allies/currency_offer.h"
+#include "rewards/currency_offer.h"
 
 #include <algorithm>
 #include <climits>

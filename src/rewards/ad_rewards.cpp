@@ -1,4 +1,4 @@
-#include "allies/ad_rewards.h"
+#include "rewards/ad_rewards.h"
 
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"

@@ -1,4 +1,4 @@
-#include "battle/fall_curtain.h"
+#include "feedback/fall_curtain.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "battle/screen_shake.h"
+#include "feedback/screen_shake.h"
 
 #include <algorithm>
 #include <cmath>
