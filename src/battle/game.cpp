@@ -26,7 +26,7 @@ constexpr int kFullCharge = 60;
 constexpr float kJoystickSpeed = 3;
 }  // namespace
 
-Game::Game() = default;
+Game::Game(engine::ClockHolds& clock) : modes_(clock) {}
 Game::~Game() = default;
 
 Game::Parts& Game::parts() const {
@@ -54,7 +54,6 @@ void Game::awake() {
     instance = engine::ComponentRef<Game>(*this);
     engine::PauseRequest::listen([this] { openPause(); });
     engine::Time::targetFrameRate = 60;
-    engine::Time::timeScale = 1;
 
     initAds();
     engine::Ads::provider().videoNetwork().initialize(Main::video_net_id, false);
@@ -151,13 +150,14 @@ void Game::refrushFireWall() {
 
 void Game::btnStart() {
     // One press starts one run: a second tap during the slide would start another on top.
-    if (visit.leaving_camp || visit.in_game_state) return;
+    if (!modes_.move(BattleMode::Leaving)) return;
     visit.leaving_camp = true;
     parts().camp.slideAway([this] { actOver_main(); });
 }
 
 void Game::actOver_main() {
     visit.leaving_camp = false;
+    modes_.move(BattleMode::Fighting);
     parts().record.begin();
     Main::profile.role_hp = Main::profile.role_max_hp;
     run.in_dead_state = false;
@@ -179,11 +179,10 @@ void Game::actOver_main() {
     visit.in_game_state = true;
 
     if (Main::profile.first_game != 0) {
-        engine::Time::timeScale = 1;
         wires_.ui_teach->setActive(false);
         dealTalk_start();
     } else {
-        engine::Time::timeScale = 0;
+        modes_.open(BattleMode::Teach);
         wires_.ui_teach->setActive(true);
         Main::profile.first_game = 1;
         profile::store(profile::kFirstGame, Main::profile.first_game);
@@ -191,6 +190,7 @@ void Game::actOver_main() {
 }
 
 void Game::dealMakeShow() {
+    modes_.move(BattleMode::Results);
     parts().record.show(visit.game_level, visit.game_get_nei, visit.game_get_book);
     parts().levels.hideBossBar();
     joysk().node().setActive(false);
@@ -224,6 +224,7 @@ void Game::dealMakeShow() {
 void Game::actOver_main2() {}
 
 void Game::makeEnd() {
+    modes_.move(BattleMode::Fallen);
     run.in_dead_state = true;
     run.in_dead_index = 0;
     dealMakeShow();
@@ -233,13 +234,14 @@ void Game::makeEnd() {
 void Game::makeRelive() {
     // One revival per visit of the battle scene.
     if (run.relive_count != 0) return makeEnd();
+    modes_.move(BattleMode::Reviving);
     joysk().node().setActive(false);
     run.in_relive_state = true;
     engine::Resources::spawn("Pre/relive_layer", *wires_.other_layer, engine::Vec3{0, 0, 0});
 }
 
 void Game::videoRelive() {
-    engine::Time::timeScale = 1;
+    modes_.move(BattleMode::Fighting);
     run.in_relive_state = false;
     joysk().node().setActive(true);
     roleAddHp(Main::profile.role_max_hp);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_modes.h"
 #include "battle/events.h"
 #include "battle/run_state.h"
 #include "battle/scene_wires.h"
@@ -13,6 +14,10 @@
 #include "platform/core/component_ref.h"
 #include "platform/core/math.h"
 #include "skills/run_skills.h"
+
+namespace engine {
+class ClockHolds;
+}
 
 namespace qb {
 
@@ -34,7 +39,7 @@ public:
     // The mastery draw's cards of the skills not yet mastered, shuffled; the draw panel keeps it.
     static inline std::vector<engine::Node*> chou_list;
 
-    Game();
+    explicit Game(engine::ClockHolds& clock);
     ~Game() override;
 
     static Game* share() { return instance.get(); }
@@ -46,6 +51,7 @@ public:
     engine::Node& sp_layer() const;
     engine::Node& sp_role() const;
     engine::Joystick& joysk() const;
+    const BattleModes& modes() const { return modes_; }
 
     // --- what the actors report ---
     void report(const EnemyKilled& kill);
@@ -167,9 +173,11 @@ private:
     struct Parts;
     // Shows as many orbs on the hero's fire-wall holder as the run's fire-wall level.
     void refrushFireWall();
+    void resumeFromPause();
     Parts& parts() const;
 
     SceneWires wires_;
+    BattleModes modes_;
     std::unique_ptr<Parts> parts_;
 };
 

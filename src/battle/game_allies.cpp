@@ -4,12 +4,8 @@
 
 namespace qb {
 
-namespace {
-constexpr int kAllyRewardBase = 10;
-}
-
 void Game::btnHelpOpen_video(int index) {
-    visit.video_index = index + kAllyRewardBase;
+    visit.video_index = PendingReward::ally(index);
     ShowRewardBasedVideo();
 }
 

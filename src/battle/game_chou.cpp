@@ -4,7 +4,7 @@
 namespace qb {
 
 void Game::gameChou() {
-    visit.video_index = 20;
+    visit.video_index = PendingReward::chou();
     visit.video_success1 = false;
     ShowRewardBasedVideo();
 }

@@ -48,7 +48,7 @@ void Game::btnAdd_MaxHp() {
     parts().health.btnAdd_MaxHp();
 }
 void Game::btnVideo_addhp() {
-    visit.video_index = 0;
+    visit.video_index = PendingReward::heartSlot();
     ShowRewardBasedVideo();
 }
 void Game::btnAddHp_close() {
@@ -107,6 +107,7 @@ void Game::addbomb(engine::Vec3 pos) {
 }
 
 void Game::btnResult_close() {
+    modes_.move(BattleMode::Camp);
     parts().record.close();
 }
 
@@ -116,15 +117,18 @@ void Game::btnMain(int index) {
 void Game::btnSet() {
     SetLayer* set = parts().menu.btnSet();
     // In the camp nothing runs behind the panel; in a fight it would go on hitting the hero.
-    if (!set || !visit.in_game_state) return;
+    if (!set || !visit.in_game_state || !modes_.open(BattleMode::Settings)) return;
     parts().pause.hold();
-    set->onClose = [this] { parts().pause.release(); };
+    set->onClose = [this] {
+        modes_.close(BattleMode::Settings);
+        parts().pause.release();
+    };
 }
 void Game::btnInfo(int index) {
     parts().menu.btnInfo(index);
 }
 void Game::btnTeach_close() {
-    engine::Time::timeScale = 1;
+    modes_.close(BattleMode::Teach);
     wires_.ui_teach->setActive(false);
     dealTalk_start();
 }

@@ -7,26 +7,34 @@ namespace qb {
 
 void Game::openPause() {
     // Not in the camp, and not over a fall: its sweep and the camp's return are already on.
-    parts().pauseMenu.open(visit.in_game_state && !run.frozen(), parts().pause);
+    // At most one of the pause and the settings over a fight holds it.
+    const bool inRun = visit.in_game_state && !run.frozen();
+    if (!inRun || modes_.isOpen(BattleMode::Settings) || !modes_.open(BattleMode::Paused)) return;
+    parts().pauseMenu.open(parts().pause);
 }
 
 void Game::btnPause(int index) {
     if (!parts().pauseMenu.isOpen()) return;
     switch (index) {
         case 0:
-            parts().pauseMenu.resume(parts().pause);
+            resumeFromPause();
             break;
         case 1:
             // Over the pause panel, which already holds the fight.
             parts().menu.btnSet();
             break;
         case 2:
-            parts().pauseMenu.resume(parts().pause);
+            resumeFromPause();
             goHome();
             break;
         default:
             break;
     }
+}
+
+void Game::resumeFromPause() {
+    modes_.close(BattleMode::Paused);
+    parts().pauseMenu.resume(parts().pause);
 }
 
 }  // namespace qb

@@ -1,4 +1,4 @@
-// Rewarded videos: what the pending reward code pays, and when.
+// Rewarded videos: what the pending reward pays, and when.
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "platform/audio/sound_source.h"
@@ -8,39 +8,32 @@
 
 namespace qb {
 
-namespace {
-constexpr int kRewardHeartSlot = 0, kRewardBothSkills = 1;
-constexpr int kRewardHealerVideo = 10, kRewardShieldVideo = 11, kRewardChou = 20;
-constexpr int kRewardCurrency = CurrencyOffer::kRewardCode;
-}  // namespace
-
 void Game::HandleRewardBasedVideoRewarded() {
-    switch (visit.video_index) {
-        case kRewardHeartSlot:
+    switch (visit.video_index.kind()) {
+        case RewardKind::HeartSlot:
             addMaxHp();
             break;
-        case kRewardBothSkills:
-        case kRewardChou:
+        case RewardKind::BothSkills:
+        case RewardKind::Chou:
+            // Paid when the video closes.
             visit.video_success1 = true;
             break;
-        case kRewardHealerVideo:
-            helpOpen(0);
+        case RewardKind::Ally:
+            helpOpen(visit.video_index.allyIndex());
             break;
-        case kRewardShieldVideo:
-            helpOpen(1);
-            break;
-        case kRewardCurrency:
+        case RewardKind::Currency:
             ui_buy_message(0);  // whichever offer was pressed
             break;
-        default:
+        case RewardKind::None:
             break;
     }
 }
 
 void Game::HandleRewardBasedVideoClosed() {
     RequestRewardBasedVideo();
-    if (visit.video_success1 && visit.video_index == kRewardBothSkills) getAllSkill();
-    if (visit.video_success1 && visit.video_index == kRewardChou)
+    const RewardKind kind = visit.video_index.kind();
+    if (visit.video_success1 && kind == RewardKind::BothSkills) getAllSkill();
+    if (visit.video_success1 && kind == RewardKind::Chou)
         wires_.chou_layer->get<ChouLayer>()->makeChou();
     if (Main::profile.is_sound == 1) wires_.as_bg->play();
 }

@@ -2,13 +2,12 @@
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "platform/core/node.h"
-#include "platform/core/time.h"
 #include "skills/skill_texts.h"
 
 namespace qb {
 
 void Game::dealGetSkill() {
-    engine::Time::timeScale = 0;
+    modes_.open(BattleMode::Offer);
     parts().offer.dealGetSkill();
 }
 
@@ -31,10 +30,10 @@ void Game::btnGet_select(int index) {
     if (index == 0 || index == 1) {
         skills.game_get_all_level += 1;
         getSkillLevel(index);
-        engine::Time::timeScale = 1;
+        modes_.close(BattleMode::Offer);
         parts().offer.close();
     } else if (index == 2) {
-        visit.video_index = 1;
+        visit.video_index = PendingReward::bothSkills();
         visit.video_success1 = false;
         ShowRewardBasedVideo();
     }
@@ -45,7 +44,7 @@ void Game::getAllSkill() {
     skills.game_get_all_level += 1;
     getSkillLevel(0);
     getSkillLevel(1);
-    engine::Time::timeScale = 1;
+    modes_.close(BattleMode::Offer);
     parts().offer.close();
 }
 

@@ -89,7 +89,7 @@ void Game::wire(const SceneWires& w) {
              childWith<engine::Label>(*w.ui_talk, "txt"), child(speaker, "emblem"),
              threeChildren(speaker, "boss"),
              *w.sp_layer, *w.as_clear, *w.as_dead},
-            TALK_INFO, visit, run, skills),
+            TALK_INFO, visit, run, skills, modes_),
         HeroHealth(
             {{childWith<engine::Image>(hp_layer, "hp0"), childWith<engine::Image>(hp_layer, "hp1"),
               childWith<engine::Image>(hp_layer, "hp2"), childWith<engine::Image>(hp_layer, "hp3"),
@@ -136,8 +136,8 @@ void Game::wire(const SceneWires& w) {
         ScreenShake(*w.main_camera),
         FallCurtain({*w.fall_veil, w.sp_role->get<engine::AnimationPlayer>()}),
         CurrencyOffer({*w.ui_buy, *w.ui_no_nei, *w.ui_hud, *w.other2_layer},
-                      {[this](int code) {
-                           visit.video_index = code;
+                      {[this](PendingReward reward) {
+                           visit.video_index = reward;
                            ShowRewardBasedVideo();
                        },
                        [this] { ShowRewardBasedVideo(); }}),

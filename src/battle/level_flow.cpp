@@ -51,8 +51,8 @@ void playSound(engine::SoundSource& sound) {
 }  // namespace
 
 LevelFlow::LevelFlow(Nodes nodes, const std::array<std::string, 3>& talk_info, VisitState& visit,
-                     RunState& run, const RunSkills& skills)
-    : n_(nodes), talk_info_(talk_info), visit_(visit), run_(run), skills_(skills) {}
+                     RunState& run, const RunSkills& skills, BattleModes& modes)
+    : n_(nodes), talk_info_(talk_info), visit_(visit), run_(run), skills_(skills), modes_(modes) {}
 
 LevelFlow::Step LevelFlow::step(int choices_made) {
     refrushGame();
@@ -60,6 +60,7 @@ LevelFlow::Step LevelFlow::step(int choices_made) {
         playSound(n_.as_clear);
         run_.in_clear_state = 1;
         run_.counter_clear = 0;
+        modes_.move(BattleMode::Cleared);
     }
     Step outcome = Step::Fighting;
     if (run_.in_clear_state == 1) {
@@ -83,6 +84,7 @@ void LevelFlow::spawnQueued() {
 }
 
 void LevelFlow::advance() {
+    modes_.move(BattleMode::Fighting);
     run_.in_clear_state = 0;
     run_.counter_clear = 0;
     visit_.game_help_level = saturatingAdd(visit_.game_help_level, 1);
@@ -162,12 +164,12 @@ void LevelFlow::showTalk(const std::string& text, int boss) {
         n_.talk_bosses[static_cast<std::size_t>(i)].get().setActive(i == boss);
     n_.ui_talk.setActive(true);
     n_.talk_text.text = text;
-    engine::Time::timeScale = 0;
+    modes_.open(BattleMode::Taunt);
 }
 
 void LevelFlow::btnTalkClose() {
     n_.ui_talk.setActive(false);
-    engine::Time::timeScale = 1;
+    modes_.close(BattleMode::Taunt);
 }
 
 bool LevelFlow::payout(const EnemyKilled& kill) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/battle_modes.h"
 #include "battle/events.h"
 #include "battle/run_state.h"
 #include "skills/run_skills.h"
@@ -46,7 +47,7 @@ public:
 
     // `talk_info` holds the boss taunts by boss index; it outlives the flow.
     LevelFlow(Nodes nodes, const std::array<std::string, 3>& talk_info, VisitState& visit,
-              RunState& run, const RunSkills& skills);
+              RunState& run, const RunSkills& skills, BattleModes& modes);
 
     // The kill goal, the clear pause and the advance; `choices_made` decides the offer.
     Step step(int choices_made);
@@ -76,6 +77,7 @@ private:
     VisitState& visit_;
     RunState& run_;
     const RunSkills& skills_;
+    BattleModes& modes_;
 };
 
 }  // namespace qb

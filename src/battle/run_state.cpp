@@ -30,7 +30,8 @@ const engine::FieldList<VisitState>& VisitState::fields() {
         QB_FIELD(S, role_be_hit_time),
         QB_FIELD(S, gk_type),
         QB_FIELD(S, boss_index),
-        QB_FIELD(S, video_index),
+        engine::field<S>(
+            "video_index", +[](S& s) -> int& { return s.video_index.storedCode(); }),
         QB_FIELD(S, video_success1),
         QB_FIELD(S, role_in_jq),
         QB_FIELD(S, counter_in_jq),

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/field_list.h"
+#include "rewards/pending_reward.h"
 
 namespace qb {
 
@@ -36,7 +37,7 @@ struct VisitState {
     float role_be_hit_time = 0;
     int gk_type = 0;
     int boss_index = 0;
-    int video_index = 0;
+    PendingReward video_index;
     bool video_success1 = false;
     bool role_in_jq = false;
     float counter_in_jq = 0;

@@ -4,6 +4,7 @@
 #include "battle/scene_wires.h"
 #include "content/scene_story1_parts.h"
 #include "content/ui_kit.h"
+#include "platform/core/clock_holds.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 
@@ -17,7 +18,7 @@ void buildStory1(engine::Scene& scene) {
     // The controller's node is built first so the pieces can wire into it, and moved last so its
     // start-up runs after every other object of the scene has woken.
     auto controller = std::make_unique<engine::Node>("Game");
-    Game& game = controller->add<Game>();
+    Game& game = controller->add<Game>(engine::ClockHolds::of(scene));
     SceneWires wires;
 
     story1::buildArena(root, wires);

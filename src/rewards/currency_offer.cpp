@@ -40,7 +40,7 @@ void CurrencyOffer::buyMoney(int index) {
 
 void CurrencyOffer::buyPress(int index) {
     buy_money_index = index;
-    video_.forCode(kRewardCode);
+    video_.forReward(PendingReward::currency());
 }
 
 void CurrencyOffer::btnShop_buy(int index) {

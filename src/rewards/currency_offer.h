@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "rewards/pending_reward.h"
+
 namespace engine {
 class Node;
 }
@@ -15,18 +17,15 @@ class CurrencyOffer {
 public:
     // Inner energy granted by ui_buy_message for the indices 0, 1 and 2.
     static constexpr std::array<std::int32_t, 3> kGrant{800, 5000, 28000};
-    // The reward code of an offer's video.
-    static constexpr int kRewardCode = 100;
-
     struct Nodes {
         engine::Node& ui_buy;
         engine::Node& ui_no_nei;
         engine::Node& ui_hud;
         engine::Node& other2_layer;
     };
-    // Asks for a rewarded video that pays `code`, or, with no code, whatever is pending.
+    // Asks for a rewarded video that pays `reward`, or whatever is pending.
     struct Video {
-        std::function<void(int code)> forCode;
+        std::function<void(PendingReward reward)> forReward;
         std::function<void()> forPending;
     };
 

@@ -1,7 +1,6 @@
 #include "shell/layer_end.h"
 
 #include "platform/core/scene.h"
-#include "platform/core/time.h"
 #include "shell/main.h"
 #include "shell/profile_store.h"
 
@@ -15,7 +14,6 @@ void goHome() {
     // The title scene reloads the profile, so the hearts stored here are what it will show.
     Main::profile.role_hp = 2;
     profile::store(profile::kRoleHp, Main::profile.role_hp);
-    engine::Time::timeScale = 1;
     engine::SceneManager::load("Main");
 }
 

@@ -1,7 +1,6 @@
 #include "shell/layer_ts.h"
 
 #include "platform/core/node.h"
-#include "platform/core/time.h"
 #include "platform/ui/label.h"
 
 namespace qb {
@@ -12,12 +11,7 @@ void LayerTS::initStr(const std::string& t_str) {
     if (auto* label = txt->get<engine::Label>()) label->text = t_str;
 }
 
-void LayerTS::awake() {
-    time_scale_at_open_ = engine::Time::timeScale;
-}
-
 void LayerTS::btnTS_close() {
-    engine::Time::timeScale = time_scale_at_open_;
     node().destroy();
 }
 

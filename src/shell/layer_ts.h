@@ -9,14 +9,10 @@ namespace qb {
 // player through "btnTS_close".
 class LayerTS : public engine::Component {
 public:
-    void awake() override;
     void initStr(const std::string& t_str);
-    // Gives back the clock the tip found: a tip over the level-up choice (a video that failed to
-    // load) must not let the battle run on behind the still open choice.
+    // A tip holds no clock: over the level-up choice (a video that failed to load) the battle
+    // stays held by the choice, which closing the tip cannot touch.
     void btnTS_close();
-
-private:
-    float time_scale_at_open_ = 1;
 };
 
 }  // namespace qb

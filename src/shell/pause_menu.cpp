@@ -5,8 +5,8 @@
 
 namespace qb {
 
-void PauseMenu::open(bool inRun, FightPause& hold) {
-    if (!inRun || isOpen() || hold.held()) return;
+void PauseMenu::open(FightPause& hold) {
+    if (isOpen()) return;
     hold.hold();
     panel_.setActive(true);
 }

@@ -92,7 +92,7 @@ TEST_F(Allies, TheFifthWatchedVideoUnlocksTheAllyAndShowsItOnTheMapAtOnce) {
         help().btnSelect(c.index);
         EXPECT_EQ(label("txt_info"), c.info);
         for (int n = 0; n < 4; ++n) watchVideoFor(c.index);
-        EXPECT_EQ(game->visit.video_index, 10 + c.index);
+        EXPECT_EQ(game->visit.video_index.code(), 10 + c.index);
         EXPECT_EQ(label("txt_video"), "觀看5次完整視頻獲得4/5");
         EXPECT_TRUE(shown("txt_video"));
         EXPECT_EQ(stored(c.count_key), 4);
@@ -173,7 +173,7 @@ TEST_F(Allies, IndicesOfNoAllyChangeNothing) {
     // A reward code of no ally grants nothing either.
     game->btnHelpOpen_video(2);
     ads().pump();
-    EXPECT_EQ(game->visit.video_index, 12);
+    EXPECT_EQ(game->visit.video_index.code(), 12);
     EXPECT_EQ(Main::profile.help_open_video_count, 2);
     EXPECT_EQ(Main::profile.help_open_video_count2, 0);
 }

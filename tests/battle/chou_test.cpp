@@ -206,7 +206,7 @@ TEST_F(Chou, AVideoDrawRunsOnlyWhenAWatchedVideoClosesAndCostsNoManuals) {
     open();
     ads->setNextVideoWatched(false);
     chou().btnChou(1);
-    EXPECT_EQ(game->visit.video_index, 20);
+    EXPECT_EQ(game->visit.video_index.code(), 20);
     EXPECT_EQ(ads->videoShows(), 1);
     engine::Ads::provider().pump();  // closed early
     EXPECT_EQ(chou().chou_state, 0);

@@ -107,10 +107,10 @@ TEST_F(Hearts, TheExtraHeartVideoPaysOneMoreSlotFullAndStoredAtOnce) {
 
 TEST_F(Hearts, WithNoVideoLoadedTheOfferSaysSoAndPaysNothing) {
     frames(1);
-    game->visit.video_index = 7;
+    game->visit.video_index = PendingReward::fromCode(7);
     game->btnAdd_MaxHp();
     engine::UiInput::tap(*find("btnVideo_addhp").get<engine::Button>());
-    EXPECT_EQ(game->visit.video_index, 0);
+    EXPECT_EQ(game->visit.video_index.code(), 0);
     engine::Node* tip = game->wires().other2_layer->child("ts_layer");
     ASSERT_NE(tip, nullptr);
     frames(1);

@@ -7,6 +7,7 @@
 #include "battle/game.h"
 #include "content/content.h"
 #include "hero/stub_wires.h"
+#include "platform/core/clock_holds.h"
 #include "platform/core/node.h"
 
 namespace qb::test {
@@ -30,7 +31,8 @@ TEST(GameWiringDeathTest, AWireLeftOutStopsTheBuildAndNamesIt) {
         engine::Node holder("holder");
         SceneWires wires = testing::stubWires(holder);
         c.leaveOut(wires);
-        Game game;
+        engine::ClockHolds clock;
+        Game game(clock);
         EXPECT_DEATH(game.wire(wires), c.message);
     }
 }
@@ -39,7 +41,8 @@ TEST(GameWiring, EveryWireGivenWiresTheParts) {
     resetProcessState();
     engine::Node holder("holder");
     const SceneWires wires = testing::stubWires(holder);
-    Game game;
+    engine::ClockHolds clock;
+    Game game(clock);
     game.wire(wires);
     EXPECT_EQ(&game.sp_role(), wires.sp_role);
     game.refrushHp(true);  // a part at work on its stand-in nodes

@@ -1,5 +1,6 @@
 // The pause panel of a run: one hold at a time, never over a fall, and nothing once the battle
 // scene is gone.
+#include "platform/core/clock_holds.h"
 #include "platform/core/time.h"
 #include "platform/input/pause_request.h"
 #include "platform/ui/button.h"
@@ -27,14 +28,16 @@ TEST_F(Pause, AFallOrAnOpenSettingsPanelTakesNoPausePanel) {
     EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
-TEST_F(Pause, ResumingGivesBackTheClockAndTheSceneGoneStopsListening) {
-    engine::Time::timeScale = 0;  // as a taunt holds it
+TEST_F(Pause, ResumingLetsGoOfItsOwnHoldAloneAndTheSceneGoneStopsListening) {
+    engine::ClockHolds& clock = engine::ClockHolds::of(*engine::SceneManager::current());
+    clock.hold("taunt");
     engine::PauseRequest::raise();
     ASSERT_TRUE(open());
     game->btnPause(0);
     EXPECT_FALSE(open());
-    EXPECT_EQ(engine::Time::timeScale, 0);
-    engine::Time::timeScale = 1;
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the taunt still holds the fight";
+    clock.release("taunt");
+    EXPECT_EQ(engine::Time::timeScale, 1);
 
     engine::SceneManager::unload();
     engine::PauseRequest::raise();  // would reach a controller that is gone

@@ -128,12 +128,12 @@ TEST_F(SkillChoice, WithOnlyTheAttackBonusLeftBothCardsOfferItAndItRaisesTheAtta
 
 TEST_F(SkillChoice, OtherIndicesDoNothing) {
     game->dealGetSkill();
-    game->visit.video_index = 7;
+    game->visit.video_index = PendingReward::fromCode(7);
     for (int index : {-1, 3, 100}) game->btnGet_select(index);
     EXPECT_TRUE(panelOpen());
     EXPECT_EQ(engine::Time::timeScale, 0);
     EXPECT_EQ(Game::skills.game_get_all_level, 0);
-    EXPECT_EQ(game->visit.video_index, 7);
+    EXPECT_EQ(game->visit.video_index.code(), 7);
     for (int level : Game::skills.level) EXPECT_EQ(level, 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(SkillChoice, AWatchedVideoGrantsBothCardsOnceWhenItCloses) {
     game->dealGetSkill();
     game->visit.video_success1 = true;
     game->btnGet_select(2);
-    EXPECT_EQ(game->visit.video_index, 1);
+    EXPECT_EQ(game->visit.video_index.code(), 1);
     EXPECT_FALSE(game->visit.video_success1);
     EXPECT_EQ(ads->videoShows(), 1);
     EXPECT_TRUE(panelOpen()) << "open while the video plays";

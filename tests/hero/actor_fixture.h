@@ -8,6 +8,7 @@
 #include "content/templates_actors.h"
 #include "hero/stub_wires.h"
 #include "platform/anim/skeleton.h"
+#include "platform/core/clock_holds.h"
 #include "platform/core/loop.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
@@ -43,7 +44,7 @@ struct ActorFixture : ::testing::Test {
         // Added after the load, so it never starts up: the actors call it, nothing else.
         engine::Node& controller = scene.root().addChild("Game");
         controller.setActive(false);
-        controller.add<Game>();
+        controller.add<Game>(engine::ClockHolds::of(scene));
         layer = scene.root().child("sp_layer");
         stick = scene.root().child("joysk")->get<engine::Joystick>();
         stick->speedX = stick->speedY = 3;

@@ -8,6 +8,7 @@
 #include "platform/ads/ad_service.h"
 #include "platform/ads/scripted_ads.h"
 #include "platform/audio/sound_source.h"
+#include "platform/core/clock_holds.h"
 #include "platform/core/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -65,7 +66,7 @@ TEST_F(AdRewardsFixture, EachCodePaysAtItsOwnEvent) {
         SCOPED_TRACE("code " + std::to_string(c.code));
         Main::profile.role_max_hp = 2;
         Main::profile.total_nei = 0;
-        game->visit.video_index = c.code;
+        game->visit.video_index = PendingReward::fromCode(c.code);
         game->visit.video_success1 = c.success1Before;
         game->HandleRewardBasedVideoRewarded();
         EXPECT_EQ(Main::profile.role_max_hp, c.heartsAtRewarded);
@@ -74,7 +75,7 @@ TEST_F(AdRewardsFixture, EachCodePaysAtItsOwnEvent) {
         game->HandleRewardBasedVideoClosed();
         EXPECT_EQ(Main::profile.role_max_hp, c.heartsAtRewarded) << "nothing more at the close";
         EXPECT_EQ(Main::profile.total_nei, c.neiAtRewarded);
-        EXPECT_EQ(game->visit.video_index, c.code) << "the code is never cleared";
+        EXPECT_EQ(game->visit.video_index.code(), c.code) << "the code is never cleared";
         EXPECT_EQ(game->visit.video_success1, c.success1AtRewarded);
     }
 }
@@ -132,7 +133,7 @@ TEST_F(AdRewardsFixture, AnOfferVideoPays800WhicheverOfferAndStopsTheMusicMeanwh
     Main::profile.is_sound = 1;
     game->buyMoney(1);
     game->buyPress(2);
-    EXPECT_EQ(game->visit.video_index, 100);
+    EXPECT_EQ(game->visit.video_index.code(), 100);
     EXPECT_EQ(ads->videoShows(), 1);
     EXPECT_FALSE(music().isPlaying()) << "silent while the video plays";
     engine::Ads::provider().pump();
@@ -164,10 +165,10 @@ TEST_F(AdRewardsFixture, WithNoVideoTheOfferAsksForOneShowsTheTipAndPaysNothing)
 }
 
 TEST_F(AdRewardsFixture, TheShopButtonPaysThePendingCode) {
-    game->visit.video_index = 100;
+    game->visit.video_index = PendingReward::fromCode(100);
     game->btnShop_buy(4);
     engine::Ads::provider().pump();
-    EXPECT_EQ(game->visit.video_index, 100);
+    EXPECT_EQ(game->visit.video_index.code(), 100);
     EXPECT_EQ(Main::profile.total_nei, 800);
 }
 
@@ -232,12 +233,14 @@ TEST_F(FightSettings, HoldTheFightAndLetItGoOnWhereItWas) {
     EXPECT_EQ(engine::Time::fixedStepCount, steps + 1);
 }
 
-TEST_F(FightSettings, GiveBackAClockThatWasAlreadyStopped) {
-    engine::Time::timeScale = 0;  // a taunt or a skill offer holds it
+TEST_F(FightSettings, LetGoOfTheirOwnHoldAlone) {
+    engine::ClockHolds& clock = engine::ClockHolds::of(*engine::SceneManager::current());
+    clock.hold("offer");
     SetLayer& set = openSettings();
     set.btnClose();
     set.btnClose();
-    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the skill offer still holds the fight";
+    EXPECT_EQ(clock.holders(), std::vector<std::string>{"offer"});
 }
 
 TEST_F(FightSettings, TheCampsSettingsHoldNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/clock_holds.h"
 #include "platform/core/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -22,17 +23,20 @@ TEST_F(PopUpTest, TipShowsItsTextUnderTheGivenLayer) {
     EXPECT_EQ(tip.child("txt")->get<engine::Label>()->text, "視頻加載失敗！檢查網絡重試！");
 }
 
-TEST_F(PopUpTest, ClosingATipGivesBackTheClockItFound) {
+TEST_F(PopUpTest, ATipLeavesTheClockToWhoeverHoldsIt) {
     loadTitle();
     engine::Node& layer = find("m_canvas");
-    for (float scale : {1.0f, 0.0f}) {
-        engine::Time::timeScale = scale;
+    engine::ClockHolds& clock = engine::ClockHolds::of(*engine::SceneManager::current());
+    // Held when the tip opens and let go under it, or the other way round: the tip touches neither.
+    for (bool heldAtOpen : {true, false}) {
+        if (heldAtOpen) clock.hold("offer");
         Main::makeTS(layer, "購買失敗");
-        engine::Time::timeScale = 0.5f;  // whatever happens meanwhile under the tip
+        heldAtOpen ? clock.release("offer") : clock.hold("offer");
         engine::UiInput::tap(*find("btnTS_close").get<engine::Button>());
-        EXPECT_EQ(engine::Time::timeScale, scale);
+        EXPECT_EQ(engine::Time::timeScale, heldAtOpen ? 1.0f : 0.0f);
         frame();
         EXPECT_EQ(layer.findDeep("ts_layer"), nullptr);
+        clock.releaseAll("offer");
     }
 }
 
@@ -41,14 +45,14 @@ TEST_F(PopUpTest, HomeButtonStoresTwoHeartsAndReturnsToTheTitleAtNormalSpeed) {
     loadTitle();
     engine::Resources::spawn("Pre/set_layer", find("m_canvas"));
     Main::profile.role_hp = 1;
-    engine::Time::timeScale = 0;
+    engine::ClockHolds::of(*engine::SceneManager::current()).hold("paused");
     ASSERT_NE(find("btnEnd_home").getInParents<LayerEnd>(), nullptr);
 
     engine::UiInput::tap(*find("btnEnd_home").get<engine::Button>());
     EXPECT_EQ(stored("role_hp"), 2);
-    EXPECT_EQ(engine::Time::timeScale, 1.0f);
     frame();
     EXPECT_EQ(engine::SceneManager::current()->name(), "Main");
+    EXPECT_EQ(engine::Time::timeScale, 1.0f) << "a new scene's clock runs";
     EXPECT_EQ(engine::SceneManager::current()->root().findDeep("set_layer"), nullptr)
         << "a fresh title scene";
     EXPECT_EQ(Main::profile.role_hp, 2) << "reloaded from the store";

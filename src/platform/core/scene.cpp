@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/clock_holds.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -249,6 +250,7 @@ Scene& SceneManager::loadNow(const std::string& name) {
     auto it = builders().find(name);
     live().reset();
     live() = std::make_unique<Scene>(name);
+    ClockHolds::of(*live());  // every scene starts with its time running
     if (it == builders().end()) {
         Log::line("scene \"" + name + "\" is not in the catalogue; an empty scene stands in");
         return *live();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/sound_source.h"
+#include "platform/core/clock_holds.h"
 #include "platform/core/fields.h"
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
@@ -227,7 +228,9 @@ std::string FieldReader::write(std::string_view name, std::string_view value) {
     if (name == "Time.timeScale") {
         auto scale = parseFiniteFloat(value);
         if (!scale || *scale < 0) return notAValue(value, "a time scale (a number, 0 or more)");
-        Time::timeScale = *scale;
+        Scene* scene = SceneManager::current();
+        if (!scene) return "Time.timeScale: no scene is loaded";
+        ClockHolds::of(*scene).setScale(*scale);
         return {};
     }
     if (name == "Scene.name" || name.starts_with(kCountPrefix))
