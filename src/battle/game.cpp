@@ -17,6 +17,7 @@
 #include "shell/main.h"
 #include "shell/player_options.h"
 #include "shell/profile_store.h"
+#include "skills/chou_layer.h"
 
 namespace qb {
 
@@ -121,6 +122,7 @@ void Game::start() {
         Main::profile.first_info = 1;
         profile::store(profile::kFirstInfo, Main::profile.first_info);
     }
+    if (ChouLayer::drawOwed()) parts().menu.btnMain(1);  // the draw panel makes it at its start
 }
 
 void Game::onDestroy() {

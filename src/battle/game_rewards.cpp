@@ -14,9 +14,13 @@ void Game::HandleRewardBasedVideoRewarded() {
             addMaxHp();
             break;
         case RewardKind::BothSkills:
-        case RewardKind::Chou:
-            // Paid when the video closes.
+            // Paid when the video closes, or by the next card taken if it never does.
             visit.video_success1 = true;
+            break;
+        case RewardKind::Chou:
+            // Paid when the video closes; kept in the store until the draw lands.
+            visit.video_success1 = true;
+            ChouLayer::oweDraw();
             break;
         case RewardKind::Ally:
             helpOpen(visit.video_index.allyIndex());

@@ -27,6 +27,10 @@ void Game::getSkillLevel(int index) {
 void Game::btnGet_select(int index) {
     // A tap that reaches the panel after it closed, or a second tap while it closes, takes nothing.
     if (!parts().offer.isOpen()) return;
+    // A watched video whose "closed" never came still grants both.
+    if ((index == 0 || index == 1) && visit.video_success1 &&
+        visit.video_index.kind() == RewardKind::BothSkills)
+        return getAllSkill();
     if (index == 0 || index == 1) {
         skills.game_get_all_level += 1;
         getSkillLevel(index);

@@ -5,6 +5,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/main.h"
@@ -49,6 +50,15 @@ void ChouLayer::start() {
     initChou();
     showDrawButtons();
     refrushChou();
+    if (drawOwed()) makeChou();
+}
+
+void ChouLayer::oweDraw() {
+    profile::store(kOwedDraw, 1);
+}
+
+bool ChouLayer::drawOwed() {
+    return engine::Prefs::store().getInt(kOwedDraw, 0) == 1;
 }
 
 void ChouLayer::onDestroy() {
@@ -150,6 +160,7 @@ void ChouLayer::land(const engine::Node& at) {
         advance(get_chou_index) = 1;
         profile::storeSkillAdvanceLv(get_chou_index);
     }
+    if (drawOwed()) profile::store(kOwedDraw, 0);
     if (Main::profile.is_sound == 1 && camp.as_get) camp.as_get->play();
     // The mastered card leaves the list and the rest is shuffled anew.
     initChou();

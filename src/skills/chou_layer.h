@@ -58,6 +58,11 @@ public:
     // 0 pays with manuals, 1 asks for a video.
     void btnChou(int index);
     void makeChou();
+    // A draw video that reported its reward but never closed (the game died between): the draw
+    // it earned waits in the store, and the panel's next start makes it.
+    static constexpr const char* kOwedDraw = "chou_owed";
+    static void oweDraw();
+    static bool drawOwed();
     void btnPress(int index);
     // Fills and shows the information pop-up for skill `index`: 1 mastered form, 0 preview.
     void dealGetChou(int type, int index);

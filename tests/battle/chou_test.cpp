@@ -226,6 +226,35 @@ TEST_F(Chou, AVideoDrawRunsOnlyWhenAWatchedVideoClosesAndCostsNoManuals) {
     EXPECT_EQ(Main::profile.total_book_num, 4);
 }
 
+TEST_F(Chou, ADrawWhoseVideoNeverClosedIsMadeAtTheNextStartAndOnlyOnce) {
+    open();
+    chou().btnChou(1);
+    game->HandleRewardBasedVideoRewarded();  // the game dies before "closed"
+    ASSERT_EQ(stored(ChouLayer::kOwedDraw), 1);
+
+    for (bool owed : {true, false}) {
+        SCOPED_TRACE(owed ? "the start after the loss" : "the start after that");
+        engine::SceneManager::unload();
+        Main::loadProfile();
+        load();
+        frames(1);
+        EXPECT_EQ(shown("chou_layer"), owed);
+        if (!owed) break;
+        ASSERT_EQ(chou().chou_state, 1) << "the owed draw hops";
+        stepWhile(1);
+        EXPECT_EQ(stored("skill_advance_lv" + std::to_string(chou().get_chou_index)), 1);
+        EXPECT_EQ(stored(ChouLayer::kOwedDraw), 0) << "paid";
+    }
+}
+
+TEST_F(Chou, AClosedDrawVideoOwesNothing) {
+    open();
+    chou().btnChou(1);
+    engine::Ads::provider().pump();  // rewarded, then closed
+    stepWhile(1);
+    EXPECT_EQ(stored(ChouLayer::kOwedDraw), 0);
+}
+
 TEST_F(Chou, ACardShowsItsPreviewOrItsMasteredText) {
     Main::profile.skill_advance_lv[3] = 1;
     open();

@@ -126,6 +126,17 @@ TEST_F(SkillChoice, WithOnlyTheAttackBonusLeftBothCardsOfferItAndItRaisesTheAtta
     }
 }
 
+TEST_F(SkillChoice, AWatchedVideoThatNeverClosesStillGrantsBothWithTheNextCard) {
+    capAllBut({});
+    game->dealGetSkill();
+    game->btnGet_select(2);
+    game->HandleRewardBasedVideoRewarded();  // "closed" never comes
+    game->btnGet_select(0);
+    EXPECT_EQ(Game::skills[SkillId::Gong], 2) << "both cards";
+    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_FALSE(panelOpen());
+}
+
 TEST_F(SkillChoice, OtherIndicesDoNothing) {
     game->dealGetSkill();
     game->visit.video_index = PendingReward::fromCode(7);
