@@ -59,6 +59,7 @@ int parseCommandLine(int argc, char** argv, Options& o) {
     CLI::App cli{"Qi Burst (真氣爆發) " QB_VERSION ": a portrait martial-arts arcade game",
                  "qiburst"};
     cli.footer([] { return helpFooter(); });
+    cli.set_version_flag("--version", "qiburst " QB_VERSION);
     auto* headless =
         cli.add_flag("--headless", o.headless, "run with no window, driven by a scenario script");
     auto* script =
