@@ -42,6 +42,9 @@ add_custom_command(OUTPUT "${QB_WEB_FILES}/fonts/game.otf"
   COMMENT "Cutting the game's characters out of the CJK font")
 add_custom_target(qb_web_font DEPENDS "${QB_WEB_FILES}/fonts/game.otf")
 
+# The page's footer names the release.
+configure_file("${CMAKE_SOURCE_DIR}/web/shell.html" "${QB_WEB_FILES}/shell.html" @ONLY)
+
 # Called on the game's target once it exists: the page, its packed files and its settings.
 function(qb_web_page target)
   add_dependencies(${target} qb_web_font)
@@ -52,11 +55,11 @@ function(qb_web_page target)
   target_link_options(${target} PRIVATE
     "@${CMAKE_BINARY_DIR}/web_library_funcs.rsp"
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -lidbfs.js
-    "--shell-file=${CMAKE_SOURCE_DIR}/web/shell.html"
+    "--shell-file=${QB_WEB_FILES}/shell.html"
     "--pre-js=${CMAKE_SOURCE_DIR}/web/pre.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/skeletons@/assets/skeletons"
     "--preload-file=${QB_WEB_FILES}/fonts@/fonts")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    "${CMAKE_SOURCE_DIR}/web/shell.html" "${CMAKE_SOURCE_DIR}/web/pre.js"
+    "${QB_WEB_FILES}/shell.html" "${CMAKE_SOURCE_DIR}/web/pre.js"
     "${QB_WEB_FILES}/fonts/game.otf")
 endfunction()

@@ -9,6 +9,7 @@ usage: check_page.py [BUILD-FOLDER [SHOTS-FOLDER]]   (defaults: build/web, build
 """
 import gzip
 import pathlib
+import re
 import sys
 import time
 
@@ -105,13 +106,21 @@ class Run:
                               "the save to reach IndexedDB")
 
 
-def first_visit(run):
+def release(build):
+    """The project's version as the build configured it."""
+    cache = (build / "CMakeCache.txt").read_text()
+    return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.*)$", cache, re.M).group(1)
+
+
+def first_visit(run, version):
     first = run.load()
     page = run.browser.run("return [innerWidth, innerHeight]")
     if page != [WIDTH, HEIGHT]:
         sys.exit(f"check_page: the page is {page}, not the {WIDTH} x {HEIGHT} the taps are for")
     print(f"bench: first frame {first:.0f} ms after navigation")
     title = run.shot("01_title.png")
+    footer = run.browser.run("return document.querySelector('footer').textContent")
+    check(version in footer, f"the page's footer names the release {version}: {footer}")
     check(busy(title) > 25, "the title is drawn (not a blank page)")
     check(run.browser.run(AUDIO_STATE) == "suspended", "the sound waits for a first tap")
     run.tap(TITLE_START, 2.0, kind="touch")
@@ -183,7 +192,7 @@ def main(argv):
         browser = Browser(WIDTH, WINDOW_HEIGHT)
         run = Run(browser, base + "/qiburst.html", shots)
         try:
-            camp = first_visit(run)
+            camp = first_visit(run, release(build))
             second_visit(run, camp)
             closed_before_the_copy(run)
         finally:
