@@ -78,3 +78,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
+
+if(QB_TESTS)
+  # The manual page writer reads the help as CLI11 lays it out.
+  add_test(NAME package.man_page
+    COMMAND ${QB_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/package/man_page_test.py)
+endif()
