@@ -7,6 +7,8 @@ set(QB_MAINTAINER "Qi Burst developers <qiburst@users.noreply.github.io>" CACHE 
   "the package's maintainer: a name and a mail address")
 set(QB_INSTALL_GAMEDIR games CACHE STRING "the folder under the prefix that holds the binary")
 set(QB_HOMEPAGE "https://qiburst.github.io/")
+# Where the package installs; the manual page names the package's data folder.
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The page serves docs/screens as they stand in the release, for the metainfo's screenshots.
 set(QB_SCREENS_URL "${QB_HOMEPAGE}${PROJECT_VERSION}/screens")
 
@@ -23,7 +25,8 @@ add_custom_command(OUTPUT "${QB_PACKAGE_FILES}/changelog.gz"
   COMMENT "Writing the changelog from the metainfo's releases" VERBATIM)
 add_custom_command(OUTPUT "${QB_PACKAGE_FILES}/qiburst.6.gz"
   COMMAND ${QB_PYTHON} -B "${CMAKE_SOURCE_DIR}/tools/package/man_page.py" $<TARGET_FILE:qiburst>
-    "${CMAKE_INSTALL_FULL_DATADIR}/qiburst/assets" "${QB_PACKAGE_FILES}/qiburst.6.gz"
+    "${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/qiburst/assets"
+    "${QB_PACKAGE_FILES}/qiburst.6.gz"
   DEPENDS qiburst "${CMAKE_SOURCE_DIR}/tools/package/man_page.py"
   COMMENT "Writing the manual page from qiburst --help" VERBATIM)
 set(QB_PACKAGE_OUTPUTS "${QB_PACKAGE_FILES}/changelog.gz" "${QB_PACKAGE_FILES}/qiburst.6.gz")
@@ -76,7 +79,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
 # The packaged binary is stripped; a release build keeps its debug symbols in package/.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
 
 if(QB_TESTS)
