@@ -14,6 +14,8 @@ import tempfile
 
 # A value's form in an option's head: TEXT, UINT:N, TEXT:{online,offline}, or ... for a list.
 VALUE = re.compile(r"^([A-Z][A-Z0-9_]*(:\S*)?|\.\.\.)$")
+# "  keyboard         arrows or WASD...": a term, two spaces or more, and its text.
+TABLE_ROW = re.compile(r"^  (\S.*?)\s{2,}(\S.*)$")
 HEADING = re.compile(r"^(\w[\w ]*):$")
 
 
@@ -73,11 +75,10 @@ def option_items(lines):
 def footer_items(lines):
     """(term, text) for a footer section laid out as a table (a term, two spaces and its text,
     later lines of the text under it), or None for a paragraph."""
-    first = next((re.match(r"^  \S.*?\s{2,}", l) for l in lines if re.match(r"^  \S.*?\s{2,}\S", l)),
-                 None)
-    if first is None:
+    rows = [m for m in map(TABLE_ROW.match, lines) if m]
+    if not rows:
         return None
-    column = first.end()
+    column = rows[0].start(2)
     items = []
     for line in lines:
         term, text = line[:column].strip(), line[column:].strip()
