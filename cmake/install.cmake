@@ -9,7 +9,7 @@ set(QB_INSTALL_GAMEDIR games CACHE STRING "the folder under the prefix that hold
 set(QB_HOMEPAGE "https://qiburst.github.io/")
 # Where the package installs; the manual page names the package's data folder.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The page serves docs/screens as they stand in the release, for the metainfo's screenshots.
+# The metainfo's screenshots: docs/screens of the release, as the project's page publishes them.
 set(QB_SCREENS_URL "${QB_HOMEPAGE}${PROJECT_VERSION}/screens")
 
 # The files made from the version, the maintainer and the game's own help.
@@ -40,6 +40,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
 endif()
 add_custom_target(qb_package_files ALL DEPENDS ${QB_PACKAGE_OUTPUTS})
 
+# Folders as a package holds them, whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS qiburst RUNTIME DESTINATION ${QB_INSTALL_GAMEDIR})
@@ -81,8 +82,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
+# The writers of the manual page and the changelog, each test file one test.
 if(QB_TESTS)
-  # The manual page writer reads the help as CLI11 lays it out.
-  add_test(NAME package.man_page
-    COMMAND ${QB_PYTHON} -B ${CMAKE_SOURCE_DIR}/tests/package/man_page_test.py)
+  file(GLOB QB_PACKAGE_TESTS CONFIGURE_DEPENDS tests/package/*_test.py)
+  foreach(test ${QB_PACKAGE_TESTS})
+    get_filename_component(name ${test} NAME_WE)
+    string(REGEX REPLACE "_test$" "" name ${name})
+    add_test(NAME package.${name} COMMAND ${QB_PYTHON} -B ${test})
+  endforeach()
 endif()
