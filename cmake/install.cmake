@@ -29,16 +29,8 @@ add_custom_command(OUTPUT "${QB_PACKAGE_FILES}/qiburst.6.gz"
     "${QB_PACKAGE_FILES}/qiburst.6.gz"
   DEPENDS qiburst "${CMAKE_SOURCE_DIR}/tools/package/man_page.py"
   COMMENT "Writing the manual page from qiburst --help" VERBATIM)
-set(QB_PACKAGE_OUTPUTS "${QB_PACKAGE_FILES}/changelog.gz" "${QB_PACKAGE_FILES}/qiburst.6.gz")
-# The stripped package's symbols, found by gdb through the build id the binary keeps.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
-  add_custom_command(OUTPUT "${QB_PACKAGE_FILES}/qiburst.debug"
-    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug --compress-debug-sections $<TARGET_FILE:qiburst>
-      "${QB_PACKAGE_FILES}/qiburst.debug"
-    DEPENDS qiburst COMMENT "Keeping the debug symbols of the packaged binary" VERBATIM)
-  list(APPEND QB_PACKAGE_OUTPUTS "${QB_PACKAGE_FILES}/qiburst.debug")
-endif()
-add_custom_target(qb_package_files ALL DEPENDS ${QB_PACKAGE_OUTPUTS})
+add_custom_target(qb_package_files ALL
+  DEPENDS "${QB_PACKAGE_FILES}/changelog.gz" "${QB_PACKAGE_FILES}/qiburst.6.gz")
 
 # Folders as a package holds them, whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
@@ -77,8 +69,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The CJK font is found through fontconfig at run time, so no library names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
-# The packaged binary is stripped; a release build keeps its debug symbols in package/.
-set(CPACK_STRIP_FILES ON)
+# The packaged binary is stripped; its symbols go to the qiburst-dbgsym package beside it.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/cmake/mend_dbgsym.cmake")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
