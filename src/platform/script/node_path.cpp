@@ -9,12 +9,24 @@ namespace engine {
 namespace {
 constexpr std::size_t kPathsNamed = 3;
 
+bool counts(const Node& n, bool activeOnly) {
+    return !n.destroyed() && (!activeOnly || n.activeSelf());
+}
+
 void collect(Node& under, std::string_view name, bool activeOnly, std::vector<Node*>& out) {
     for (auto& child : under.children()) {
-        if (child->destroyed() || (activeOnly && !child->activeSelf())) continue;
+        if (!counts(*child, activeOnly)) continue;
         if (child->name() == name) out.push_back(child.get());
         collect(*child, name, activeOnly, out);
     }
+}
+
+// Below a named node, its own children of that name come first: a panel's "txt" is found
+// although its button's caption is called "txt" too.
+void collectBelow(Node& under, std::string_view name, bool activeOnly, std::vector<Node*>& out) {
+    for (auto& child : under.children())
+        if (counts(*child, activeOnly) && child->name() == name) out.push_back(child.get());
+    if (out.empty()) collect(under, name, activeOnly, out);
 }
 
 std::string ambiguity(std::string_view name, const std::vector<Node*>& found) {
@@ -42,7 +54,10 @@ NodeSearch findNodeByPath(Node& root, std::string_view path, bool activeOnly) {
     for (std::string_view part : splitPath(path)) {
         if (part.empty()) return {nullptr, "bad node path \"" + std::string(path) + "\""};
         std::vector<Node*> found;
-        collect(*at, part, activeOnly, found);
+        if (at == &root)
+            collect(root, part, activeOnly, found);
+        else
+            collectBelow(*at, part, activeOnly, found);
         if (found.size() > 1) return {nullptr, ambiguity(part, found)};
         if (found.empty()) {
             std::string where = at == &root ? "" : " below " + at->path();

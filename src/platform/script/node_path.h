@@ -12,7 +12,8 @@ struct NodeSearch {
 };
 
 // Finds a node by name or by path "A/B/C": the one node named A below `root` (at any depth), then
-// the one named B below A, then C below B. A part that matches no node or several is an error.
+// the one named B below A (among A's children if any is named B, else at any depth), then C below
+// B likewise. A part that matches no node or several is an error.
 // With activeOnly, nodes hidden by themselves or a parent do not count; nodes waiting for their
 // removal never count.
 NodeSearch findNodeByPath(Node& root, std::string_view path, bool activeOnly);
