@@ -85,6 +85,33 @@ TEST_F(GameClock, TimedThingsEndOnTheSameStepAtAnyFrameRateAndScale) {
     }
 }
 
+// A frame is drawn that far between the last two fixed steps: the share of a step the clock is
+// past the last one. It never reaches 1 (that state is the next step's), nor creeps at scale 0.
+TEST_F(GameClock, AFrameIsDrawnTheClocksShareOfAStepPastTheLastStep) {
+    const struct {
+        double frameRate;
+        float timeScale;
+        float afterFrame[3];
+    } cases[] = {{60, 1, {0.8333f, 0.6667f, 0.5f}},
+                 {30, 1, {0.6667f, 0.3333f, 0}},
+                 {144, 1, {0.3472f, 0.6944f, 0.0417f}},
+                 {50, 1, {0, 0, 0}},
+                 {20, 1, {0.5f, 0, 0.5f}},
+                 {60, 0.5f, {0.4167f, 0.8333f, 0.25f}},
+                 {60, 0, {0, 0, 0}},
+                 {2, 1, {0, 0, 0}}};  // behind: dropped
+    for (auto& c : cases) {
+        SCOPED_TRACE("at " + std::to_string(c.frameRate) + " Hz, scale " +
+                     std::to_string(c.timeScale));
+        begin();
+        Time::timeScale = c.timeScale;
+        for (float share : c.afterFrame) {
+            loop.frame(1 / c.frameRate);
+            EXPECT_NEAR(loop.interpolation(), share, 1e-3);
+        }
+    }
+}
+
 TEST_F(GameClock, AtTimeScaleZeroNothingTimedMoves) {
     begin();
     run(0.1, 60);
