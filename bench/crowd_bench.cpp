@@ -233,6 +233,27 @@ void BM_FeedbackAlive(benchmark::State& state) {
     reportEach(state, total, 2 * count);
 }
 
+// Tops the layer up to `count` fire bullets, shot from the hero as the skill shoots them: each
+// lives half a second, so a few are new at the hero in every step.
+void keepBullets(bench::BattleArena& arena, int count) {
+    int alive = 0;
+    for (auto& child : arena.layer().children())
+        alive += child->tag == "bullet" && !child->destroyed();
+    for (int i = alive; i < count; ++i) arena.game->addBullet(0);
+}
+
+void BM_FireBulletsAlive(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    bench::BattleArena arena;
+    placeCrowd(arena, 10, true);
+    const double total = bench::timeAgainstBox2d(state, [&] {
+        keepBullets(arena, count);
+        arena.scene->prepareDraw();  // their start() runs before the timed step, as in play
+        return arena.timedFixedStep();
+    });
+    reportEach(state, total, count);
+}
+
 // The crowd's sizes, from a handful to far more than a level ever holds. A pursuing crowd piles
 // up as it goes, so every size runs the same ten seconds of it: the sizes, and the game and its
 // peer, are timed over the same stretch of the pursuit.
@@ -241,17 +262,30 @@ void crowdSizes(benchmark::internal::Benchmark* b) {
     b->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
+// A standing crowd costs the same each step, so it is held to the largest crowd the game allows
+// for.
+void standingSizes(benchmark::internal::Benchmark* b) {
+    for (int count : {10, 50, 200, 1000, 5000}) b->Arg(count);
+    b->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CrowdPursuing)->Apply(crowdSizes);
 BENCHMARK(BM_BareCrowdPursuing)->Apply(crowdSizes);
-BENCHMARK(BM_CrowdStanding)->Apply(crowdSizes);
+BENCHMARK(BM_CrowdStanding)->Apply(standingSizes);
 BENCHMARK(BM_CrowdKilledInOneStep)
     ->Arg(50)
     ->Arg(200)
     ->Arg(1000)
     ->Arg(2000)
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FireBulletsAlive)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FeedbackAlive)

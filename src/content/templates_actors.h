@@ -20,6 +20,9 @@ constexpr std::uint16_t kEnemyWeaponLayer = 4;
 // circle: the boxes meet everything but each other and those circles, pairs nothing listens to.
 constexpr std::uint16_t kEnemyTargetLayer = 8;
 constexpr std::uint16_t kEnemySolidLayer = 16;
+// The layer of the hero's fire bullets: a volley leaves the hero on one spot, and bullets that met
+// each other would cost a contact for every two of them though none listens to the other.
+constexpr std::uint16_t kFireBulletLayer = 32;
 
 void registerHero();
 void registerBullets();

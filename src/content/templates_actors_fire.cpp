@@ -32,7 +32,11 @@ std::unique_ptr<Node> buildFireBullet() {
     auto& rigid = root->add<engine::RigidBody2D>();
     rigid.mass = kBulletMass;
     rigid.linearDrag = kBulletDrag;
-    root->add<engine::TriggerArea>().radius = kBulletRadius;
+    auto& area = root->add<engine::TriggerArea>();
+    area.radius = kBulletRadius;
+    // Everything it met before but its own kind; the strike areas' quiet pairs with it stay.
+    area.layer = kFireBulletLayer;
+    area.mask = static_cast<std::uint16_t>(~kFireBulletLayer);
     return root;
 }
 

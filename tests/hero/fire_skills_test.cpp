@@ -1,6 +1,8 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/anim/skeleton.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics_world.h"
 
 namespace qb::testing {
 namespace {
@@ -79,6 +82,27 @@ TEST_F(FireSkills, ABulletIsSpentOnItsFirstHitUnlessMastered) {
             if (child.get() != &role) child->destroy();
         step();
     }
+}
+
+TEST_F(FireSkills, AVolleyLeavesTheHeroWithoutItsBulletsMeetingEachOther) {
+    Node& role = hero({0, 0, -1});
+    foe(role.position + Vec3{0.1f, 0, 0});
+    Main::profile.skill_advance_lv[0] = 1;  // mastered: they fly on through the fighter
+    for (int i = 0; i < 12; ++i) game().addBullet(0);
+    step();
+    std::set<const b2Fixture*> bullets;
+    for (Node* b : tagged("bullet")) bullets.insert(b->get<engine::TriggerArea>()->fixture());
+    ASSERT_EQ(bullets.size(), 12u);
+    int amongThemselves = 0;
+    std::set<const b2Fixture*> touching;
+    const b2World& world = engine::PhysicsWorld::of(*engine::SceneManager::current()).world();
+    for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+        const bool a = bullets.count(c->GetFixtureA()), b = bullets.count(c->GetFixtureB());
+        amongThemselves += a && b;
+        if (a != b && c->IsTouching()) touching.insert(a ? c->GetFixtureA() : c->GetFixtureB());
+    }
+    EXPECT_EQ(amongThemselves, 0);
+    EXPECT_EQ(touching.size(), 12u) << "each one still meets the hero and the fighter";
 }
 
 TEST_F(FireSkills, TheWallShowsAsManyOrbsAsItsLevel) {
