@@ -29,6 +29,14 @@ bool benched(const Component& c) {
     return c.node().destroyedInHierarchy() || !c.node().activeInHierarchy();
 }
 
+// A large scene's components and their nodes are far from the cache by the time a pass reaches
+// them: the pass over `all` at `i` asks for those a few places ahead.
+void prefetchAhead(const std::vector<Component*>& all, std::size_t i) {
+    constexpr std::size_t kComponentsAhead = 8, kNodesAhead = 4;
+    if (i + kComponentsAhead < all.size()) __builtin_prefetch(all[i + kComponentsAhead]);
+    if (i + kNodesAhead < all.size()) __builtin_prefetch(&all[i + kNodesAhead]->node());
+}
+
 // Once started, a component that replaces neither per-step hook has nothing to do in a step.
 bool stepped(const Component& c) {
     return !c.started() || (c.hooks() & (Component::kFixedUpdate | Component::kAnimate)) != 0;
@@ -80,6 +88,7 @@ int Scene::startCollected() {
     // stay in memory until the flush, so the collected pointers remain valid.
     int started = 0;
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        prefetchAhead(scratch_, i);
         Component* c = scratch_[i];
         if (c->started_ || benched(*c)) continue;
         c->started_ = true;
@@ -94,6 +103,7 @@ template <class Hook>
 void Scene::eachStarted(std::uint8_t replaced, Hook hook) {
     // A component that keeps the empty default of this phase's hook is passed over unread.
     for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        prefetchAhead(scratch_, i);
         Component& c = *scratch_[i];
         if ((c.hooks() & replaced) && c.started() && !benched(c)) hook(c);
     }

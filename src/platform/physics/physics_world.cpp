@@ -99,7 +99,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
     void step(float dt) {
         sweepReleased();
         createPending();
-        for (auto& b : bodies) syncBody(*b);
+        syncBodies();
         proximity.judge();
         quiet.judge(areas);
         world.Step(dt, kVelocityIterations, kPositionIterations);
@@ -149,6 +149,17 @@ struct PhysicsWorld::Impl : b2ContactListener {
     }
 
     // --- before the step -----------------------------------------------------------------
+
+    // A crowd's area nodes are read by nothing else in the step, so in a large one they are far
+    // from the cache: those of a few bodies ahead are asked for while this one is synced.
+    void syncBodies() {
+        constexpr std::size_t kAhead = 4;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            if (i + kAhead < bodies.size())
+                for (const AreaSlot* s : bodies[i + kAhead]->areas) __builtin_prefetch(s->node);
+            syncBody(*bodies[i]);
+        }
+    }
 
     void syncBody(BodySlot& b) {
         const NodePose& pose = b.pose = physics::poseOf(*b.node);
