@@ -7,6 +7,7 @@
 namespace {
 double spent = 0;
 double destroying = 0;
+void (*watching)(b2World&, float, int, int) = nullptr;
 
 template <class Call>
 void timed(double& into, Call call) {
@@ -24,6 +25,15 @@ extern "C" void __real__ZN7b2World4StepEfii(b2World* world, float dt, int32 velo
 
 extern "C" void __wrap__ZN7b2World4StepEfii(b2World* world, float dt, int32 velocityIterations,
                                             int32 positionIterations) {
+    // A world the watcher steps is its own business: neither watched nor on the clock.
+    static bool inWatcher = false;
+    if (inWatcher)
+        return __real__ZN7b2World4StepEfii(world, dt, velocityIterations, positionIterations);
+    if (watching) {
+        inWatcher = true;
+        watching(*world, dt, velocityIterations, positionIterations);
+        inWatcher = false;
+    }
     timed(spent,
           [&] { __real__ZN7b2World4StepEfii(world, dt, velocityIterations, positionIterations); });
 }
@@ -43,6 +53,10 @@ double box2dStepSeconds() {
 
 double box2dDestroySeconds() {
     return destroying;
+}
+
+void watchBox2dSteps(void (*watcher)(b2World&, float, int, int)) {
+    watching = watcher;
 }
 
 void resetBox2dStepClock() {

@@ -3,6 +3,8 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+class b2World;
+
 namespace bench {
 
 // Seconds spent in b2World::Step since the last reset.
@@ -10,6 +12,11 @@ double box2dStepSeconds();
 // Seconds spent in b2World::DestroyBody since the last reset (the same reset).
 double box2dDestroySeconds();
 void resetBox2dStepClock();
+
+// Called with the world just before each b2World::Step, outside its clock (null: nobody). The
+// worlds the watcher steps itself are neither watched nor clocked.
+void watchBox2dSteps(void (*watcher)(b2World&, float dt, int velocityIterations,
+                                     int positionIterations));
 
 // Reports `box2d` seconds of Box2D steps inside `total` seconds of timed steps: "box2d_us" a
 // step, "ratio" the whole over them.

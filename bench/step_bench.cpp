@@ -1,12 +1,18 @@
 // One fixed step of a busy arena (ten enemies pursuing the charging hero, an energy wave over
-// them), timed beside the Box2D step inside it: "box2d_us" is b2World::Step's share of the same
-// steps, "ratio" the whole step over it.
+// them), timed beside its fair peer: Box2D alone doing every overlap the game needs
+// (BM_ArenaStepBesideBox2dDoingEveryOverlap, "ratio" the game's step over the peer's). In
+// BM_ArenaFixedStep "box2d_us" is b2World::Step's share of the game's own steps and "ratio" the
+// whole step over it: a breakdown, not a peer, since the game keeps many pairs out of that step.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
 
 #include "bench_arena.h"
 #include "box2d_step_clock.h"
 #include "enemies/enemy.h"
+#include "every_overlap_world.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/physics_world.h"
 
@@ -68,6 +74,49 @@ void BM_ArenaFixedStep(benchmark::State& state) {
     state.counters["contacts"] = steps > 0 ? contacts / steps : 0;
 }
 BENCHMARK(BM_ArenaFixedStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The peer of the game's whole step: Box2D finding every overlap the game needs by itself, in a
+// world that takes the game's state just before each of the game's Box2D steps. Both are timed
+// in the same steps: "peer_us" is the peer's step, "ratio" the game's whole step over it.
+struct Peer {
+    std::unique_ptr<bench::EveryOverlapWorld> world;
+    double seconds = 0;       // the peer's steps
+    double aside = 0;         // the mirroring and the peer's steps, inside the game's clock
+    double peerContacts = 0;  // Box2D's contacts in the peer, summed over its steps
+};
+Peer peer;
+
+void stepThePeer(b2World& game, float dt, int velocityIterations, int positionIterations) {
+    const auto begin = std::chrono::steady_clock::now();
+    if (!peer.world) peer.world = std::make_unique<bench::EveryOverlapWorld>(game);
+    peer.world->mirror(game);
+    const auto stepping = std::chrono::steady_clock::now();
+    peer.world->step(dt, velocityIterations, positionIterations);
+    const auto end = std::chrono::steady_clock::now();
+    peer.seconds += std::chrono::duration<double>(end - stepping).count();
+    peer.aside += std::chrono::duration<double>(end - begin).count();
+    peer.peerContacts += peer.world->contactCount();
+}
+
+void BM_ArenaStepBesideBox2dDoingEveryOverlap(benchmark::State& state) {
+    Arena arena;
+    peer = {};
+    bench::watchBox2dSteps(stepThePeer);
+    double game = 0;
+    for (auto _ : state) {
+        const double aside = peer.aside;
+        const double took = arena.timedStep() - (peer.aside - aside);
+        state.SetIterationTime(took);
+        game += took;
+    }
+    bench::watchBox2dSteps(nullptr);
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["peer_us"] = peer.seconds / steps * 1e6;
+    state.counters["peer_contacts"] = peer.peerContacts / steps;
+    state.counters["ratio"] = peer.seconds > 0 ? game / peer.seconds : 0;
+    peer = {};
+}
+BENCHMARK(BM_ArenaStepBesideBox2dDoingEveryOverlap)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ArenaFrame(benchmark::State& state) {
     Arena arena;
