@@ -50,6 +50,19 @@ Affine canvasToPixels(const Canvas& c) {
                              c.canvasToScreen({0, 1}));
 }
 
+// True when the quad of these corners (in pixels) lies wholly beyond one edge of the screen.
+bool offScreen(const Vec2 (&corners)[4]) {
+    const auto w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    bool left = true, right = true, above = true, below = true;
+    for (Vec2 c : corners) {
+        left = left && c.x < 0;
+        right = right && c.x > w;
+        above = above && c.y < 0;
+        below = below && c.y > h;
+    }
+    return left || right || above || below;
+}
+
 bool live(const Node& n) {
     return n.activeSelf() && !n.destroyed();
 }
@@ -240,10 +253,15 @@ void SceneRenderer::drawImage(const Image& image, const Affine& toPixels) {
     Mesh& target = clipped ? scratch_ : batch_;
     const Affine place = clipped ? Affine{} : rect;
     scratch_.clear();
+    // What lies off the screen (a panel slid away, the far end of a strip) is left out.
+    auto add = [&](const Shape& s) {
+        if (!outside(s, rect, Screen::width, Screen::height))
+            shapes_.add(s, place, detail, image.color, target);
+    };
     if (sprite) {
-        for (const Shape& s : sprite->shapes) shapes_.add(s, place, detail, image.color, target);
+        for (const Shape& s : sprite->shapes) add(s);
     } else {
-        shapes_.add(unitRect(), place, detail, image.color, target);
+        add(unitRect());
     }
     if (clipped) appendClipped(scratch_, fillRegion(image.fillMethod, image.fill), rect, batch_);
 }
@@ -331,14 +349,17 @@ void SceneRenderer::drawText(const void* owner, const TextStyle& style, const Af
         usePage(g->page);
         const float x0 = upright ? std::round(x) + g->left : x + g->left, y0 = y + g->top;
         const float x1 = x0 + static_cast<float>(g->src.w), y1 = y0 + static_cast<float>(g->src.h);
+        const Vec2 corners[] = {map.apply({x0, y0}), map.apply({x1, y0}), map.apply({x1, y1}),
+                                map.apply({x0, y1})};
+        if (offScreen(corners)) return;
         // Texels for now: the page may still grow this frame; flush() makes them fractions.
         const float u0 = static_cast<float>(g->src.x), v0 = static_cast<float>(g->src.y);
         const float u1 = static_cast<float>(g->src.x + g->src.w);
         const float v1 = static_cast<float>(g->src.y + g->src.h);
-        const int first = batch_.add(map.apply({x0, y0}), color, {u0, v0});
-        batch_.add(map.apply({x1, y0}), color, {u1, v0});
-        batch_.add(map.apply({x1, y1}), color, {u1, v1});
-        batch_.add(map.apply({x0, y1}), color, {u0, v1});
+        const int first = batch_.add(corners[0], color, {u0, v0});
+        batch_.add(corners[1], color, {u1, v0});
+        batch_.add(corners[2], color, {u1, v1});
+        batch_.add(corners[3], color, {u0, v1});
         batch_.convexRun({first, first + 1, first + 2, first + 3});
         batch_.triangle(first, first + 1, first + 2);
         batch_.triangle(first, first + 2, first + 3);

@@ -8,6 +8,13 @@ namespace engine::sdl {
 
 namespace {
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
+// Edges shorter than this many pixels go without a soft fringe: the few pixels along them hardly
+// show its smoothing, while a fighter's many small joints and caps would cost two triangles an
+// edge (most of a frame's fringes). The long sides of limbs and blades keep theirs.
+constexpr float kShortestFringedEdge = 6;
+// Circles and ellipses at least this many pixels across their narrower radius keep their whole
+// rim (a head, a hand, a foot shows its outline all round); smaller dots go without.
+constexpr float kWholeRimRadius = 3;
 // Pixels beyond a shape's own reach that its soft fringe and a line's mitres may cover.
 constexpr float kMargin = 4;
 
@@ -86,8 +93,9 @@ bool outside(const Shape& s, const Affine& map, int width, int height) {
 void ShapeTessellator::add(const Shape& s, const Affine& map, float pixelScale, Color tint,
                            Mesh& out) {
     // The fringe is measured in pixels; `map` may lead to another space (an image's unit box).
-    fringe_ =
-        smoothEdges_ > 0 && pixelScale > 0 ? smoothEdges_ * map.maxAxisScale() / pixelScale : 0;
+    const float toOutput = pixelScale > 0 ? map.maxAxisScale() / pixelScale : 0;
+    fringe_ = smoothEdges_ > 0 ? smoothEdges_ * toOutput : 0;
+    shortestFringed_ = kShortestFringedEdge * toOutput;
     Paint paint;
     paint.inner = multiply(s.color, tint);
     paint.outer = s.gradient ? multiply(s.color2, tint) : paint.inner;
@@ -105,10 +113,12 @@ void ShapeTessellator::add(const Shape& s, const Affine& map, float pixelScale, 
     outline_.clear();
     switch (s.kind) {
         case Shape::Kind::Circle:
+            if (s.radius * pixelScale >= kWholeRimRadius) shortestFringed_ = 0;
             turn(outline_, s.radius, s.radius, turnSegments(s.radius * pixelScale));
             return fan({}, paint, frame, out);
         case Shape::Kind::Ellipse: {
             const float rx = s.size.x / 2, ry = s.size.y / 2;
+            if (std::min(rx, ry) * pixelScale >= kWholeRimRadius) shortestFringed_ = 0;
             turn(outline_, rx, ry, turnSegments(std::max(rx, ry) * pixelScale));
             return fan({}, paint, frame, out);
         }
@@ -187,6 +197,9 @@ void ShapeTessellator::addFringe(int first, int n, SDL_FPoint hub, Mesh& out) co
     }
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
+        const SDL_FPoint p = out.vertices[first + i].position;
+        const SDL_FPoint q = out.vertices[first + j].position;
+        if (std::hypot(q.x - p.x, q.y - p.y) < shortestFringed_) continue;
         out.triangle(first + i, first + j, outer + j);
         out.triangle(first + i, outer + j, outer + i);
     }

@@ -22,7 +22,8 @@ public:
         add(shape, map, map.maxAxisScale(), tint, out);
     }
 
-    // Width in pixels of a fading fringe around round and rectangular shapes; 0 for none.
+    // Width in pixels of a fading fringe around round and rectangular shapes; 0 for none. Only
+    // edges long enough to show it get one, and the whole rim of rounds big enough to show it.
     void setSmoothEdges(float pixels) { smoothEdges_ = pixels; }
 
 private:
@@ -33,7 +34,8 @@ private:
     void line(const Shape& s, const Paint& paint, const Affine& map, Mesh& out);
 
     float smoothEdges_ = 0;
-    float fringe_ = 0;  // in the output space of the shape being added
+    float fringe_ = 0;           // in the output space of the shape being added
+    float shortestFringed_ = 0;  // the same
     std::vector<Vec2> outline_;
     std::vector<Vec2> offsets_;
 };

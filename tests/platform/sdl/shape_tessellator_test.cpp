@@ -145,6 +145,39 @@ TEST(ShapeColours, SmoothEdgesAddABandOnePixelWideThatFadesOut) {
         EXPECT_EQ(soft.vertices[i].color.a, 0);
 }
 
+// Soft fringes go where they show: along edges of some length and all round rounds big enough
+// to show an outline; tiny dots and the short edges of small caps and corners go without.
+TEST(ShapeColours, SmoothEdgesFollowLongEdgesAndRoundsOfSomeSize) {
+    const auto shape = [](Shape::Kind kind, Vec2 size, float radius = 0) {
+        Shape s = make(kind);
+        s.size = size;
+        s.radius = radius;
+        return s;
+    };
+    const struct {
+        const char* name;
+        Shape shape;
+        float fringeArea;  // in pixels, at one pixel a unit
+    } cases[] = {
+        {"a large disc, all round", shape(Shape::Kind::Circle, {}, 50), 2 * kPi * 50},
+        {"a head-sized disc, all round", shape(Shape::Kind::Circle, {}, 4), 2 * kPi * 4},
+        {"a dot", shape(Shape::Kind::Circle, {}, 2), 0},
+        {"a small ellipse", shape(Shape::Kind::Ellipse, {10, 5}), 0},
+        {"a long limb, its two sides", shape(Shape::Kind::Capsule, {100, 5}), 2 * 95},
+        {"a small square", shape(Shape::Kind::Rect, {4, 4}), 0},
+        {"a blade, its long sides", shape(Shape::Kind::Rect, {60, 3}), 2 * 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeTessellator plain, smooth;
+        smooth.setSmoothEdges(1);
+        Mesh hard, soft;
+        plain.add(c.shape, {}, {}, hard);
+        smooth.add(c.shape, {}, {}, soft);
+        EXPECT_NEAR(area(soft) - area(hard), c.fringeArea, 0.05f * c.fringeArea + 0.5f);
+    }
+}
+
 // A circle's rim, hub first then the rim in order: the farthest an edge's middle falls inside
 // the true circle, in pixels.
 float chordError(const Mesh& m, float radiusPx) {
