@@ -1,12 +1,14 @@
 // The fair peer of the game's physics: a bare Box2D world that holds the game's bodies and
-// fixtures and finds every overlap the game needs by itself, the pairs the game's quiet check
-// judges included (each fixture's mask widened by its area's quiet mask). Before each of its
-// steps it takes the game world's state as the game hands it to b2World::Step: the same bodies,
-// shapes, places, velocities and masses, so it meets the same pairs at the same places. It
-// delivers nothing: no listener, no callbacks.
+// fixtures and finds every overlap the game needs by itself: the pairs the game's quiet check
+// judges (each fixture's mask widened by its area's quiet mask) and the fighters' sights (sensor
+// circles on their bodies meeting their target's layer alone), which the game tests one by one.
+// Before each of its steps it takes the game world's state as the game hands it to
+// b2World::Step: the same bodies, shapes, places, velocities and masses, so it meets the same
+// pairs at the same places. It delivers nothing: no listener, no callbacks.
 #pragma once
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -23,10 +25,20 @@ public:
         world_.SetSubStepping(game.GetSubStepping());
     }
 
+    // A sight as the game judges it: a circle on its carrier's body, in the body's frame.
+    struct Sight {
+        const void* key;  // the same from step to step
+        const b2Body* carrier;
+        b2CircleShape circle;
+        std::uint16_t targetLayer;
+    };
+
     // Brings this world to the game's, body by body and fixture by fixture.
-    void mirror(const b2World& game) {
+    void mirror(const b2World& game, const std::vector<Sight>& sights) {
         ++generation_;
         for (const b2Body* b = game.GetBodyList(); b; b = b->GetNext()) mirrorBody(*b);
+        for (const Sight& sight : sights) mirrorSight(sight);
+        for (auto& [from, to] : bodies_) forgetUnseen(to.body, to.sights);
         std::erase_if(bodies_, [this](auto& entry) {
             if (entry.second.seen == generation_) return false;
             world_.DestroyBody(entry.second.body);
@@ -49,7 +61,38 @@ private:
         b2Body* body;
         unsigned seen;
         std::unordered_map<const b2Fixture*, Fixture> fixtures;
+        std::unordered_map<const void*, Fixture> sights;
     };
+
+    // A layer of their own, which every mask but a few weapons' holds.
+    static constexpr std::uint16_t kSightLayer = 0x8000;
+
+    void mirrorSight(const Sight& sight) {
+        const auto body = bodies_.find(sight.carrier);
+        if (body == bodies_.end()) return;
+        auto [at, added] = body->second.sights.try_emplace(sight.key);
+        if (added) {
+            def_ = {};
+            def_.shape = &sight.circle;
+            def_.isSensor = true;
+            def_.filter.categoryBits = kSightLayer;
+            def_.filter.maskBits = sight.targetLayer;
+            at->second.fixture = body->second.body->CreateFixture(&def_);
+        } else if (reshape(sight.circle, *at->second.fixture->GetShape())) {
+            body->second.body->SetTransform(sight.carrier->GetPosition(),
+                                            sight.carrier->GetAngle());
+        }
+        at->second.generation = generation_;
+    }
+
+    template <class Map>
+    void forgetUnseen(b2Body* body, Map& fixtures) {
+        std::erase_if(fixtures, [&](auto& entry) {
+            if (entry.second.generation == generation_) return false;
+            body->DestroyFixture(entry.second.fixture);
+            return true;
+        });
+    }
 
     void mirrorBody(const b2Body& from) {
         auto [at, added] = bodies_.try_emplace(&from);
@@ -100,11 +143,7 @@ private:
                 reshaped = reshape(*f->GetShape(), *at->second.fixture->GetShape()) || reshaped;
             at->second.generation = generation_;
         }
-        std::erase_if(to.fixtures, [&](auto& entry) {
-            if (entry.second.generation == generation_) return false;
-            to.body->DestroyFixture(entry.second.fixture);
-            return true;
-        });
+        forgetUnseen(to.body, to.fixtures);
         return reshaped;
     }
 

@@ -6,15 +6,22 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "bench_arena.h"
 #include "box2d_step_clock.h"
 #include "enemies/enemy.h"
 #include "every_overlap_world.h"
 #include "platform/input/joystick.h"
+#include "platform/physics/node_pose.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/proximity_area.h"
+#include "platform/physics/rigid_body.h"
 
 namespace {
 
@@ -80,16 +87,49 @@ BENCHMARK(BM_ArenaFixedStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // in the same steps: "peer_us" is the peer's step, "ratio" the game's whole step over it.
 struct Peer {
     std::unique_ptr<bench::EveryOverlapWorld> world;
+    engine::Scene* scene = nullptr;
+    std::vector<bench::EveryOverlapWorld::Sight> sights;
     double seconds = 0;       // the peer's steps
     double aside = 0;         // the mirroring and the peer's steps, inside the game's clock
     double peerContacts = 0;  // Box2D's contacts in the peer, summed over its steps
 };
 Peer peer;
 
+// The layers of the target's fixture that no other fixture carries: a sight meets it alone.
+std::uint16_t onlyLayersOf(const engine::TriggerArea& target) {
+    const b2Fixture* own = target.fixture();
+    std::uint16_t others = 0;
+    for (const b2Body* b = own->GetBody()->GetWorld()->GetBodyList(); b; b = b->GetNext())
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            if (f != own) others |= f->GetFilterData().categoryBits;
+    return static_cast<std::uint16_t>(own->GetFilterData().categoryBits & ~others);
+}
+
+// The fighters' sights as the game judges them (see physics::Proximity).
+void findSights(const Node& n, std::vector<bench::EveryOverlapWorld::Sight>& out) {
+    if (!n.activeSelf() || n.destroyed()) return;
+    const auto* sight = n.get<engine::ProximityArea>();
+    const engine::TriggerArea* target = sight ? sight->target.get() : nullptr;
+    const auto* carrier = sight ? n.getInParents<engine::RigidBody2D>() : nullptr;
+    if (target && target->fixture() && carrier && carrier->body()) {
+        const engine::physics::NodePose pose = engine::physics::poseOf(n);
+        const engine::physics::NodePose at = engine::physics::poseOf(carrier->node());
+        const engine::Vec2 centre = pose.apply(sight->offset) - at.origin;
+        bench::EveryOverlapWorld::Sight s{sight, carrier->body(), {}, onlyLayersOf(*target)};
+        s.circle.m_radius =
+            sight->radius * std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
+        s.circle.m_p = {centre.x, centre.y};
+        out.push_back(s);
+    }
+    for (const auto& child : n.children()) findSights(*child, out);
+}
+
 void stepThePeer(b2World& game, float dt, int velocityIterations, int positionIterations) {
     const auto begin = std::chrono::steady_clock::now();
     if (!peer.world) peer.world = std::make_unique<bench::EveryOverlapWorld>(game);
-    peer.world->mirror(game);
+    peer.sights.clear();
+    findSights(peer.scene->root(), peer.sights);
+    peer.world->mirror(game, peer.sights);
     const auto stepping = std::chrono::steady_clock::now();
     peer.world->step(dt, velocityIterations, positionIterations);
     const auto end = std::chrono::steady_clock::now();
@@ -101,6 +141,7 @@ void stepThePeer(b2World& game, float dt, int velocityIterations, int positionIt
 void BM_ArenaStepBesideBox2dDoingEveryOverlap(benchmark::State& state) {
     Arena arena;
     peer = {};
+    peer.scene = arena.scene;
     bench::watchBox2dSteps(stepThePeer);
     double game = 0;
     for (auto _ : state) {
