@@ -8,6 +8,7 @@ namespace qb {
 namespace {
 
 constexpr float kDepthBelowHeight = 5;
+constexpr std::size_t kAhead = 4;
 
 bool isEnemy(const engine::Node& n) {
     return n.hasTag("enemy");
@@ -27,7 +28,14 @@ void SpLayer::fixedUpdate() {
         return;
     }
     int count = 0;
-    for (auto& child : father_layer->children()) {
+    const auto& children = father_layer->children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        // A crowd of thousands is far from the cache: the fighters a few places on are asked for.
+        if (i + kAhead < children.size()) {
+            __builtin_prefetch(children[i + kAhead].get());
+            __builtin_prefetch(&children[i + kAhead]->tag);
+        }
+        engine::Node* child = children[i].get();
         if (child->destroyed()) continue;
         const bool enemy = isEnemy(*child);
         if (!enemy && !child->hasTag("role")) continue;

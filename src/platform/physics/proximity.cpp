@@ -55,7 +55,10 @@ void Proximity::remove(ProximityArea& area) {
 
 void Proximity::judge() {
     std::erase(areas_, nullptr);
+    constexpr std::size_t kAhead = 4;  // a crowd's sights and their nodes are far from the cache
     for (std::size_t i = 0; i < areas_.size(); ++i) {
+        if (i + 2 * kAhead < areas_.size()) __builtin_prefetch(areas_[i + 2 * kAhead]);
+        if (i + kAhead < areas_.size()) __builtin_prefetch(&areas_[i + kAhead]->node());
         ProximityArea& area = *areas_[i];
         area.index_ = i;
         const TriggerArea* target = area.target.get();
