@@ -15,13 +15,13 @@
 #include "app/bot_policy.h"
 #include "app/bot_samples.h"
 #include "app/recording_file.h"
+#include "app/save_install.h"
 #include "content/content.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/prefs/sqlite_pref_store.h"
 #include "platform/script/scenario_driver.h"
 
 namespace qb::app {
@@ -100,12 +100,6 @@ std::string refusal(const Options& o) {
     if (!o.record_dir.empty() && !fs::is_directory(o.record_dir, ec) &&
         !fs::create_directories(o.record_dir, ec))
         return "cannot make the folder " + o.record_dir + " for the recordings";
-    if (!o.prefs.empty() && fs::exists(o.prefs, ec)) {
-        const engine::SqliteOpen opened = engine::openSqlitePrefStore(o.prefs);
-        if (opened.outcome != engine::SqliteOpen::Outcome::Opened)
-            return "the save " + o.prefs + " cannot be used (" + opened.reason +
-                   "); it is left as it is";
-    }
     return {};
 }
 
@@ -182,10 +176,12 @@ int runBot(const Options& o) {
     registerContent();
     // The game's own diagnostic lines would bury the table.
     engine::Log::setEcho(false);
-    if (o.prefs.empty())
-        engine::Prefs::useMemory();
-    else
-        engine::Prefs::use(engine::openPrefStore(o.prefs));
+    engine::Prefs::useMemory();
+    if (const std::string refused = o.prefs.empty() ? "" : installSave(o.prefs, true);
+        !refused.empty()) {
+        std::cerr << "qiburst: " << refused << "\n";
+        return kUsageError;
+    }
     BotSamples samples;
     if (!samples.open(o.samples)) {
         std::cerr << "qiburst: cannot write the samples " << o.samples << "\n";

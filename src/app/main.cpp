@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/recording_file.h"
 #include "app/replay_run.h"
+#include "app/save_install.h"
 #include "content/ad_trailer.h"
 #include "content/content.h"
 #include "content/sound_names.h"
@@ -20,6 +21,7 @@
 #include "platform/core/scene.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/script/scenario_driver.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/window_app.h"
 
@@ -30,16 +32,18 @@ using qb::app::kFirstScene;
 using qb::app::kUsageError;
 using qb::app::Options;
 
-void installPrefs(const Options& o) {
+// Empty when the run has its save, else the line that says why it stops.
+std::string installPrefs(const Options& o) {
     std::string path = o.prefs;
     if (path.empty() && !o.headless) {
         path = defaultPrefsPath();
         if (path.empty()) engine::Log::line("prefs: no folder for the save; playing on defaults");
     }
-    if (path.empty())
+    if (path.empty()) {
         engine::Prefs::useMemory();
-    else
-        engine::Prefs::use(engine::openPrefStore(path));
+        return {};
+    }
+    return qb::app::installSave(path, false);
 }
 
 void seedRandom(const Options& o) {
@@ -49,10 +53,12 @@ void seedRandom(const Options& o) {
         engine::Random::seedFromClock();
 }
 
-void setUp(const Options& o) {
+// Empty when the game may start, else the line that says why not.
+std::string setUp(const Options& o) {
     qb::registerContent();
-    installPrefs(o);
+    if (std::string refused = installPrefs(o); !refused.empty()) return refused;
     seedRandom(o);
+    return {};
 }
 
 // The window shows the game's own ads; offline, every load fails as with no network.
@@ -81,10 +87,13 @@ int runHeadless(const Options& o) {
         in = &file;
         source = o.script;
     }
+    if (const std::string refused = setUp(o); !refused.empty()) {
+        std::cerr << "qiburst: " << refused << "\n";
+        return kUsageError;
+    }
     std::unique_ptr<qb::app::RecordingFile> recording;
     if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
         return kUsageError;
-    setUp(o);
     engine::sdl::OffscreenRenderer shots;
     engine::DriverHooks hooks;
     hooks.startGame = [&recording] {
@@ -105,10 +114,15 @@ int runWindowed(const Options& o) {
                      "qiburst --headless --script FILE\n";
         return kUsageError;
     }
+    if (const std::string refused = setUp(o); !refused.empty()) {
+        std::cerr << "qiburst: " << refused << "\n";
+        engine::sdl::showErrorBox("真氣爆發",
+                                  "真氣爆發已在另一個視窗開啟，請先關閉那個視窗。\n\n" + refused);
+        return kUsageError;
+    }
     std::unique_ptr<qb::app::RecordingFile> recording;
     if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
         return kUsageError;
-    setUp(o);
     installHouseAds(o);
     // The title music takes a good share of the launch to make: it is made while the window opens.
     engine::ClipLibrary::makeInBackground(qb::sound_names::kMusicTitle);
