@@ -14,6 +14,7 @@
 
 #include "app/bot_policy.h"
 #include "app/bot_samples.h"
+#include "app/output_guard.h"
 #include "app/recording_file.h"
 #include "app/save_install.h"
 #include "content/content.h"
@@ -42,6 +43,7 @@ struct RunResult {
     double wallSeconds = 0;
     bool ended = false;
     std::string recording;
+    bool recorded = true;  // false when its recording could not be written
 };
 
 double stepSeconds(int steps) {
@@ -113,9 +115,7 @@ RunResult playRun(const Options& o, int number, std::uint64_t seed, BotSamples& 
     engine::Random::seed(seed);
     std::unique_ptr<RecordingFile> recording;
     if (!o.record_dir.empty()) {
-        std::ostringstream name;
-        name << "run_" << std::setw(4) << std::setfill('0') << number << ".qbr";
-        r.recording = (fs::path(o.record_dir) / name.str()).string();
+        r.recording = (fs::path(o.record_dir) / botRecordingName(number)).string();
         recording = RecordingFile::open(r.recording);
     }
     engine::DriverHooks hooks;
@@ -144,7 +144,7 @@ RunResult playRun(const Options& o, int number, std::uint64_t seed, BotSamples& 
     r.ended = policy.runOver();
     r.tally = policy.tally();
     samples.take(number, gameSeconds(r.tally), true);
-    if (recording) recording->finish();
+    if (recording) r.recorded = recording->finish();
     return r;
 }
 
@@ -164,6 +164,20 @@ void summarize(const std::vector<RunResult>& results, std::ostream& out) {
         << std::setprecision(1) << game << " s in " << std::setprecision(2) << wall
         << " s of wall time (" << std::setprecision(0) << (wall > 0 ? game / wall : 0)
         << " x real time)\n";
+}
+
+// False, said on standard error, when the report could not be written whole.
+bool writeReport(const std::string& path, std::uint64_t base,
+                 const std::vector<RunResult>& results) {
+    if (path.empty()) return true;
+    nlohmann::json runs = nlohmann::json::array();
+    for (const RunResult& r : results) runs.push_back(toJson(r));
+    std::ofstream out(path);
+    out << nlohmann::json{{"base_seed", base}, {"runs", runs}}.dump(2) << "\n";
+    out.close();
+    if (out) return true;
+    std::cerr << "qiburst: writing the report " << path << " failed\n";
+    return false;
 }
 
 }  // namespace
@@ -195,13 +209,13 @@ int runBot(const Options& o) {
     }
     engine::SceneManager::unload();
     summarize(results, std::cout);
-    if (!o.report.empty()) {
-        nlohmann::json runs = nlohmann::json::array();
-        for (const RunResult& r : results) runs.push_back(toJson(r));
-        std::ofstream(o.report) << nlohmann::json{{"base_seed", base}, {"runs", runs}}.dump(2)
-                                << "\n";
+    bool written = writeReport(o.report, base, results);
+    if (!samples.written()) {
+        std::cerr << "qiburst: writing the samples " << o.samples << " failed\n";
+        written = false;
     }
-    return 0;
+    for (const RunResult& r : results) written = written && r.recorded;
+    return written ? 0 : kUsageError;
 }
 
 }  // namespace qb::app

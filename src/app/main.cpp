@@ -8,6 +8,7 @@
 #include "app/bot_run.h"
 #include "app/command_line.h"
 #include "app/options.h"
+#include "app/output_guard.h"
 #include "app/recording_file.h"
 #include "app/replay_run.h"
 #include "app/save_install.h"
@@ -102,22 +103,23 @@ int runHeadless(const Options& o) {
     };
     hooks.screenshot = [&shots](const std::string& png) { return shots.savePng(png); };
     hooks.recording = recording != nullptr;
-    const int status = engine::ScenarioDriver(hooks).run(*in, source);
-    if (recording) recording->finish();
+    int status = engine::ScenarioDriver(hooks).run(*in, source);
+    if (recording && !recording->finish() && status == 0) status = kUsageError;
     engine::SceneManager::unload();
     return status;
 }
 
 int runWindowed(const Options& o) {
-    if (!engine::sdl::startVideo()) {
-        std::cerr << "qiburst: no display to open a window on; run it headless instead: "
-                     "qiburst --headless --script FILE\n";
-        return kUsageError;
-    }
+    // The save first: a second instance is told so even where it could open no window.
     if (const std::string refused = setUp(o); !refused.empty()) {
         std::cerr << "qiburst: " << refused << "\n";
         engine::sdl::showErrorBox("真氣爆發",
                                   "真氣爆發已在另一個視窗開啟，請先關閉那個視窗。\n\n" + refused);
+        return kUsageError;
+    }
+    if (!engine::sdl::startVideo()) {
+        std::cerr << "qiburst: no display to open a window on; run it headless instead: "
+                     "qiburst --headless --script FILE\n";
         return kUsageError;
     }
     std::unique_ptr<qb::app::RecordingFile> recording;
@@ -129,11 +131,19 @@ int runWindowed(const Options& o) {
     engine::sdl::WindowHooks hooks;
     // The other clips are made once the title is up, so that none is made mid-fight.
     hooks.afterFirstFrame = [] { engine::ClipLibrary::makeRestInBackground(); };
+    bool recorded = true;
     if (recording) {
         hooks.beforeFirstScene = [&recording] { recording->recorder().begin(); };
-        hooks.afterLastFrame = [&recording] { recording->finish(); };
+        hooks.afterLastFrame = [&recording, &recorded] { recorded = recording->finish(); };
     }
-    return engine::sdl::runWindow(kFirstScene, hooks);
+    const int status = engine::sdl::runWindow(kFirstScene, hooks);
+    return status == 0 && !recorded ? kUsageError : status;
+}
+
+// The save this run opens: the window's own unless --prefs names one; none headless without it.
+std::string saveOf(const Options& o) {
+    if (!o.prefs.empty() || o.headless || o.bot_runs) return o.prefs;
+    return defaultPrefsPath();
 }
 
 }  // namespace
@@ -141,6 +151,10 @@ int runWindowed(const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (const int status = qb::app::parseCommandLine(argc, argv, o); status >= 0) return status;
+    if (const std::string refused = qb::app::outputOverSave(o, saveOf(o)); !refused.empty()) {
+        std::cerr << "qiburst: " << refused << "\n";
+        return kUsageError;
+    }
     if (o.bot_runs) return qb::app::runBot(o);
     if (!o.replay.empty()) return qb::app::runReplay(o);
     return o.headless ? runHeadless(o) : runWindowed(o);

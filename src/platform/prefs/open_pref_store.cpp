@@ -27,8 +27,8 @@ SaveOpen inMemory(const std::string& path, const std::string& reason) {
     return r;
 }
 
-SaveOpen heldElsewhere(const std::string& path, const std::string& reason) {
-    Log::line("prefs: " + path + ": " + reason);
+// Not logged: the program says it in its one line and stops.
+SaveOpen heldElsewhere(const std::string& reason) {
     SaveOpen r;
     r.outcome = SaveOpen::Outcome::HeldElsewhere;
     r.reason = reason;
@@ -137,7 +137,7 @@ SaveOpen replaceBadFile(const std::string& path, const std::string& reason) {
               aside.string() + " and a fresh store takes its place");
     SaveLock lock;
     std::string why;
-    if (!lockOrSay(path, lock, why)) return heldElsewhere(path, why);
+    if (!lockOrSay(path, lock, why)) return heldElsewhere(why);
     SqliteOpen fresh = openSqlitePrefStore(path);
     if (fresh.outcome == SqliteOpen::Outcome::Opened)
         return opened(std::move(lock), std::move(fresh.store));
@@ -155,7 +155,7 @@ SaveOpen openFile(const std::string& path, BadSave bad) {
                                         : inMemory(path, "it is a folder");
     SaveLock lock;
     std::string why;
-    if (!lockOrSay(path, lock, why)) return heldElsewhere(path, why);
+    if (!lockOrSay(path, lock, why)) return heldElsewhere(why);
     SqliteOpen sqlite = openSqlitePrefStore(path);
     switch (sqlite.outcome) {
         case SqliteOpen::Outcome::Opened:
