@@ -189,7 +189,7 @@ def two_tabs(run):
     tab it was taken from stops and shows the notice in its turn."""
     browser = run.browser
     first = browser.tab()
-    browser.new_tab()
+    second = browser.new_tab()
     browser.open(run.url)
     browser.wait_for(ELSEWHERE, 30, "the second tab's notice that the game is open elsewhere")
     time.sleep(1.0)
@@ -200,10 +200,12 @@ def two_tabs(run):
     browser.wait_for(FIRST_FRAME, 90, "the first frame of the tab that took the game over")
     check(not browser.run(ELSEWHERE), "the tab that took over hides the notice")
     check("first_game" in browser.run(READ_SAVE), "the tab that took over reads the save")
-    browser.close_tab()
     browser.switch_to(first)
     browser.wait_for(ELSEWHERE, 30, "the notice in the tab the game was taken from")
     check(not browser.run(FIRST_FRAME), "the tab the game was taken from stopped")
+    browser.switch_to(second)
+    browser.close_tab()
+    browser.switch_to(first)
     browser.run(TAKE_OVER)
     browser.wait_for(FIRST_FRAME, 90, "the first frame once the game is taken back")
 
