@@ -150,10 +150,9 @@ void BotPolicy::drawMastery(std::vector<std::string>& out) {
 }
 
 bool BotPolicy::canDraw() {
-    const Profile& p = Main::profile;
-    const bool open = std::any_of(p.skill_advance_lv.begin(), p.skill_advance_lv.end(),
-                                  [](int m) { return m != 1; });
-    return open && p.total_book_num >= kManualsPerDraw;
+    bool open = false;
+    for (int i = 0; i < Profile::SKILL_NUM; ++i) open = open || masteryToDraw(i);
+    return open && Main::profile.total_book_num >= kManualsPerDraw;
 }
 
 // In the camp: a mastery draw when the manuals pay for one, the cheapest training that can be

@@ -14,14 +14,15 @@
 
 #include "app/bot_policy.h"
 #include "app/bot_samples.h"
+#include "app/output_guard.h"
 #include "app/recording_file.h"
+#include "app/save_install.h"
 #include "content/content.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/prefs/sqlite_pref_store.h"
 #include "platform/script/scenario_driver.h"
 
 namespace qb::app {
@@ -42,6 +43,7 @@ struct RunResult {
     double wallSeconds = 0;
     bool ended = false;
     std::string recording;
+    bool recorded = true;  // false when its recording could not be written
 };
 
 double stepSeconds(int steps) {
@@ -100,12 +102,6 @@ std::string refusal(const Options& o) {
     if (!o.record_dir.empty() && !fs::is_directory(o.record_dir, ec) &&
         !fs::create_directories(o.record_dir, ec))
         return "cannot make the folder " + o.record_dir + " for the recordings";
-    if (!o.prefs.empty() && fs::exists(o.prefs, ec)) {
-        const engine::SqliteOpen opened = engine::openSqlitePrefStore(o.prefs);
-        if (opened.outcome != engine::SqliteOpen::Outcome::Opened)
-            return "the save " + o.prefs + " cannot be used (" + opened.reason +
-                   "); it is left as it is";
-    }
     return {};
 }
 
@@ -119,9 +115,7 @@ RunResult playRun(const Options& o, int number, std::uint64_t seed, BotSamples& 
     engine::Random::seed(seed);
     std::unique_ptr<RecordingFile> recording;
     if (!o.record_dir.empty()) {
-        std::ostringstream name;
-        name << "run_" << std::setw(4) << std::setfill('0') << number << ".qbr";
-        r.recording = (fs::path(o.record_dir) / name.str()).string();
+        r.recording = (fs::path(o.record_dir) / botRecordingName(number)).string();
         recording = RecordingFile::open(r.recording);
     }
     engine::DriverHooks hooks;
@@ -150,7 +144,7 @@ RunResult playRun(const Options& o, int number, std::uint64_t seed, BotSamples& 
     r.ended = policy.runOver();
     r.tally = policy.tally();
     samples.take(number, gameSeconds(r.tally), true);
-    if (recording) recording->finish();
+    if (recording) r.recorded = recording->finish();
     return r;
 }
 
@@ -172,6 +166,20 @@ void summarize(const std::vector<RunResult>& results, std::ostream& out) {
         << " x real time)\n";
 }
 
+// False, said on standard error, when the report could not be written whole.
+bool writeReport(const std::string& path, std::uint64_t base,
+                 const std::vector<RunResult>& results) {
+    if (path.empty()) return true;
+    nlohmann::json runs = nlohmann::json::array();
+    for (const RunResult& r : results) runs.push_back(toJson(r));
+    std::ofstream out(path);
+    out << nlohmann::json{{"base_seed", base}, {"runs", runs}}.dump(2) << "\n";
+    out.close();
+    if (out) return true;
+    std::cerr << "qiburst: writing the report " << path << " failed\n";
+    return false;
+}
+
 }  // namespace
 
 int runBot(const Options& o) {
@@ -182,10 +190,12 @@ int runBot(const Options& o) {
     registerContent();
     // The game's own diagnostic lines would bury the table.
     engine::Log::setEcho(false);
-    if (o.prefs.empty())
-        engine::Prefs::useMemory();
-    else
-        engine::Prefs::use(engine::openPrefStore(o.prefs));
+    engine::Prefs::useMemory();
+    if (const std::string refused = o.prefs.empty() ? "" : installSave(o.prefs, true);
+        !refused.empty()) {
+        std::cerr << "qiburst: " << refused << "\n";
+        return kUsageError;
+    }
     BotSamples samples;
     if (!samples.open(o.samples)) {
         std::cerr << "qiburst: cannot write the samples " << o.samples << "\n";
@@ -199,13 +209,13 @@ int runBot(const Options& o) {
     }
     engine::SceneManager::unload();
     summarize(results, std::cout);
-    if (!o.report.empty()) {
-        nlohmann::json runs = nlohmann::json::array();
-        for (const RunResult& r : results) runs.push_back(toJson(r));
-        std::ofstream(o.report) << nlohmann::json{{"base_seed", base}, {"runs", runs}}.dump(2)
-                                << "\n";
+    bool written = writeReport(o.report, base, results);
+    if (!samples.written()) {
+        std::cerr << "qiburst: writing the samples " << o.samples << " failed\n";
+        written = false;
     }
-    return 0;
+    for (const RunResult& r : results) written = written && r.recorded;
+    return written ? 0 : kUsageError;
 }
 
 }  // namespace qb::app

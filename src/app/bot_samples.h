@@ -12,6 +12,8 @@ public:
     // Null stream (no file) when `path` is empty; false when the file cannot be written.
     bool open(const std::string& path);
     void take(int run, double gameSeconds, bool runEnd);
+    // False when a sample could not be written (a full disk).
+    bool written() const { return !out_.is_open() || !out_.fail(); }
 
 private:
     std::ofstream out_;

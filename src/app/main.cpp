@@ -8,8 +8,10 @@
 #include "app/bot_run.h"
 #include "app/command_line.h"
 #include "app/options.h"
+#include "app/output_guard.h"
 #include "app/recording_file.h"
 #include "app/replay_run.h"
+#include "app/save_install.h"
 #include "content/ad_trailer.h"
 #include "content/content.h"
 #include "content/sound_names.h"
@@ -20,6 +22,7 @@
 #include "platform/core/scene.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/script/scenario_driver.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/window_app.h"
 
@@ -30,16 +33,18 @@ using qb::app::kFirstScene;
 using qb::app::kUsageError;
 using qb::app::Options;
 
-void installPrefs(const Options& o) {
+// Empty when the run has its save, else the line that says why it stops.
+std::string installPrefs(const Options& o) {
     std::string path = o.prefs;
     if (path.empty() && !o.headless) {
         path = defaultPrefsPath();
         if (path.empty()) engine::Log::line("prefs: no folder for the save; playing on defaults");
     }
-    if (path.empty())
+    if (path.empty()) {
         engine::Prefs::useMemory();
-    else
-        engine::Prefs::use(engine::openPrefStore(path));
+        return {};
+    }
+    return qb::app::installSave(path, false);
 }
 
 void seedRandom(const Options& o) {
@@ -49,10 +54,12 @@ void seedRandom(const Options& o) {
         engine::Random::seedFromClock();
 }
 
-void setUp(const Options& o) {
+// Empty when the game may start, else the line that says why not.
+std::string setUp(const Options& o) {
     qb::registerContent();
-    installPrefs(o);
+    if (std::string refused = installPrefs(o); !refused.empty()) return refused;
     seedRandom(o);
+    return {};
 }
 
 // The window shows the game's own ads; offline, every load fails as with no network.
@@ -81,10 +88,13 @@ int runHeadless(const Options& o) {
         in = &file;
         source = o.script;
     }
+    if (const std::string refused = setUp(o); !refused.empty()) {
+        std::cerr << "qiburst: " << refused << "\n";
+        return kUsageError;
+    }
     std::unique_ptr<qb::app::RecordingFile> recording;
     if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
         return kUsageError;
-    setUp(o);
     engine::sdl::OffscreenRenderer shots;
     engine::DriverHooks hooks;
     hooks.startGame = [&recording] {
@@ -93,13 +103,20 @@ int runHeadless(const Options& o) {
     };
     hooks.screenshot = [&shots](const std::string& png) { return shots.savePng(png); };
     hooks.recording = recording != nullptr;
-    const int status = engine::ScenarioDriver(hooks).run(*in, source);
-    if (recording) recording->finish();
+    int status = engine::ScenarioDriver(hooks).run(*in, source);
+    if (recording && !recording->finish() && status == 0) status = kUsageError;
     engine::SceneManager::unload();
     return status;
 }
 
 int runWindowed(const Options& o) {
+    // The save first: a second instance is told so even where it could open no window.
+    if (const std::string refused = setUp(o); !refused.empty()) {
+        std::cerr << "qiburst: " << refused << "\n";
+        engine::sdl::showErrorBox("真氣爆發",
+                                  "真氣爆發已在另一個視窗開啟，請先關閉那個視窗。\n\n" + refused);
+        return kUsageError;
+    }
     if (!engine::sdl::startVideo()) {
         std::cerr << "qiburst: no display to open a window on; run it headless instead: "
                      "qiburst --headless --script FILE\n";
@@ -108,18 +125,25 @@ int runWindowed(const Options& o) {
     std::unique_ptr<qb::app::RecordingFile> recording;
     if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
         return kUsageError;
-    setUp(o);
     installHouseAds(o);
     // The title music takes a good share of the launch to make: it is made while the window opens.
     engine::ClipLibrary::makeInBackground(qb::sound_names::kMusicTitle);
     engine::sdl::WindowHooks hooks;
     // The other clips are made once the title is up, so that none is made mid-fight.
     hooks.afterFirstFrame = [] { engine::ClipLibrary::makeRestInBackground(); };
+    bool recorded = true;
     if (recording) {
         hooks.beforeFirstScene = [&recording] { recording->recorder().begin(); };
-        hooks.afterLastFrame = [&recording] { recording->finish(); };
+        hooks.afterLastFrame = [&recording, &recorded] { recorded = recording->finish(); };
     }
-    return engine::sdl::runWindow(kFirstScene, hooks);
+    const int status = engine::sdl::runWindow(kFirstScene, hooks);
+    return status == 0 && !recorded ? kUsageError : status;
+}
+
+// The save this run opens: the window's own unless --prefs names one; none headless without it.
+std::string saveOf(const Options& o) {
+    if (!o.prefs.empty() || o.headless || o.bot_runs) return o.prefs;
+    return defaultPrefsPath();
 }
 
 }  // namespace
@@ -127,6 +151,10 @@ int runWindowed(const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (const int status = qb::app::parseCommandLine(argc, argv, o); status >= 0) return status;
+    if (const std::string refused = qb::app::outputOverSave(o, saveOf(o)); !refused.empty()) {
+        std::cerr << "qiburst: " << refused << "\n";
+        return kUsageError;
+    }
     if (o.bot_runs) return qb::app::runBot(o);
     if (!o.replay.empty()) return qb::app::runReplay(o);
     return o.headless ? runHeadless(o) : runWindowed(o);

@@ -22,13 +22,16 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path) {
     return file;
 }
 
-void RecordingFile::finish() {
+bool RecordingFile::finish() {
     hooks_.reset();
     if (recorder_.begun())
         recorder_.finish();
     else
         std::cerr << "qiburst: nothing recorded in " << path_ << ": the game never started\n";
-    if (!out_) std::cerr << "qiburst: writing the recording " << path_ << " failed\n";
+    out_.close();
+    if (out_) return true;
+    std::cerr << "qiburst: writing the recording " << path_ << " failed\n";
+    return false;
 }
 
 }  // namespace qb::app

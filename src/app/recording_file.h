@@ -18,7 +18,8 @@ public:
 
     engine::Recorder& recorder() { return recorder_; }
     // Writes the end line when the recording began; says so on standard error when it did not.
-    void finish();
+    // False when the file did not take all of it (a full disk), also said on standard error.
+    bool finish();
 
 private:
     explicit RecordingFile(const std::string& path) : path_(path), out_(path) {}

@@ -63,10 +63,10 @@ int runReplay(const Options& o) {
     const engine::ReplayOutcome outcome =
         play(*recording, !o.rerecord, out ? &out->recorder() : nullptr);
     // A recording that stopped at a fault stays truncated, so nobody mistakes it for a good one.
-    if (out && outcome.desync.empty()) out->finish();
+    const bool written = !out || !outcome.desync.empty() || out->finish();
     printFields(o.print);
     engine::SceneManager::unload();
-    if (outcome.desync.empty()) return 0;
+    if (outcome.desync.empty()) return written ? 0 : kUsageError;
     std::cerr << "qiburst: " << o.replay << ": " << outcome.desync << "\n";
     return kDesync;
 }

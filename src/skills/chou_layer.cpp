@@ -31,7 +31,15 @@ std::string icon(int index) {
     return "g_skill" + std::to_string(index);
 }
 
+bool mastered(int index) {
+    return advance(index) == 1;
+}
+
 }  // namespace
+
+bool masteryToDraw(int index) {
+    return known(index) && !mastered(index);
+}
 
 engine::Node* ChouLayer::part(const std::string& name) const {
     return node().findDeep(name);
@@ -68,7 +76,7 @@ void ChouLayer::onDestroy() {
 void ChouLayer::initChou() {
     list().clear();
     for (int i = 0; i < kSkillNum; ++i)
-        if (advance(i) == 0)
+        if (masteryToDraw(i))
             if (engine::Node* c = card(i)) list().push_back(c);
     list() = RandomSortList(list());
 }
@@ -79,9 +87,8 @@ void ChouLayer::refrushChou() {
         engine::Node* c = card(i);
         if (!c) continue;
         engine::Node* marker = c->child("img");
-        const bool mastered = advance(i) == 1;
-        if (marker) marker->setActive(mastered);
-        if (mastered)
+        if (marker) marker->setActive(mastered(i));
+        if (mastered(i))
             if (auto* image = c->get<engine::Image>()) image->sprite = icon(i);
     }
 }
@@ -177,7 +184,7 @@ void ChouLayer::reveal() {
 
 void ChouLayer::btnPress(int index) {
     if (!known(index)) return;
-    dealGetChou(advance(index) != 0 ? 1 : 0, index);
+    dealGetChou(mastered(index) ? 1 : 0, index);
 }
 
 void ChouLayer::dealGetChou(int type, int index) {

@@ -13,6 +13,10 @@ class SoundSource;
 
 namespace qb {
 
+// Whether the mastery of skill `index` (0 ... SKILL_NUM - 1) is still to be drawn: any stored
+// value but 1 (mastered), so that a value no build writes stays drawable rather than lost.
+bool masteryToDraw(int index);
+
 // A card of the mastery draw: the skill it stands for.
 class ImgChou : public engine::Component {
 public:

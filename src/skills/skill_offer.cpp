@@ -25,6 +25,14 @@ SkillOffer::Entry entryOf(SkillOffer::Entry level, int id) {
     return level * 100 + id;
 }
 
+// The skill of an offer entry; nothing for an entry of a negative level (one a script set),
+// whose remainder names no skill.
+std::optional<int> skillOf(SkillOffer::Entry entry) {
+    const auto id = static_cast<int>(entry % 100);
+    if (id < 0 || id > kGongId) return std::nullopt;
+    return id;
+}
+
 bool mastered(int id) {
     return Main::profile.skill_advance_lv[static_cast<std::size_t>(id)] == 1;
 }
@@ -50,7 +58,9 @@ void SkillOffer::dealGetSkill() {
 }
 
 void SkillOffer::showCard(const Card& card, Entry entry) const {
-    const int id = static_cast<int>(entry % 100);
+    const std::optional<int> known = skillOf(entry);
+    if (!known) return;
+    const int id = *known;
     const int level = static_cast<int>(std::min<Entry>(entry / 100, INT_MAX));
     const std::string icon = "g_skill" + std::to_string(id);
     card.btn_sel.sprite = icon;
@@ -63,11 +73,11 @@ void SkillOffer::showCard(const Card& card, Entry entry) const {
 
 std::optional<SkillId> SkillOffer::getSkillLevel(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= list_.size()) return std::nullopt;
-    const auto id = static_cast<int>(list_[static_cast<std::size_t>(index)] % 100);
-    if (id < 0 || id > kGongId) return std::nullopt;
-    int& level = skills_.level[static_cast<std::size_t>(id)];
+    const std::optional<int> id = skillOf(list_[static_cast<std::size_t>(index)]);
+    if (!id) return std::nullopt;
+    int& level = skills_.level[static_cast<std::size_t>(*id)];
     if (level < INT_MAX) level += 1;
-    return static_cast<SkillId>(id);
+    return static_cast<SkillId>(*id);
 }
 
 bool SkillOffer::isOpen() const {

@@ -178,6 +178,28 @@ TEST_F(Chou, TheLastCardLandsAtOnceAndThenNoDrawCanStart) {
     EXPECT_EQ(ads->videoShows(), 0);
 }
 
+TEST_F(Chou, AStoredMasteryOtherThanZeroOrOneIsStillDrawnAndThenMastered) {
+    masterAllBut({});
+    const std::vector<std::pair<int, int>> oddValues = {{3, 2}, {5, -1}, {7, 1000}};
+    for (auto [skill, value] : oddValues)
+        Main::profile.skill_advance_lv[static_cast<std::size_t>(skill)] = value;
+    Main::profile.total_book_num = 9;
+    open();
+    std::vector<int> drawn;
+    for (std::size_t n = 0; n < oddValues.size(); ++n) {
+        ASSERT_TRUE(drawButtonsShown()) << "skills are left to master";
+        chou().btnChou(0);
+        stepWhile(1);
+        drawn.push_back(chou().get_chou_index);
+        stepWhile(2);
+        chou().bntClose_get();
+    }
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{3, 5, 7}));
+    for (int skill : drawn) EXPECT_EQ(stored("skill_advance_lv" + std::to_string(skill)), 1);
+    EXPECT_FALSE(drawButtonsShown()) << "every skill mastered";
+}
+
 TEST_F(Chou, TheButtonsDoNothingWhileTheHighlightHopsOrWaits) {
     Main::profile.total_book_num = 9;
     open();

@@ -137,6 +137,24 @@ TEST_F(SkillChoice, AWatchedVideoThatNeverClosesStillGrantsBothWithTheNextCard) 
     EXPECT_FALSE(panelOpen());
 }
 
+TEST_F(SkillChoice, ASkillSetToANegativeLevelShowsNoCardOfASkillThatDoesNotExist) {
+    for (int level : {-1, -3, -100}) {
+        SCOPED_TRACE(level);
+        capAllBut({});
+        Game::skills[SkillId::Bomb] = level;  // as `set` may write it
+        game->dealGetSkill();
+        for (int k : {0, 1}) {
+            const std::string icon =
+                find("btn_sel" + std::to_string(k)).get<engine::Image>()->sprite;
+            EXPECT_TRUE(icon.size() == 8 && icon.starts_with("g_skill") && icon[7] >= '0' &&
+                        icon[7] <= '8')
+                << icon;
+        }
+        game->btnGet_select(0);
+        game->btnGet_select(1);
+    }
+}
+
 TEST_F(SkillChoice, OtherIndicesDoNothing) {
     game->dealGetSkill();
     game->visit.video_index = PendingReward::fromCode(7);

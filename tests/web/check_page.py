@@ -2,7 +2,8 @@
 """The browser build end to end: serves build/web on 127.0.0.1, plays it in headless Chromium
 through chromedriver (title, camp, a run: a finger's tap, mouse taps, a held joystick, the pause
 key), checks the screenshots show the game rather than a blank page, and that the save is still
-there after a reload.
+there after a reload; a second tab waits while the first plays, and a browser without
+IndexedDB plays on the journal.
 Prints the download size and the time to the first frame.
 
 usage: check_page.py [BUILD-FOLDER [SHOTS-FOLDER]]   (defaults: build/web, build/web/shots)
@@ -46,6 +47,9 @@ UNCOPIED_WRITE = """
     j['web_probe'] = 7;
     localStorage.setItem('qiburst-save', JSON.stringify(j));
 """
+ELSEWHERE = "var e = document.getElementById('elsewhere'); return !!e && !e.hidden"
+TAKE_OVER = "document.getElementById('take-over').click()"
+NO_INDEXED_DB = "Object.defineProperty(window, 'indexedDB', {value: undefined});"
 AUDIO_STATE = "var a = Module.SDL2 && Module.SDL2.audioContext; return a ? a.state : 'none'"
 FATAL_WORDS = ("Aborted", "out of bounds", "RuntimeError", "exception thrown")
 
@@ -180,6 +184,45 @@ def closed_before_the_copy(run):
           "a write the tab closed on before its copy is taken back from the journal")
 
 
+def two_tabs(run):
+    """A second tab of the page waits with a plain notice; its button takes the game over, and the
+    tab it was taken from stops and shows the notice in its turn."""
+    browser = run.browser
+    first = browser.tab()
+    second = browser.new_tab()
+    browser.open(run.url)
+    browser.wait_for(ELSEWHERE, 30, "the second tab's notice that the game is open elsewhere")
+    time.sleep(1.0)
+    check(not browser.run(FIRST_FRAME), "the second tab does not start the game")
+    notice = run.shot("08_open_in_another_tab.png")
+    check(busy(notice) > 2, "the notice is drawn")
+    browser.run(TAKE_OVER)
+    browser.wait_for(FIRST_FRAME, 90, "the first frame of the tab that took the game over")
+    check(not browser.run(ELSEWHERE), "the tab that took over hides the notice")
+    check("first_game" in browser.run(READ_SAVE), "the tab that took over reads the save")
+    browser.switch_to(first)
+    browser.wait_for(ELSEWHERE, 30, "the notice in the tab the game was taken from")
+    check(not browser.run(FIRST_FRAME), "the tab the game was taken from stopped")
+    browser.switch_to(second)
+    browser.close_tab()
+    browser.switch_to(first)
+    browser.run(TAKE_OVER)
+    browser.wait_for(FIRST_FRAME, 90, "the first frame once the game is taken back")
+
+
+def without_indexed_db(run):
+    """A browser with no IndexedDB plays on the journal in local storage, and says so once."""
+    run.browser.before_each_page(NO_INDEXED_DB)
+    run.browser.reload()
+    run.browser.wait_for(FIRST_FRAME, 90, "the first frame without IndexedDB")
+    time.sleep(0.5)
+    log = run.log()
+    check(log.count("no IndexedDB") == 1, "the page says once that it has no IndexedDB")
+    check(not any(word in log for word in FATAL_WORDS), "the page without IndexedDB does not crash")
+    check("first_game" in run.browser.run(READ_SAVE), "the save comes back from the journal")
+    check(busy(run.shot("09_title_without_indexed_db.png")) > 25, "the title is drawn")
+
+
 def main(argv):
     build = pathlib.Path(argv[1] if len(argv) > 1 else "build/web").resolve()
     shots = pathlib.Path(argv[2] if len(argv) > 2 else build / "shots")
@@ -195,6 +238,8 @@ def main(argv):
             camp = first_visit(run, release(build))
             second_visit(run, camp)
             closed_before_the_copy(run)
+            two_tabs(run)
+            without_indexed_db(run)
         finally:
             if failures:
                 print(run.log())

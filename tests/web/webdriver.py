@@ -107,6 +107,28 @@ class Browser:
             time.sleep(0.1)
         raise WebDriverError(f"waited {seconds} s for {what}")
 
+    def tab(self):
+        """The handle of the tab the commands go to."""
+        return self._session("GET", "/window")
+
+    def new_tab(self):
+        """Opens a blank tab (it shares the profile, so the same site's storage) and goes to it."""
+        handle = self._session("POST", "/window/new", {"type": "tab"})["handle"]
+        self.switch_to(handle)
+        return handle
+
+    def switch_to(self, handle):
+        self._session("POST", "/window", {"handle": handle})
+
+    def close_tab(self):
+        """Closes the current tab; the commands go nowhere until switch_to another."""
+        self._session("DELETE", "/window")
+
+    def before_each_page(self, script):
+        """Runs `script` in the current tab before the scripts of every page it loads from now."""
+        self._session("POST", "/goog/cdp/execute", {
+            "cmd": "Page.addScriptToEvaluateOnNewDocument", "params": {"source": script}})
+
     def screenshot(self, path):
         png = base64.b64decode(self._session("GET", "/screenshot"))
         with open(path, "wb") as f:

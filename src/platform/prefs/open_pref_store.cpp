@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/prefs/save_lock.h"
 #include "platform/prefs/sqlite_pref_store.h"
 #include "platform/prefs/web_storage.h"
 
@@ -17,11 +18,39 @@ namespace {
 // SQLite keeps these beside the database; a stale WAL would be replayed into a fresh file.
 constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
 
-std::unique_ptr<PrefStore> inMemory(const std::string& path, const std::string& reason) {
+SaveOpen inMemory(const std::string& path, const std::string& reason) {
     Log::line("prefs: cannot use " + path + " (" + reason +
               "); settings live in memory for this run and start from their defaults");
-    return std::make_unique<MemoryPrefStore>();
+    SaveOpen r;
+    r.store = std::make_unique<MemoryPrefStore>();
+    r.reason = reason;
+    return r;
 }
+
+// Not logged: the program says it in its one line and stops.
+SaveOpen heldElsewhere(const std::string& reason) {
+    SaveOpen r;
+    r.outcome = SaveOpen::Outcome::HeldElsewhere;
+    r.reason = reason;
+    return r;
+}
+
+// The store with the lock on its file, which it keeps until it is gone.
+class LockedStore final : public PrefStore {
+public:
+    LockedStore(SaveLock lock, std::unique_ptr<PrefStore> inner)
+        : lock_(std::move(lock)), inner_(std::move(inner)) {}
+    std::optional<std::int32_t> get(const std::string& key) const override {
+        return inner_->get(key);
+    }
+    void set(const std::string& key, std::int32_t value) override { inner_->set(key, value); }
+    void clear() override { inner_->clear(); }
+    std::map<std::string, std::int32_t> all() const override { return inner_->all(); }
+
+private:
+    SaveLock lock_;  // declared first: released only once the store has closed its file
+    std::unique_ptr<PrefStore> inner_;
+};
 
 // Creates the folder when it is missing; empty on success, else why it cannot be used.
 std::string prepareFolder(const fs::path& file) {
@@ -77,42 +106,80 @@ std::string moveAside(const fs::path& file, fs::path& aside) {
     return "";
 }
 
-std::unique_ptr<PrefStore> replaceBadFile(const std::string& path, const std::string& reason) {
+// Empty when the save may be opened (a regular file, or nothing yet), else why not. A pipe or a
+// device would block or answer garbage, and SQLite would make its journal beside it.
+std::string unopenable(const fs::file_status& status) {
+    if (!fs::exists(status) || fs::is_regular_file(status) || fs::is_directory(status)) return "";
+    return "it is not a regular file";
+}
+
+// Locks the file at `path` into `lock`; a lock that cannot be had here is said and done without.
+bool lockOrSay(const std::string& path, SaveLock& lock, std::string& why) {
+    const SaveLock::Outcome outcome = lock.take(path, why);
+    if (outcome == SaveLock::Outcome::Unlockable)
+        Log::line("prefs: " + path + " is used without a lock (" + why + ")");
+    return outcome != SaveLock::Outcome::HeldElsewhere;
+}
+
+SaveOpen opened(SaveLock lock, std::unique_ptr<PrefStore> store) {
+    SaveOpen r;
+    r.outcome = SaveOpen::Outcome::File;
+    r.store = std::make_unique<LockedStore>(std::move(lock), std::move(store));
+    return r;
+}
+
+// The file at `path` moved aside; the fresh one in its place is locked before SQLite makes it.
+SaveOpen replaceBadFile(const std::string& path, const std::string& reason) {
     fs::path aside;
     if (std::string failed = moveAside(path, aside); !failed.empty())
         return inMemory(path, reason + ", and it cannot be moved aside: " + failed);
     Log::line("prefs: " + path + " cannot be read (" + reason + "); it is kept as " +
               aside.string() + " and a fresh store takes its place");
+    SaveLock lock;
+    std::string why;
+    if (!lockOrSay(path, lock, why)) return heldElsewhere(why);
     SqliteOpen fresh = openSqlitePrefStore(path);
-    if (fresh.outcome == SqliteOpen::Outcome::Opened) return std::move(fresh.store);
+    if (fresh.outcome == SqliteOpen::Outcome::Opened)
+        return opened(std::move(lock), std::move(fresh.store));
     return inMemory(path, fresh.reason);
 }
 
-std::unique_ptr<PrefStore> openFile(const std::string& path) {
+SaveOpen openFile(const std::string& path, BadSave bad) {
     if (path.empty()) return inMemory("the preference store", "no file was named");
     if (std::string failed = prepareFolder(path); !failed.empty()) return inMemory(path, failed);
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (fs::is_directory(status)) return replaceBadFile(path, "it is a folder");
-    // A pipe or a device would block or answer garbage: never opened, left where it is.
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        return inMemory(path, "it is not a regular file");
-    SqliteOpen opened = openSqlitePrefStore(path);
-    switch (opened.outcome) {
+    if (std::string why = unopenable(status); !why.empty()) return inMemory(path, why);
+    if (fs::is_directory(status))
+        return bad == BadSave::SetAside ? replaceBadFile(path, "it is a folder")
+                                        : inMemory(path, "it is a folder");
+    SaveLock lock;
+    std::string why;
+    if (!lockOrSay(path, lock, why)) return heldElsewhere(why);
+    SqliteOpen sqlite = openSqlitePrefStore(path);
+    switch (sqlite.outcome) {
         case SqliteOpen::Outcome::Opened:
-            return std::move(opened.store);
+            return opened(std::move(lock), std::move(sqlite.store));
         case SqliteOpen::Outcome::BadFile:
-            return replaceBadFile(path, opened.reason);
+            if (bad == BadSave::SetAside) return replaceBadFile(path, sqlite.reason);
+            break;
         case SqliteOpen::Outcome::Unavailable:
             break;
     }
-    return inMemory(path, opened.reason);
+    return inMemory(path, sqlite.reason);
 }
 
 }  // namespace
 
+SaveOpen openSave(const std::string& path, BadSave bad) {
+    SaveOpen r = openFile(path, bad);
+    if (r.store) r.store = lastingWrites(std::move(r.store));
+    return r;
+}
+
 std::unique_ptr<PrefStore> openPrefStore(const std::string& path) {
-    return lastingWrites(openFile(path));
+    SaveOpen r = openSave(path);
+    return r.store ? std::move(r.store) : std::make_unique<MemoryPrefStore>();
 }
 
 }  // namespace engine

@@ -34,9 +34,30 @@ private:
     int writes_ = 0;
 };
 
-// Opens the SQLite store at `path` (WAL journal, synchronous FULL, one transaction per write).
-// A file that cannot be opened or read is moved aside (kept, never overwritten) with a log line,
-// and a fresh store takes its place; if even that fails, the values live in memory for this run.
+// What to do with a file at the save's path that is no save of ours.
+enum class BadSave {
+    SetAside,    // move it aside (kept, never overwritten) and start a fresh store
+    LeaveAlone,  // leave it as it is and play in memory
+};
+
+// How opening the save went.
+struct SaveOpen {
+    enum class Outcome {
+        File,           // the store is the file (read-only files included)
+        Memory,         // the file cannot be used: the values live in memory for this run
+        HeldElsewhere,  // another process has the save: no store
+    };
+    Outcome outcome = Outcome::Memory;
+    std::unique_ptr<PrefStore> store;  // null when HeldElsewhere
+    std::string reason;                // why not File, for the player
+};
+
+// Opens the SQLite store at `path` (WAL journal, synchronous FULL, one transaction per write) and
+// locks it for as long as the store lives, so that no second process writes it meanwhile. Only a
+// regular file (or a missing one) is ever opened; anything else at the path is left as it is.
+SaveOpen openSave(const std::string& path, BadSave bad = BadSave::SetAside);
+
+// The store openSave gives, or one in memory when another process holds the save.
 std::unique_ptr<PrefStore> openPrefStore(const std::string& path);
 
 // The store the game reads and writes.

@@ -19,8 +19,9 @@ namespace engine {
 
 namespace {
 
-// Another process of the game holding a lock is waited for this long, never for ever.
-constexpr int kBusyMillis = 2000;
+// The game holds the save alone (SaveLock); another program reading it is waited for this long,
+// short of a hitch in the game. A write it refuses stays pending.
+constexpr int kBusyMillis = 100;
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -191,6 +192,13 @@ public:
     SqlitePrefStore(Db db, Statement get, std::string path)
         : db_(std::move(db)), get_(std::move(get)), readOnlyPath_(std::move(path)) {}
 
+    ~SqlitePrefStore() override {
+        // At exit, a last try for the writes the disk refused.
+        if (set_ && !unsaved_.empty()) writePending();
+    }
+    SqlitePrefStore(const SqlitePrefStore&) = delete;
+    SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
+
     std::optional<std::int32_t> get(const std::string& key) const override {
         if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
         if (fileHidden_) return std::nullopt;
@@ -204,17 +212,8 @@ public:
 
     void set(const std::string& key, std::int32_t value) override {
         if (!set_) return keepForThisRun(key, value);
-        StatementUse use(set_.get());
-        int rc = bindKey(set_.get(), key);
-        if (rc == SQLITE_OK) rc = sqlite3_bind_int(set_.get(), 2, value);
-        if (rc == SQLITE_OK) rc = sqlite3_step(set_.get());
-        if (rc == SQLITE_DONE) {
-            unsaved_.erase(key);
-            return;
-        }
-        Log::line("prefs: could not save " + quoted(key) + " = " + std::to_string(value) + ": " +
-                  error() + "; it is kept for this run only");
         unsaved_[key] = value;
+        writePending();
     }
 
     void clear() override {
@@ -243,6 +242,25 @@ public:
 
 private:
     std::string error() const { return sqlite3_errmsg(db_.get()); }
+
+    // One write, its own transaction; false when the file refused it.
+    bool write(const std::string& key, std::int32_t value) {
+        StatementUse use(set_.get());
+        int rc = bindKey(set_.get(), key);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int(set_.get(), 2, value);
+        if (rc == SQLITE_OK) rc = sqlite3_step(set_.get());
+        if (rc == SQLITE_DONE) return true;
+        Log::line("prefs: could not save " + quoted(key) + " = " + std::to_string(value) + ": " +
+                  error() + "; it stays pending and is written with the next write that succeeds");
+        return false;
+    }
+
+    // Writes what the file refused so far, stopping at the first refusal (the disk is still full,
+    // or the file still locked): each value lands once it can, none is given up.
+    void writePending() {
+        for (auto it = unsaved_.begin(); it != unsaved_.end(); it = unsaved_.erase(it))
+            if (!write(it->first, it->second)) return;
+    }
 
     void keepForThisRun(const std::string& key, std::int32_t value) {
         if (!toldReadOnly_)
@@ -274,7 +292,7 @@ private:
 
     Db db_;  // declared first so that the statements are finalized before it closes
     Statement get_, set_, clear_;
-    std::map<std::string, std::int32_t> unsaved_;  // writes the file refused, kept for this run
+    std::map<std::string, std::int32_t> unsaved_;  // writes the file refused (or cannot take)
     std::string readOnlyPath_;                     // set for a read-only file
     bool toldReadOnly_ = false;
     bool fileHidden_ = false;  // a read-only file after clear(): its values no longer count

@@ -21,10 +21,12 @@ void copyToBrowserStorage() {
 
 // The copy to IndexedDB finishes some moments after a write; a tab closed meanwhile would lose
 // it. So every write also lands, before it is acknowledged, in a journal in the page's local
-// storage, which the browser writes at once: the store's keys and values as one JSON object.
+// storage, which the browser writes at once: the store's keys and values as one JSON object. A
+// tab whose save another tab took over (web/pre.js) writes nothing more.
 void journalSet(const std::string& key, std::int32_t value) {
     EM_ASM(
         {
+            if (Module.qbTabLost) return;
             try {
                 var j = JSON.parse(localStorage.getItem('qiburst-save') || '{}');
                 j[UTF8ToString($0)] = $1;

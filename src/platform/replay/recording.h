@@ -16,7 +16,8 @@ namespace engine {
 //   qiburst-recording 1           magic word and format version
 //   random 9e3779b9 243f6a88 ...  the random source's four state words when the game started
 //   screen 1080 1920              the screen in pixels
-//   pref 3 Main.first_game        one per stored preference: VALUE KEY (the key is the rest)
+//   pref 3 first_game             one per stored preference: VALUE KEY (%XX for blanks, controls
+//                                 and %; a lone % for the empty key)
 //   start
 //   tap btnStart                  a button pressed before the next step (a node path)
 //   s -                           one fixed step: no active joystick,

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/bounded_line.h"
 #include "platform/replay/recording.h"
 #include "platform/replay/recording_writer.h"
 
@@ -91,10 +92,10 @@ private:
     }
 
     std::string pref(const std::vector<std::string_view>& w, std::string_view text) {
-        const auto value = w.size() >= 3 ? parseWhole<std::int32_t>(w[1]) : std::nullopt;
-        if (!value) return "bad preference line \"" + std::string(text) + "\"";
-        const auto keyAt = static_cast<std::size_t>(w[2].data() - text.data());
-        r_.start.prefs[std::string(text.substr(keyAt))] = *value;
+        const auto value = w.size() == 3 ? parseWhole<std::int32_t>(w[1]) : std::nullopt;
+        const auto key = value ? keyOfWord(w[2]) : std::nullopt;
+        if (!key) return "bad preference line \"" + excerpt(text) + "\"";
+        r_.start.prefs[*key] = *value;
         return {};
     }
 
@@ -175,15 +176,29 @@ std::string firstLineFault(std::string_view text) {
     return {};
 }
 
+// The magic line is judged on its first bytes: a file of anything else is not read on.
+constexpr std::size_t kMaxFirstLine = 64;
+
+std::string tooLong(int number) {
+    return "line " + std::to_string(number) + " is longer than " + std::to_string(kMaxLineBytes) +
+           " bytes";
+}
+
 }  // namespace
 
 RecordingRead readRecording(std::istream& in) {
     std::string text;
-    if (!std::getline(in, text)) return {std::nullopt, "an empty file, not a recording"};
+    const LineRead first = readBoundedLine(in, text, kMaxFirstLine);
+    if (first == LineRead::End) return {std::nullopt, "an empty file, not a recording"};
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (auto fault = firstLineFault(text); !fault.empty()) return {std::nullopt, fault};
+    // A first line too long to be the magic one is judged as no magic at all.
+    const std::string fault = firstLineFault(first == LineRead::TooLong ? "" : text);
+    if (!fault.empty()) return {std::nullopt, fault};
     Reader reader;
-    for (int number = 2; std::getline(in, text); ++number) {
+    for (int number = 2;; ++number) {
+        const LineRead read = readBoundedLine(in, text);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) return {std::nullopt, tooLong(number)};
         // The writer ends every line; one without its end was cut off.
         if (in.eof()) return {std::nullopt, "truncated in line " + std::to_string(number)};
         if (!text.empty() && text.back() == '\r') text.pop_back();

@@ -51,6 +51,54 @@ std::string hex64(std::uint64_t v) {
     return buf;
 }
 
+namespace {
+bool escaped(unsigned char c) {
+    return c <= ' ' || c == '%' || c == 0x7f;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+std::string keyWord(std::string_view key) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    if (key.empty()) return "%";
+    std::string word;
+    for (const unsigned char c : key) {
+        if (!escaped(c)) {
+            word += static_cast<char>(c);
+            continue;
+        }
+        word += '%';
+        word += kHex[c >> 4];
+        word += kHex[c & 15];
+    }
+    return word;
+}
+
+std::optional<std::string> keyOfWord(std::string_view word) {
+    if (word == "%") return std::string();
+    std::string key;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c != '%') {
+            if (escaped(c)) return std::nullopt;
+            key += static_cast<char>(c);
+            continue;
+        }
+        const int high = i + 2 < word.size() ? hexDigit(word[i + 1]) : -1;
+        const int low = high >= 0 ? hexDigit(word[i + 2]) : -1;
+        if (low < 0) return std::nullopt;
+        key += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    if (key.empty()) return std::nullopt;
+    return key;
+}
+
 void RecordingWriter::header(const RecordingStart& start) {
     out_ << kRecordingMagic << ' ' << kRecordingVersion << "\nrandom";
     for (const std::uint32_t word : start.random) {
@@ -59,7 +107,8 @@ void RecordingWriter::header(const RecordingStart& start) {
         out_ << ' ' << buf;
     }
     out_ << "\nscreen " << start.screenWidth << ' ' << start.screenHeight << '\n';
-    for (const auto& [key, value] : start.prefs) out_ << "pref " << value << ' ' << key << '\n';
+    for (const auto& [key, value] : start.prefs)
+        out_ << "pref " << value << ' ' << keyWord(key) << '\n';
     out_ << "start\n";
 }
 

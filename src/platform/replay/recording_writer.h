@@ -28,5 +28,9 @@ std::string hexFloat(float v);
 std::optional<float> parseHexFloat(std::string_view text);
 // Sixteen hexadecimal digits.
 std::string hex64(std::uint64_t v);
+// A preference key as one word of a line, and back (nothing when the text is no such word):
+// '%', blanks and control bytes as %XX, the empty key as a lone "%".
+std::string keyWord(std::string_view key);
+std::optional<std::string> keyOfWord(std::string_view word);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ads/scripted_ads.h"
+#include "platform/core/bounded_line.h"
 #include "platform/core/fields.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -322,7 +323,15 @@ int ScenarioDriver::run(std::istream& in, const std::string& sourceName, std::os
                         std::ostream& err) {
     Session session(*this, out);
     std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
+    for (int number = 1;; ++number) {
+        const LineRead read = readBoundedLine(in, text);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            out.flush();
+            err << sourceName << ':' << number << ": a line longer than " << kMaxLineBytes
+                << " bytes: \"" << excerpt(text) << "\"\n";
+            return 2;
+        }
         const ScriptLine line = splitScriptLine(text);
         if (line.empty()) continue;
         const std::string fault = session.execute(line);

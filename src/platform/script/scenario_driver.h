@@ -30,7 +30,8 @@ struct DriverHooks {
 // `step N` runs N frames; `wait S` runs the frames of S seconds: round(S / 0.02), or round(S * HZ)
 // under a frame rate. Returns the process exit status:
 // 0 when every line ran and every expect held, 1 on the first failure (with a message naming the
-// line on standard error), 2 when the script could not be read to its end.
+// line on standard error), 2 when the script could not be read to its end or holds a line longer
+// than kMaxLineBytes.
 //
 // The constructor installs a ScriptedAdProvider as the ad provider (the `ads` commands drive it).
 // The random seed and the preference store are left as the caller set them up; `seed` and

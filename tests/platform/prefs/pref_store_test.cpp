@@ -296,6 +296,7 @@ TEST_F(PrefStoreFixture, AReadOnlyFileShowsItsValuesAndClearsOnlyForThisRun) {
     EXPECT_EQ(store->all(), (std::map<std::string, std::int32_t>{{"c", 3}}));
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(readBytes(file), before);
+    store.reset();  // one store at a time holds the save
     EXPECT_EQ(openPrefStore(file.string())->get("a"), 1) << "the file was never changed";
 }
 

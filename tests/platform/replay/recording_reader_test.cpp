@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -11,6 +12,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr std::size_t kLongLine = 70000;
 
 // A short recording through the writer: two prefs, a tap, three steps, a last tap.
 std::string goodText(int steps = 3) {
@@ -32,6 +35,23 @@ RecordingRead readText(const std::string& text) {
     std::istringstream in(text);
     return readRecording(in);
 }
+
+// Zero bytes, as /dev/zero gives them (a mebibyte of them, then an end), counting those read.
+class ZeroSource : public std::streambuf {
+public:
+    std::size_t served = 0;
+
+protected:
+    int_type underflow() override {
+        if (served >= (1u << 20)) return traits_type::eof();
+        served += sizeof block_;
+        setg(block_, block_, block_ + sizeof block_);
+        return 0;
+    }
+
+private:
+    char block_[4096] = {};
+};
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -106,5 +126,41 @@ TEST(RecordingReader, RefusesWhatIsNoValidRecordingWithOneClearLine) {
         const RecordingRead read = readText(c.text);
         EXPECT_FALSE(read.recording) << c.error;
         EXPECT_EQ(read.error, c.error);
+    }
+}
+
+TEST(RecordingReader, ANonRecordingIsToldFromItsFirstBytesAndNoLineIsReadUnbounded) {
+    ZeroSource zeros;
+    std::istream endless(&zeros);
+    const RecordingRead read = readRecording(endless);
+    EXPECT_FALSE(read.recording);
+    EXPECT_LE(zeros.served, 8192u) << "read on past the magic word's place";
+
+    const std::string good = goodText();
+    const std::string longTap = "tap " + std::string(kLongLine, 'x');
+    const RecordingRead tooLong = readText(replaced(good, "tap btnTalkClose", longTap));
+    EXPECT_EQ(tooLong.error, "line 11 is longer than 65536 bytes");
+}
+
+TEST(RecordingReader, PreferenceKeysOfAnyBytesReadBackAsTheyWere) {
+    const std::map<std::string, std::int32_t> prefs = {
+        {"", 1},    {"new\nline", 2}, {"end 0 0000000000000000", 3}, {"50%", 4}, {"%", 5},
+        {"%25", 6}, {"tab\tcr\r", 7}, {std::string("nul\0", 4), 8},  {"真氣", 9}};
+    std::ostringstream out;
+    RecordingWriter w(out);
+    w.header({{1, 2, 3, 4}, 640, 1136, prefs});
+    w.step({});
+    w.end(1, 0);
+    const RecordingRead read = readText(out.str());
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_EQ(read.recording->start.prefs, prefs);
+}
+
+TEST(RecordingReader, AKeyWordThatNoKeyWritesIsRefused) {
+    for (const char* word : {"%2", "%zz", "%2g", "%%", "a%"}) {
+        SCOPED_TRACE(word);
+        const std::string text =
+            replaced(goodText(), "pref 3 a%20key", std::string("pref 3 ") + word);
+        EXPECT_NE(readText(text).error.find("bad preference line"), std::string::npos);
     }
 }

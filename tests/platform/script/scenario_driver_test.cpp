@@ -334,6 +334,17 @@ TEST_F(DriverFixture, AScriptThatCannotBeReadToItsEndFails) {
     EXPECT_EQ(err.str(), "t.qbs: reading the script failed\n");
 }
 
+TEST_F(DriverFixture, ALineTooLongIsRefusedUnreadWithAShortQuote) {
+    ScenarioDriver driver(hooks());
+    std::istringstream in("step 1\nstep 1 " + std::string(1 << 20, 'x') + "\nstep 1\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(driver.run(in, "t.qbs", out, err), 2);
+    const std::string quoted = "\"step 1 " + std::string(73, 'x') + "…\"";
+    EXPECT_EQ(err.str(), "t.qbs:2: a line longer than 65536 bytes: " + quoted + "\n");
+    EXPECT_EQ(steps, 1) << "nothing of the long line, nor after it, ran";
+    EXPECT_LT(in.tellg(), 70000) << "the rest of the line was read";
+}
+
 TEST_F(DriverFixture, FailedExpectPrintsNameAndBothValuesThenStops) {
     const auto r = run("step 2\nexpect Test.steps == 3\nstep 5\n");
     EXPECT_EQ(r.status, 1);
