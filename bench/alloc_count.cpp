@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/game.h"
+#include "battle/game_parts.h"
 #include "bench_arena.h"
 #include "enemies/enemy.h"
 #include "platform/core/loop.h"
@@ -123,11 +123,12 @@ struct BusyArena : bench::BattleArena {
     BusyArena() {
         qb::Main::profile.role_gong_atk = 1;
         for (int i = 0; i < 10; ++i)
-            game->addEnemy(i % 3, {i % 2 ? 4.0f : -4.0f, -4.0f + 0.8f * static_cast<float>(i), -1});
+            game->parts().levels.addEnemy(
+                i % 3, {i % 2 ? 4.0f : -4.0f, -4.0f + 0.8f * static_cast<float>(i), -1});
         loop.frame(kDt);
         for (auto& child : layer())
             if (auto* e = child->get<qb::Enemy>()) e->enemy_hp = e->enemy_max_hp = 1e9f;
-        if (game->wires().joysk) game->wires().joysk->setDirect(true, 0, 0);
+        game->joysk().setDirect(true, 0, 0);
     }
 
     const engine::Node::NodeList& layer() const { return BattleArena::layer().children(); }

@@ -4,8 +4,7 @@
 #include <chrono>
 #include <vector>
 
-#include "battle/game.h"
-#include "battle/scene_wires.h"
+#include "battle/game_parts.h"
 #include "content/content.h"
 #include "platform/audio/clip.h"
 #include "platform/core/log.h"
@@ -37,7 +36,7 @@ struct BattleArena {
         loop.frame(kDt);
         qb::Main::profile.first_game = 1;
         game->actOver_main();
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
         // Shielded for good: the benchmarks time a busy arena, not a run that ends in a fall.
         game->visit.role_wudi_state = true;
         game->visit.role_wudi_time = 1e9f;
@@ -49,7 +48,7 @@ struct BattleArena {
     BattleArena(const BattleArena&) = delete;
     BattleArena& operator=(const BattleArena&) = delete;
 
-    engine::Node& layer() const { return *game->wires().sp_layer; }
+    engine::Node& layer() const { return game->sp_layer(); }
 
     std::vector<engine::Node*> enemies() const {
         std::vector<engine::Node*> out;

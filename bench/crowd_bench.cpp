@@ -37,7 +37,7 @@ Vec3 gridSpot(int i, int count) {
 // Enemies of the three kinds in the fight, the hero out of their reach: shielded and unhurt.
 void placeCrowd(bench::BattleArena& arena, int count, bool pursuing) {
     arena.game->visit.role_wudi_state = true;
-    for (int i = 0; i < count; ++i) arena.game->addEnemy(i % 3, gridSpot(i, count));
+    for (int i = 0; i < count; ++i) arena.game->parts().levels.addEnemy(i % 3, gridSpot(i, count));
     arena.loop.frame(kDt);  // their first enable sets their health
     for (Node* n : arena.enemies()) {
         auto* enemy = n->get<qb::Enemy>();
@@ -217,8 +217,10 @@ void keepFeedback(bench::BattleArena& arena, int count) {
         numbers += child->get<qb::UpTxt>() != nullptr;
         effects += child->get<qb::Efx>() != nullptr;
     }
-    for (int i = numbers; i < count; ++i) arena.game->addNum(7, gridSpot(i, count), 0);
-    for (int i = effects; i < count; ++i) arena.game->addEfx("hit_efx", gridSpot(i, count), 0);
+    for (int i = numbers; i < count; ++i)
+        arena.game->parts().feedback.addNum(7, gridSpot(i, count), 0);
+    for (int i = effects; i < count; ++i)
+        arena.game->parts().feedback.addEfx("hit_efx", gridSpot(i, count), 0);
 }
 
 void BM_FeedbackAlive(benchmark::State& state) {
@@ -239,7 +241,7 @@ void keepBullets(bench::BattleArena& arena, int count) {
     int alive = 0;
     for (auto& child : arena.layer().children())
         alive += child->tag == "bullet" && !child->destroyed();
-    for (int i = alive; i < count; ++i) arena.game->addBullet(0);
+    for (int i = alive; i < count; ++i) arena.game->parts().fire.addBullet(0);
 }
 
 void BM_FireBulletsAlive(benchmark::State& state) {

@@ -37,12 +37,12 @@ struct Arena : bench::BattleArena {
         qb::Main::profile.role_gong_atk = 1;
         for (int i = 0; i < kEnemies; ++i) {
             const float x = i % 2 ? 4.0f : -4.0f;
-            game->addEnemy(i % 3, {x, -4.0f + 0.8f * static_cast<float>(i), -1});
+            game->parts().levels.addEnemy(i % 3, {x, -4.0f + 0.8f * static_cast<float>(i), -1});
         }
         loop.frame(kDt);  // their first enable sets their health; this one outlasts the wave
         for (Node* n : enemies())
             if (auto* e = n->get<qb::Enemy>()) e->enemy_hp = e->enemy_max_hp = 1e9f;
-        if (game->wires().joysk) game->wires().joysk->setDirect(true, 0, 0);
+        game->joysk().setDirect(true, 0, 0);
         for (int i = 0; i < 150; ++i) frame();
     }
 

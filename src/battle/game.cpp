@@ -35,13 +35,13 @@ Game::Parts& Game::parts() const {
 }
 
 engine::Node& Game::sp_layer() const {
-    return *wires_.sp_layer;
+    return n_->sp_layer;
 }
 engine::Node& Game::sp_role() const {
-    return *wires_.sp_role;
+    return n_->sp_role;
 }
 engine::Joystick& Game::joysk() const {
-    return *wires_.joysk;
+    return n_->joysk;
 }
 
 void Game::resetStatics() {
@@ -56,21 +56,21 @@ void Game::awake() {
     engine::PauseRequest::listen([this] { openPause(); });
     engine::Time::targetFrameRate = 60;
 
-    initAds();
+    parts().ads.initAds();
     engine::Ads::provider().videoNetwork().initialize(Main::video_net_id, false);
 
     Main::profile.is_sound = engine::Prefs::store().getInt(profile::kIsSound, 1);
 
     RunSkills::fields().reset(skills);
     visit.gk_type = 0;
-    getRoleGong();
+    parts().training.getRoleGong();
 
     sp_role().setActive(false);
-    wires_.ui_layer->setActive(false);
-    wires_.ui_talk->setActive(false);
-    wires_.img_power->node().setActive(false);
+    n_->ui_layer.setActive(false);
+    n_->ui_talk.setActive(false);
+    n_->img_power.node().setActive(false);
 
-    if (Main::profile.devide_index == 2) wires_.main_cvc->orthoSize = kTallLensSize;
+    if (Main::profile.devide_index == 2) n_->main_cvc.orthoSize = kTallLensSize;
 
     visit.in_game_state = false;
     run.relive_count = 0;
@@ -84,13 +84,14 @@ void Game::awake() {
     joysk().speedX = joysk().speedY = kJoystickSpeed;
     options::apply();  // the joystick's size and dead zone
 
-    for (engine::Node* n : {wires_.ui_add_hp, wires_.ui_no_nei, wires_.ui_get_skill,
-                            wires_.img_be_hit, wires_.ui_hud, wires_.ui_pause, wires_.ui_result})
-        n->setActive(false);
+    const Nodes& n = *n_;
+    for (engine::Node* p : {&n.ui_add_hp, &n.ui_no_nei, &n.ui_get_skill, &n.img_be_hit, &n.ui_hud,
+                            &n.ui_pause, &n.ui_result})
+        p->setActive(false);
     parts().camp.showMenu(true);
-    for (engine::Node* n : {wires_.ui_buy, wires_.map_boss, wires_.help_layer, wires_.ui_teach,
-                            wires_.ui_info, wires_.ui_boss_hp, wires_.chou_layer})
-        n->setActive(false);
+    for (engine::Node* p : {&n.ui_buy, &n.map_boss, &n.help_layer, &n.ui_teach, &n.ui_info,
+                            &n.ui_boss_hp, &n.chou_layer.node()})
+        p->setActive(false);
 
     run.press_power_num = 0;
     run.press_power_state = 0;
@@ -108,17 +109,17 @@ void Game::awake() {
 
     initRole(0);
 
-    wires_.map_help0->setActive(Main::profile.role_help_open[0] == 1);
-    wires_.map_help1->setActive(Main::profile.role_help_open[1] == 1);
+    n_->map_help0.setActive(Main::profile.role_help_open[0] == 1);
+    n_->map_help1.setActive(Main::profile.role_help_open[1] == 1);
 
-    if (Main::profile.is_sound == 1) wires_.as_bg->play();
+    if (Main::profile.is_sound == 1) n_->as_bg.play();
 }
 
 void Game::start() {
-    refrushHp(true);
-    refrushSkill();
+    parts().health.refrushHp(true);
+    parts().training.refrushSkill();
     if (Main::profile.first_info == 0) {
-        wires_.ui_info->setActive(true);
+        n_->ui_info.setActive(true);
         Main::profile.first_info = 1;
         profile::store(profile::kFirstInfo, Main::profile.first_info);
     }
@@ -135,7 +136,7 @@ void Game::onDestroy() {
 
 void Game::initRole(int /*index*/) {
     RunSkills::fields().reset(skills);
-    getRoleGong();
+    parts().training.getRoleGong();
     sp_role().setWorldPosition(Main::profile.devide_index == 2 ? engine::Vec3{0, 1.85f, -1}
                                                                : engine::Vec3{0, 3.2f, -1});
     if (auto* role = sp_role().get<HeroActor>()) {
@@ -173,19 +174,19 @@ void Game::actOver_main() {
     visit.boss_index = 0;
 
     initGameLevel();
-    refrushHp(false);
+    parts().health.refrushHp(false);
 
     parts().camp.showMenu(false);
     sp_role().setActive(true);
-    wires_.ui_layer->setActive(true);
+    n_->ui_layer.setActive(true);
     visit.in_game_state = true;
 
     if (Main::profile.first_game != 0) {
-        wires_.ui_teach->setActive(false);
-        dealTalk_start();
+        n_->ui_teach.setActive(false);
+        parts().levels.dealTalk_start();
     } else {
         modes_.open(BattleMode::Teach);
-        wires_.ui_teach->setActive(true);
+        n_->ui_teach.setActive(true);
         Main::profile.first_game = 1;
         profile::store(profile::kFirstGame, Main::profile.first_game);
     }
@@ -204,14 +205,14 @@ void Game::dealMakeShow() {
     visit.game_help_level = 0;
     visit.gk_type = 0;
     visit.boss_index = 0;
-    wires_.img_power->node().setActive(false);
+    n_->img_power.node().setActive(false);
 
     Main::profile.role_hp = Main::profile.role_max_hp;
-    refrushHp(true);
+    parts().health.refrushHp(true);
 
     parts().camp.showMenu(true);
     sp_role().setActive(false);
-    wires_.ui_layer->setActive(false);
+    n_->ui_layer.setActive(false);
     visit.in_game_state = false;
 
     parts().camp.slideBack([this] { actOver_main2(); });
@@ -225,12 +226,23 @@ void Game::dealMakeShow() {
 
 void Game::actOver_main2() {}
 
+void Game::btnResult_close() {
+    modes_.move(BattleMode::Camp);
+    parts().record.close();
+}
+
+void Game::btnTeach_close() {
+    modes_.close(BattleMode::Teach);
+    n_->ui_teach.setActive(false);
+    parts().levels.dealTalk_start();
+}
+
 void Game::makeEnd() {
     modes_.move(BattleMode::Fallen);
     run.in_dead_state = true;
     run.in_dead_index = 0;
     dealMakeShow();
-    showInser();
+    parts().ads.showInser();
 }
 
 void Game::makeRelive() {
@@ -239,14 +251,14 @@ void Game::makeRelive() {
     modes_.move(BattleMode::Reviving);
     joysk().node().setActive(false);
     run.in_relive_state = true;
-    engine::Resources::spawn("Pre/relive_layer", *wires_.other_layer, engine::Vec3{0, 0, 0});
+    engine::Resources::spawn("Pre/relive_layer", n_->other_layer, engine::Vec3{0, 0, 0});
 }
 
 void Game::videoRelive() {
     modes_.move(BattleMode::Fighting);
     run.in_relive_state = false;
     joysk().node().setActive(true);
-    roleAddHp(Main::profile.role_max_hp);
+    parts().health.roleAddHp(Main::profile.role_max_hp);
     run.relive_count += 1;
     sp_role().setActive(true);
 }
@@ -259,22 +271,28 @@ void Game::btnRelive_close() {
 void Game::report(const EnemyKilled& kill) {
     parts().record.kill();
     if (kill.is_boss) parts().shake.kick(0.25f);
-    addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
+    parts().feedback.addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
     const int before = visit.game_get_nei;
     const bool bursts = parts().levels.payout(kill);
-    wires_.coin_sparks->burst(kill.at + engine::Vec3{0, 1, 0}, visit.game_get_nei - before);
-    if (bursts) addbomb(kill.at + engine::Vec3{0, 0, 0.1f});
+    n_->coin_sparks.burst(kill.at + engine::Vec3{0, 1, 0}, visit.game_get_nei - before);
+    if (bursts) parts().fire.addbomb(kill.at + engine::Vec3{0, 0, 0.1f});
 }
 
 void Game::report(const HeroHit& hit) {
-    if (Main::profile.is_sound == 1) wires_.as_hit->play();
-    roleBeHit(1);
-    addEfx2(hit.hero, "hit_efx", {0, 0.5f, -1}, 0);
+    if (Main::profile.is_sound == 1) n_->as_hit.play();
+    parts().health.roleBeHit(1);
+    parts().feedback.addEfx2(hit.hero, "hit_efx", {0, 0.5f, -1}, 0);
     parts().shake.kick(0.08f);
 }
 
 void Game::report(const HeroFell& /*fall*/) {
     makeEnd();
+}
+
+void Game::addGong() {
+    parts().waves.addGong();
+    parts().shake.kick(0.12f);
+    parts().sounds.play(SoundCue::WaveOut);
 }
 
 }  // namespace qb

@@ -8,7 +8,6 @@
 #include "battle/battle_modes.h"
 #include "battle/events.h"
 #include "battle/run_state.h"
-#include "battle/scene_wires.h"
 #include "feedback/sound_cues.h"
 #include "platform/core/component.h"
 #include "platform/core/component_ref.h"
@@ -16,17 +15,60 @@
 #include "skills/run_skills.h"
 
 namespace engine {
+class Camera;
 class ClockHolds;
-}
+class Image;
+class Joystick;
+class Node;
+class SoundSource;
+}  // namespace engine
 
 namespace qb {
 
-// The battle scene's controller, and the face every actor and the driver know: the operations
-// the actors call back through Game::share(), the events they report, and the state by the
-// game's own field names. The work is done by parts with one concern each (game_parts.h), wired
-// to their scene nodes when the scene is built.
+class ChouLayer;
+class CoinSparks;
+struct BattleViews;
+
+// The battle scene's controller: the moves between the camp and a run, the events the actors
+// report, the operations that span several parts, and the state by the game's own field names.
+// The rest is done by parts with one concern each (game_parts.h), made on the views of the nodes
+// the scene's builders return; buttons and actors call the part that owns their concern.
 class Game : public engine::Component {
 public:
+    // The nodes the controller itself moves between the camp and a run.
+    struct Nodes {
+        engine::Node& sp_layer;
+        engine::Node& sp_role;
+        engine::Joystick& joysk;
+        engine::Camera& main_cvc;
+        engine::Node& ui_layer;
+        engine::Node& ui_talk;
+        engine::Image& img_power;
+        engine::Node& ui_teach;
+        engine::Node& ui_info;
+        engine::Node& other_layer;   // the revive panel's parent
+        engine::Node& other2_layer;  // the tips' parent
+        engine::Node& map_help0;
+        engine::Node& map_help1;
+        CoinSparks& coin_sparks;
+        ChouLayer& chou_layer;
+        engine::SoundSource& as_bg;
+        engine::SoundSource& as_hit;
+        // Panels closed at start-up.
+        engine::Node& ui_add_hp;
+        engine::Node& ui_no_nei;
+        engine::Node& ui_get_skill;
+        engine::Node& img_be_hit;
+        engine::Node& ui_hud;
+        engine::Node& ui_pause;
+        engine::Node& ui_result;
+        engine::Node& ui_buy;
+        engine::Node& map_boss;
+        engine::Node& help_layer;
+        engine::Node& ui_boss_hp;
+    };
+    struct Parts;
+
     std::array<std::string, 3> TALK_INFO{"少林的師兄，該你上了！", "難道你們武當派就看著嗎！",
                                          "華山派的師弟，看你的了！"};
     // The values of this visit, reset at start-up.
@@ -45,9 +87,10 @@ public:
     static Game* share() { return instance.get(); }
     static void resetStatics();
 
-    // Hands every part its view of the scene. A wire left out stops the program with its name.
-    void wire(const SceneWires& wires);
-    const SceneWires& wires() const { return wires_; }
+    // Makes the parts on the views the scene's builders returned.
+    void build(const BattleViews& views);
+    // The parts, for the buttons and actors that call the one owning their concern.
+    Parts& parts() const;
     engine::Node& sp_layer() const;
     engine::Node& sp_role() const;
     engine::Joystick& joysk() const;
@@ -57,8 +100,8 @@ public:
     void report(const EnemyKilled& kill);
     void report(const HeroHit& hit);
     void report(const HeroFell& fall);
-    // A moment of the fight with a sound of its own (sound only).
-    void playSound(SoundCue cue);
+    // The hero's energy wave: the wave, the shake and its sound.
+    void addGong();
 
     // --- camp and battle states ---
     void awake() override;  // start-up
@@ -69,114 +112,54 @@ public:
     void actOver_main();
     void dealMakeShow();
     void actOver_main2();
+    void btnTeach_close();
+    // The results panel's button: back to the camp.
+    void btnResult_close();
 
-    // --- battle loop, levels and waves ---
+    // --- battle loop and levels ---
     void fixedUpdate() override;
-    void refrushGame();
     void initGameLevel();
-    void addEnemy(int index, engine::Vec3 pos);
-    void addBoss(int index, engine::Vec3 pos);
-    void dealTalk_start();
-    void dealTalk();
-    void btnTalkClose();
-    void showBossHealth(float fill);
 
-    // --- hearts, death and revival ---
-    void refrushHp(bool is_ui);
-    void roleBeHit(int atk_value);
-    void roleAddHp(int t_value);
+    // --- death and revival ---
     void makeEnd();
-    void showInser();
     void makeRelive();
     void videoRelive();
     // The revive panel's other button: the run ends after all.
     void btnRelive_close();
-    void btnAdd_MaxHp();
-    void btnVideo_addhp();
-    void btnAddHp_close();
-    void addMaxHp();
-
-    // --- attack press and power gauge ---
-    void dealPower(bool is_press);
-    void placePowerGauge();
-    static engine::Vec2 WorldToUGUIPosition(engine::Vec2 canvasSize, const engine::Camera& camera,
-                                            engine::Vec3 worldPosition);
-
-    // --- energy wave and feedback ---
-    void addGong();
-    void addNum(int t_num, engine::Vec3 pos, int num_type);
-    void addNum2(engine::Node& target, int t_num, engine::Vec3 pos, bool is_zhong_ji);
-    void addEfx(const std::string& t_str, engine::Vec3 pos, int index);
-    void addEfx2(engine::Node& target, const std::string& t_str, engine::Vec3 pos, int index);
-
-    // --- skills and training ---
-    void getRoleGong();
-    void refrushSkill();
-    void btnSkill(int index);
-    void addBullet(int index);
-    void addbomb(engine::Vec3 pos);
 
     // --- the level-up skill choice ---
     // Stops the battle and offers two skills on the choice panel.
     void dealGetSkill();
-    static std::string getSkillInfo(int t_id, int t_lv);
     // Raises the skill of offer entry `index` (0 or 1), with its effect shown at once.
     void getSkillLevel(int index);
     // The panel's buttons: 0 and 1 take a card, 2 asks for a video that grants both.
     void btnGet_select(int index);
     void getAllSkill();
 
-    // --- allies ---
-    // The video button of ally `index`: asks for a video paying reward code `index` + 10.
-    void btnHelpOpen_video(int index);
-    // The reward of codes 10 and 11: one watched video counted for ally `index`.
-    void helpOpen(int index);
-
-    // --- the results panel over the returned camp ---
-    void btnResult_close();
-
-    // --- the pause panel of a run ---
+    // --- the pause panel of a run and the settings ---
     void openPause();
     // Its buttons: 0 resume, 1 the settings, 2 home.
     void btnPause(int index);
-
-    // --- camp menu ---
-    void btnMain(int index);
     void btnSet();
-    void btnInfo(int index);
-    void btnTeach_close();
-    void btnNoNei_close();
 
-    // --- mastery draw ---
-    // Asks for the video that pays for a draw.
+    // --- rewarded videos ---
+    // The add-heart panel's video.
+    void btnVideo_addhp();
+    // The video button of ally `index`: asks for a video paying reward code `index` + 10.
+    void btnHelpOpen_video(int index);
+    // Asks for the video that pays for a mastery draw.
     void gameChou();
-
-    // --- ads ---
-    void initAds();
-    void RequestInterstitial();
-    void RequestRewardBasedVideo();
     void ShowRewardBasedVideo();
-    void ShowNetVideo();
-    void HandleInterstitialClosed();
-    void HandleRewardBasedVideoLoaded();
     // Pays the pending reward code: codes 1 and 20 only when the watched video closes.
     void HandleRewardBasedVideoRewarded();
     void HandleRewardBasedVideoClosed();
 
-    // --- the buy panel and the grant of inner energy ---
-    void buyMoney(int index);
-    void buyPress(int index);
-    void btnShop_buy(int index);
-    void ui_buy_message(int index);
-
 private:
-    struct Parts;
     // Shows as many orbs on the hero's fire-wall holder as the run's fire-wall level.
     void refrushFireWall();
     void resumeFromPause();
-    Parts& parts() const;
 
-    SceneWires wires_;
+    std::unique_ptr<Nodes> n_;
     BattleModes modes_;
     std::unique_ptr<Parts> parts_;
 };

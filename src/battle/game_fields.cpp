@@ -3,14 +3,8 @@
 #include <string>
 
 #include "battle/game.h"
-#include "feedback/coin_sparks.h"
-#include "platform/audio/sound_source.h"
-#include "platform/core/camera.h"
 #include "platform/core/fields.h"
 #include "platform/core/node.h"
-#include "platform/input/joystick.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
 
 namespace qb {
 
@@ -19,25 +13,9 @@ namespace {
 using engine::Fields;
 constexpr const char* kNoController = "null";
 
-std::string nodeName(const engine::Node* n) {
-    return n ? n->name() : kNoController;
-}
-std::string nodeName(const engine::Component* c) {
-    return c ? c->node().name() : kNoController;
-}
-
 VisitState* liveVisit() {
     Game* g = Game::share();
     return g ? &g->visit : nullptr;
-}
-
-// A scene reference of the live controller prints the name of the node it points at.
-template <class T>
-void addReference(const std::string& name, T* SceneWires::*member) {
-    Fields::add("Game." + name, [member]() -> std::string {
-        Game* g = Game::share();
-        return g ? nodeName(g->wires().*member) : kNoController;
-    });
 }
 
 void addTalks() {
@@ -55,9 +33,6 @@ void registerGameFields() {
     RunState::fields().publish("Game", [] { return &Game::run; });
     RunSkills::fields().publish("Game", [] { return &Game::skills; });
     addTalks();
-#define QB_PUBLISH_WIRE(Type, name) addReference(#name, &SceneWires::name);
-    QB_SCENE_WIRES(QB_PUBLISH_WIRE)
-#undef QB_PUBLISH_WIRE
     Fields::add("Game.instance", []() -> std::string {
         Game* g = Game::share();
         return g ? g->node().name() : kNoController;

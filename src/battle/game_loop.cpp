@@ -4,6 +4,12 @@
 
 namespace qb {
 
+void Game::initGameLevel() {
+    parts().levels.initGameLevel();
+    parts().banners.levelBegins(visit.game_level, visit.gk_type == 1);
+    parts().charge.drop();
+}
+
 // One fixed step of the battle: the camp's purse, then, during a run, the gauge, the hit flash,
 // the level's flow, the skill timers and the next queued fighter.
 void Game::fixedUpdate() {
@@ -13,7 +19,7 @@ void Game::fixedUpdate() {
     parts().charge.stepHum();
     if (!visit.in_game_state) return;
     parts().record.step();
-    placePowerGauge();
+    parts().charge.placePowerGauge();
     parts().health.stepHitFlash();
     if (run.frozen()) return;
     const bool wasCleared = run.in_clear_state == 1;
@@ -32,7 +38,7 @@ void Game::fixedUpdate() {
             break;
     }
     const int bullets = parts().timers.step();
-    for (int i = 0; i < bullets; ++i) addBullet(0);
+    for (int i = 0; i < bullets; ++i) parts().fire.addBullet(0);
     parts().levels.spawnQueued();
 }
 

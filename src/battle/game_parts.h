@@ -25,8 +25,8 @@
 
 namespace qb {
 
-// The controller's parts, each with its own view of the scene. The mastery
-// draw and the allies join here as parts of their own folders when they are built.
+// The controller's parts, each made on its own view of the scene (battle_views.h). A button or an
+// actor calls the part that owns its concern through Game::parts().
 struct Game::Parts {
     LevelFlow levels;
     HeroHealth health;

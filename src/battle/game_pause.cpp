@@ -1,7 +1,8 @@
-// The pause panel of a run.
+// The pause panel of a run, and the settings panel opened over a fight.
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "shell/layer_end.h"
+#include "shell/set_layer.h"
 
 namespace qb {
 
@@ -35,6 +36,17 @@ void Game::btnPause(int index) {
 void Game::resumeFromPause() {
     modes_.close(BattleMode::Paused);
     parts().pauseMenu.resume(parts().pause);
+}
+
+void Game::btnSet() {
+    SetLayer* set = parts().menu.btnSet();
+    // In the camp nothing runs behind the panel; in a fight it would go on hitting the hero.
+    if (!set || !visit.in_game_state || !modes_.open(BattleMode::Settings)) return;
+    parts().pause.hold();
+    set->onClose = [this] {
+        modes_.close(BattleMode::Settings);
+        parts().pause.release();
+    };
 }
 
 }  // namespace qb

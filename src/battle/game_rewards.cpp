@@ -1,4 +1,5 @@
-// Rewarded videos: what the pending reward pays, and when.
+// Rewarded videos: the buttons that ask for one with its reward, what the pending reward pays,
+// and when.
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "platform/audio/sound_source.h"
@@ -8,10 +9,30 @@
 
 namespace qb {
 
+void Game::btnVideo_addhp() {
+    visit.video_index = PendingReward::heartSlot();
+    ShowRewardBasedVideo();
+}
+
+void Game::btnHelpOpen_video(int index) {
+    visit.video_index = PendingReward::ally(index);
+    ShowRewardBasedVideo();
+}
+
+void Game::gameChou() {
+    visit.video_index = PendingReward::chou();
+    visit.video_success1 = false;
+    ShowRewardBasedVideo();
+}
+
+void Game::ShowRewardBasedVideo() {
+    if (parts().ads.ShowRewardBasedVideo(n_->other2_layer)) n_->as_bg.stop();
+}
+
 void Game::HandleRewardBasedVideoRewarded() {
     switch (visit.video_index.kind()) {
         case RewardKind::HeartSlot:
-            addMaxHp();
+            parts().health.addMaxHp();
             break;
         case RewardKind::BothSkills:
             // Paid when the video closes, or by the next card taken if it never does.
@@ -23,10 +44,10 @@ void Game::HandleRewardBasedVideoRewarded() {
             ChouLayer::oweDraw();
             break;
         case RewardKind::Ally:
-            helpOpen(visit.video_index.allyIndex());
+            parts().allies.helpOpen(visit.video_index.allyIndex());
             break;
         case RewardKind::Currency:
-            ui_buy_message(0);  // whichever offer was pressed
+            parts().buy.ui_buy_message(0);  // whichever offer was pressed
             break;
         case RewardKind::None:
             break;
@@ -34,12 +55,11 @@ void Game::HandleRewardBasedVideoRewarded() {
 }
 
 void Game::HandleRewardBasedVideoClosed() {
-    RequestRewardBasedVideo();
+    parts().ads.RequestRewardBasedVideo();
     const RewardKind kind = visit.video_index.kind();
     if (visit.video_success1 && kind == RewardKind::BothSkills) getAllSkill();
-    if (visit.video_success1 && kind == RewardKind::Chou)
-        wires_.chou_layer->get<ChouLayer>()->makeChou();
-    if (Main::profile.is_sound == 1) wires_.as_bg->play();
+    if (visit.video_success1 && kind == RewardKind::Chou) n_->chou_layer.makeChou();
+    if (Main::profile.is_sound == 1) n_->as_bg.play();
 }
 
 }  // namespace qb

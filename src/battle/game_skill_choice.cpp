@@ -2,7 +2,6 @@
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "platform/core/node.h"
-#include "skills/skill_texts.h"
 
 namespace qb {
 
@@ -11,16 +10,12 @@ void Game::dealGetSkill() {
     parts().offer.dealGetSkill();
 }
 
-std::string Game::getSkillInfo(int t_id, int t_lv) {
-    return qb::getSkillInfo(t_id, t_lv);
-}
-
 void Game::getSkillLevel(int index) {
     const std::optional<SkillId> raised = parts().offer.getSkillLevel(index);
     if (raised == SkillId::FireWall) {
         refrushFireWall();
     } else if (raised == SkillId::Gong) {
-        getRoleGong();
+        parts().training.getRoleGong();
     }
 }
 

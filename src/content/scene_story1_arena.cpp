@@ -1,8 +1,6 @@
 #include <string>
 
 #include "allies/sp_help.h"
-#include "battle/game.h"
-#include "battle/scene_wires.h"
 #include "battle/sp_layer.h"
 #include "battle/spawn_rule.h"
 #include "content/palette.h"
@@ -39,13 +37,12 @@ Node& worldImage(Node& parent, const std::string& name, Vec3 pos, Vec2 size, con
     return n;
 }
 
-void buildCamera(Node& root, SceneWires& wires) {
+engine::Camera& buildCamera(Node& root) {
     Node& n = root.addChild("Camera");
     n.position = {0, 0, kCameraZ};
     auto& camera = n.add<engine::Camera>();
     camera.orthoSize = 5.68f;
-    wires.main_camera = &camera;
-    wires.main_cvc = &camera;
+    return camera;
 }
 
 void buildGround(Node& root) {
@@ -62,28 +59,32 @@ void buildGround(Node& root) {
 }
 
 // The coming boss stands small at the top of the arena while an ordinary level runs.
-void buildBossPreview(Node& root, SceneWires& wires) {
+Arena::Preview buildBossPreview(Node& root) {
     Node& map_boss = root.addChild("map_boss");
     map_boss.position = {2.1f, 3.7f, kMapFigureZ};  // clear of the level bar and "Lv.N"
     worldImage(map_boss, "stand", {0, -0.02f, 0.1f}, {0.7f, 0.2f}, sprite::kStand);
-    for (int i = 0; i < 3; ++i) {
-        Node& boss = map_boss.addChild("boss" + std::to_string(i));
-        boss.scale = {0.22f, 0.22f, 1};
-        auto& player = boss.add<engine::AnimationPlayer>();
+    auto boss = [&map_boss](int i) -> Node& {
+        Node& n = map_boss.addChild("boss" + std::to_string(i));
+        n.scale = {0.22f, 0.22f, 1};
+        auto& player = n.add<engine::AnimationPlayer>();
         player.skeleton = "boss" + std::to_string(i);
         if (engine::SkeletonLibrary::get(player.skeleton)) player.play("dj", 0);
-    }
+        return n;
+    };
+    Node& boss0 = boss(0);
+    Node& boss1 = boss(1);
+    Node& boss2 = boss(2);
     Node& caption = map_boss.addChild("caption");
     caption.position = {0, -0.24f, 0};
     auto& text = caption.add<engine::WorldText>();
     text.text = "守關高手";
     text.fontSize = 0.22f;
     text.color = palette::cinnabar;
-    wires.map_boss = &map_boss;
+    return {map_boss, {boss0, boss1, boss2}};
 }
 
 // An ally stands on the arena's rim, small like the boss preview, with its name below.
-Node& ally(Node& root, int index, float x, const char* name) {
+SpHelp& ally(Node& root, int index, float x, const char* name) {
     Node& n = root.addChild("map_help" + std::to_string(index));
     n.position = {x, 3.88f, kMapFigureZ};
     worldImage(n, "stand", {0, -0.02f, 0.1f}, {0.5f, 0.15f}, sprite::kStand);
@@ -100,35 +101,30 @@ Node& ally(Node& root, int index, float x, const char* name) {
     text.text = name;
     text.fontSize = 0.2f;
     text.color = palette::jade;
-    return n;
-}
-
-void buildAllies(Node& root, SceneWires& wires) {
-    wires.map_help0 = &ally(root, 0, -2.45f, "鄔守拙");
-    wires.map_help1 = &ally(root, 1, -1.7f, "韓霽");
+    return help;
 }
 
 // The actor layer sits at the world origin with unit scale, so spawn positions are world ones.
-void buildActorLayer(Node& root, SceneWires& wires) {
+Arena::Actors buildActorLayer(Node& root) {
     Node& layer = root.addChild("sp_layer");
     layer.add<SpLayer>().father_layer = &layer;
-    wires.sp_layer = &layer;
     auto hero = engine::Resources::hasTemplate("Pre/role")
                     ? engine::Resources::instantiate("Pre/role")
                     : std::make_unique<Node>("sp_role");
     hero->setName("sp_role");
     hero->tag = "role";
-    wires.sp_role = &layer.addChild(std::move(hero));
+    return {layer, layer.addChild(std::move(hero))};
 }
 
 }  // namespace
 
-void buildArena(Node& root, SceneWires& wires) {
-    buildCamera(root, wires);
+Arena buildArena(Node& root) {
+    engine::Camera& camera = buildCamera(root);
     buildGround(root);
-    buildBossPreview(root, wires);
-    buildAllies(root, wires);
-    buildActorLayer(root, wires);
+    const Arena::Preview preview = buildBossPreview(root);
+    SpHelp& ally0 = ally(root, 0, -2.45f, "鄔守拙");
+    SpHelp& ally1 = ally(root, 1, -1.7f, "韓霽");
+    return {camera, preview, ally0, ally1, buildActorLayer(root)};
 }
 
 }  // namespace qb::story1

@@ -1,8 +1,7 @@
 #include <array>
 #include <string>
 
-#include "battle/game.h"
-#include "battle/scene_wires.h"
+#include "battle/game_parts.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -34,21 +33,35 @@ Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
     return n;
 }
 
+struct Purse {
+    Node& plate;
+    engine::Label& total;
+};
+
 // The banked amount is right aligned, so a long number grows towards the unit, never over it.
-void buildPurse(Node& menu, Game& game, SceneWires& wires) {
+Purse buildPurse(Node& menu, Game& game) {
     auto& plate = kit::image(menu, "img_nei", {175, 525}, {250, 62}, sprite::kPlate);
     textButton(plate.node(), "btnBuyMoney1", {-152, 0}, {46, 46}, sprite::kButtonJadeSquare, "+",
-               [&game] { game.buyMoney(1); });
+               [&game] { game.parts().buy.buyMoney(1); });
     kit::image(plate.node(), "icon", {-98, 0}, {38, 38}, sprite::kIconNei);
     kit::label(plate.node(), "unit", {-74, 0}, "修為", 18, palette::paperDark, TextAlign::Left);
-    wires.total_nei = &outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
-                                           palette::goldLight, TextAlign::Right));
-    wires.total_nei->fitChars = 8;
+    auto& total = outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
+                                      palette::goldLight, TextAlign::Right));
+    total.fitChars = 8;
+    return {plate.node(), total};
 }
 
-void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
+// The menu's pieces the camp's look moves.
+struct MenuPieces {
+    engine::AnimationPlayer& figure;
+    Node& main_layer;
+    Node& img_nei;
+    Node& btn_info;
+    engine::Label& total_nei;
+};
+
+MenuPieces buildCampMenu(Node& canvas, Game& game) {
     Node& menu = kit::node(canvas, "main_layer", {0, 0});
-    wires.main_layer = &menu;
 
     outlined(kit::label(menu, "title", {0, 400}, "真氣爆發", 72, palette::goldLight));
 
@@ -59,30 +72,34 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
     auto& figure = hero.add<engine::AnimationPlayer>();
     figure.skeleton = "hero_camp";
     figure.play("dz", 0);
-    wires.main_play = &hero;
 
     // The purse and the corner buttons keep to the top edge with the hearts.
     Node& top = kit::node(menu, "top_row", {0, 0});
     top.add<engine::TopAnchor>();
-    buildPurse(top, game, wires);
+    const Purse purse = buildPurse(top, game);
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
-    textButton(top, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
-               sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });
+    auto& info =
+        textButton(top, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
+                   sprite::kButtonJadeSquare, "說明", [&game] { game.parts().menu.btnInfo(1); });
     // The mastery draw and the allies flank the start: the rim of the arena above is where the
     // allies stand once they have joined.
-    auto& draw = kit::button(menu, "btnMain1", {-kSideButtonX, kStartY}, kSideButton,
-                             sprite::kButtonGoldSquare, "", [&game] { game.btnMain(1); });
+    auto& draw =
+        kit::button(menu, "btnMain1", {-kSideButtonX, kStartY}, kSideButton,
+                    sprite::kButtonGoldSquare, "", [&game] { game.parts().menu.btnMain(1); });
     kit::image(draw.node(), "book", {0, 6}, {46, 46}, sprite::kIconBook);
     outlined(kit::label(draw.node(), "caption", {0, -28}, "參悟", 20, palette::goldLight));
-    auto& allies = kit::button(menu, "btnMain0", {kSideButtonX, kStartY}, kSideButton,
-                               sprite::kButtonGoldSquare, "", [&game] { game.btnMain(0); });
+    auto& allies =
+        kit::button(menu, "btnMain0", {kSideButtonX, kStartY}, kSideButton,
+                    sprite::kButtonGoldSquare, "", [&game] { game.parts().menu.btnMain(0); });
     outlined(kit::label(allies.node(), "mark", {0, 8}, "俠", 38, palette::cinnabar));
     outlined(kit::label(allies.node(), "caption", {0, -28}, "俠客", 20, palette::goldLight));
-    auto& settings = kit::button(top, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
-                                 sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
+    auto& settings =
+        kit::button(top, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
+                    sprite::kButtonGoldSquare, "", [&game] { game.parts().menu.btnMain(2); });
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);
     textButton(menu, "btnStart", {0, kStartY}, {300, 100}, sprite::kButtonRed, "開始闖關",
                [&game] { game.btnStart(); });
+    return {figure, menu, purse.plate, info.node(), purse.total};
 }
 
 struct TrainingRow {
@@ -98,10 +115,10 @@ constexpr std::array<TrainingRow, 3> kTrainingRows{{
 }};
 
 // The whole row is the button that buys the next level.
-void buildTrainingRow(Node& panel, Game& game, int i, float y) {
+Node& buildTrainingRow(Node& panel, Game& game, int i, float y) {
     const TrainingRow& row = kTrainingRows[static_cast<std::size_t>(i)];
     auto& button = kit::button(panel, "btn_s" + std::to_string(i), {0, y}, {570, 80}, sprite::kRow,
-                               "", [&game, i] { game.btnSkill(i); });
+                               "", [&game, i] { game.parts().training.btnSkill(i); });
     Node& n = button.node();
     kit::image(n, "icon", {-245, 0}, {54, 54}, row.icon);
     kit::label(n, "caption", {-205, 13}, row.caption, 28, palette::paper, TextAlign::Left);
@@ -111,38 +128,58 @@ void buildTrainingRow(Node& panel, Game& game, int i, float y) {
         4;
     kit::image(n, "img_need", {160, 0}, {34, 34}, sprite::kIconNei);
     kit::label(n, "txt_need", {182, 0}, "10", 26, palette::goldLight, TextAlign::Left).fitChars = 6;
+    return n;
 }
 
-void buildTraining(Node& canvas, Game& game, SceneWires& wires) {
+struct Training {
+    Node& layer;
+    Refs3<Node> rows;
+};
+
+Training buildTraining(Node& canvas, Game& game) {
     Node& layer = kit::node(canvas, "skill_layer", {0, 0});
-    wires.skill_layer = &layer;
     kit::image(layer, "sheet", {0, -375}, {620, 320}, sprite::kPanelWide);
     kit::image(layer, "ribbon", {0, -215}, {200, 50}, sprite::kRibbon);
     outlined(kit::label(layer, "title", {0, -215}, "修煉", 30, palette::paper));
-    for (int i = 0; i < 3; ++i)
-        buildTrainingRow(layer, game, i, -282 - 90.0f * static_cast<float>(i));
+    auto row = [&](int i) -> Node& {
+        return buildTrainingRow(layer, game, i, -282 - 90.0f * static_cast<float>(i));
+    };
+    Node& row0 = row(0);
+    Node& row1 = row(1);
+    Node& row2 = row(2);
+    return {layer, {row0, row1, row2}};
 }
 
 }  // namespace
 
-void buildCamp(Node& canvas, Game& game, SceneWires& wires) {
-    wires.main_liao1 = &sideBanner(canvas, "main_liao1", -200, "氣\n貫\n長\n虹");
-    wires.main_liao0 = &sideBanner(canvas, "main_liao0", 200, "掌\n定\n乾\n坤");
-    buildCampMenu(canvas, game, wires);
-    buildTraining(canvas, game, wires);
+Camp buildCamp(Node& canvas, Game& game) {
+    Node& liao1 = sideBanner(canvas, "main_liao1", -200, "氣\n貫\n長\n虹");
+    Node& liao0 = sideBanner(canvas, "main_liao0", 200, "掌\n定\n乾\n坤");
+    const MenuPieces menu = buildCampMenu(canvas, game);
+    const Training training = buildTraining(canvas, game);
+    return {{liao0, liao1, training.layer, menu.figure, menu.main_layer, menu.img_nei,
+             menu.btn_info, menu.total_nei},
+            training.rows};
 }
 
 // Five heart slots 55 units apart from x -270 along the top; the add button steps along them.
-void buildHearts(Node& canvas, Game& game, SceneWires& wires) {
+Hearts buildHearts(Node& canvas, Game& game) {
     Node& row = kit::node(canvas, "hp_layer", {0, 0});
     row.add<engine::TopAnchor>();
-    wires.hp_layer = &row;
-    for (int i = 0; i < 5; ++i)
-        kit::image(row, "hp" + std::to_string(i), {-270 + 55.0f * static_cast<float>(i), 525},
-                   {48, 48}, sprite::kHeartFull);
+    auto heart = [&row](int i) -> engine::Image& {
+        return kit::image(row, "hp" + std::to_string(i),
+                          {-270 + 55.0f * static_cast<float>(i), 525}, {48, 48},
+                          sprite::kHeartFull);
+    };
+    engine::Image& hp0 = heart(0);
+    engine::Image& hp1 = heart(1);
+    engine::Image& hp2 = heart(2);
+    engine::Image& hp3 = heart(3);
+    engine::Image& hp4 = heart(4);
     auto& add = kit::button(row, "btn_add", {-160, 525}, {46, 46}, sprite::kButtonJadeSquare, "",
-                            [&game] { game.btnAdd_MaxHp(); });
+                            [&game] { game.parts().health.btnAdd_MaxHp(); });
     outlined(kit::label(add.node(), "plus", {0, 2}, "+", 36, palette::paper));
+    return {{hp0, hp1, hp2, hp3, hp4}, add.node()};
 }
 
 }  // namespace qb::story1

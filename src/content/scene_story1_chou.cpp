@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "battle/scene_wires.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -115,7 +114,7 @@ void buildInfo(Node& root, ChouLayer& layer) {
 
 }  // namespace
 
-void buildChou(Node& canvas, SceneWires& wires) {
+ChouLayer& buildChou(Node& canvas) {
     addArt();
     Panel p = panel(canvas, "chou_layer", {0, 20}, {600, 830}, "參悟經書");
     auto& layer = p.root.add<ChouLayer>();
@@ -129,7 +128,7 @@ void buildChou(Node& canvas, SceneWires& wires) {
     kit::button(p.body, "btn_close_chou", {272, 388}, {64, 64}, sprite_names::kButtonClose, "",
                 [&layer] { layer.btnClose(); });
     buildInfo(p.root, layer);
-    wires.chou_layer = &p.root;
+    return layer;
 }
 
 }  // namespace qb::story1

@@ -1,8 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/game.h"
-#include "battle/scene_wires.h"
+#include "battle/game_parts.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -28,36 +27,54 @@ void textLines(Node& body, const std::vector<std::string>& lines, float x, float
                    lines[i], fontSize, palette::ink);
 }
 
+struct Speakers {
+    Node& emblem;
+    Refs3<Node> bosses;
+};
+
+Node& speakingBoss(Node& speaker, int i) {
+    Node& boss = kit::node(speaker, "boss" + std::to_string(i), {0, 0});
+    kit::image(boss, "stand", {0, -43}, {130, 30}, sprite::kStand);
+    Node& figure = kit::node(boss, "figure", {0, -45});
+    figure.scale = {52, 52, 1};
+    auto& player = figure.add<engine::AnimationPlayer>();
+    player.skeleton = "boss" + std::to_string(i);
+    player.play("dj", 0);
+    outlined(kit::label(boss, "name", {0, -80}, "守關高手", 22, palette::goldLight)).outlineColor =
+        palette::cinnabar;
+    boss.setActive(false);
+    return boss;
+}
+
 // Who speaks the taunt: the sect's emblem for the opening one, the master in person for a boss's.
-void buildSpeakers(Node& speaker) {
+Speakers buildSpeakers(Node& speaker) {
     Node& emblem = kit::node(speaker, "emblem", {0, 5});
     kit::image(emblem, "seal", {0, 0}, {104, 104}, sprite::kEmblem);
     outlined(kit::label(emblem, "emblem_txt", {0, 2}, "戰", 54, palette::paper));
-    for (int i = 0; i < 3; ++i) {
-        Node& boss = kit::node(speaker, "boss" + std::to_string(i), {0, 0});
-        kit::image(boss, "stand", {0, -43}, {130, 30}, sprite::kStand);
-        Node& figure = kit::node(boss, "figure", {0, -45});
-        figure.scale = {52, 52, 1};
-        auto& player = figure.add<engine::AnimationPlayer>();
-        player.skeleton = "boss" + std::to_string(i);
-        player.play("dj", 0);
-        outlined(kit::label(boss, "name", {0, -80}, "守關高手", 22, palette::goldLight))
-            .outlineColor = palette::cinnabar;
-        boss.setActive(false);
-    }
+    Node& boss0 = speakingBoss(speaker, 0);
+    Node& boss1 = speakingBoss(speaker, 1);
+    Node& boss2 = speakingBoss(speaker, 2);
+    return {emblem, {boss0, boss1, boss2}};
 }
 
-void buildTalk(Node& canvas, Game& game, SceneWires& wires) {
+struct Talk {
+    Node& root;
+    engine::Label& text;
+    Speakers speakers;
+};
+
+Talk buildTalk(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_talk", {0, -250}, {600, 250}, "挑戰");
-    buildSpeakers(kit::node(p.body, "speaker", {-215, 0}));
+    const Speakers speakers = buildSpeakers(kit::node(p.body, "speaker", {-215, 0}));
     textButton(p.body, "btnTalkClose", {175, -62}, {180, 56}, sprite::kButtonRed, "迎戰",
-               [&game] { game.btnTalkClose(); });
+               [&game] { game.parts().levels.btnTalkClose(); });
     // The taunt is the dialog's own child "txt", drawn over the sheet.
-    kit::label(p.root, "txt", {55, -222}, "", 28, palette::ink, engine::TextAlign::Center, 370);
-    wires.ui_talk = &p.root;
+    auto& text =
+        kit::label(p.root, "txt", {55, -222}, "", 28, palette::ink, engine::TextAlign::Center, 370);
+    return {p.root, text, speakers};
 }
 
-void buildTeach(Node& canvas, Game& game, SceneWires& wires) {
+Node& buildTeach(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_teach", {0, 40}, {600, 500}, "操作說明");
     kit::image(p.body, "stick", {-150, 140}, {96, 96}, sprite::kStick);
     kit::label(p.body, "arrow", {0, 140}, "→", 48, palette::cinnabar);
@@ -69,10 +86,10 @@ void buildTeach(Node& canvas, Game& game, SceneWires& wires) {
               0, 64, 40, 25);
     textButton(p.body, "btnTeach_close", {0, -152}, {240, 64}, sprite::kButtonRed, "我知道了",
                [&game] { game.btnTeach_close(); });
-    wires.ui_teach = &p.root;
+    return p.root;
 }
 
-void buildInfo(Node& canvas, Game& game, SceneWires& wires) {
+Node& buildInfo(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_info", {0, 60}, {600, 500}, "江湖告示");
     textLines(p.body,
               {"魔教危急，正派群雄圍攻而來。", "你身懷九陽真氣，孤身守護聖地。",
@@ -80,22 +97,22 @@ void buildInfo(Node& canvas, Game& game, SceneWires& wires) {
                "經書可以參悟武學，專精後威力更強。"},
               0, 122, 50, 26);
     textButton(p.body, "btnInfo0", {0, -146}, {210, 64}, sprite::kButtonJade, "關閉",
-               [&game] { game.btnInfo(0); });
-    wires.ui_info = &p.root;
+               [&game] { game.parts().menu.btnInfo(0); });
+    return p.root;
 }
 
-void buildNoNei(Node& canvas, Game& game, SceneWires& wires) {
+Node& buildNoNei(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_no_nei", {0, 60}, {600, 250}, "修為不足");
     kit::image(p.body, "icon", {-210, 12}, {84, 84}, sprite::kIconNei);
     textLines(p.body, {"修為不足，無法修煉。", "消滅敵人可以獲得修為！"}, 55, 42, 40, 26);
     textButton(p.body, "btnBuyMoney2", {-40, -62}, {180, 56}, sprite::kButtonRed, "獲取修為",
-               [&game] { game.buyMoney(2); });
+               [&game] { game.parts().buy.buyMoney(2); });
     textButton(p.body, "btnNoNei_close", {155, -62}, {150, 56}, sprite::kButtonJade, "確定",
-               [&game] { game.btnNoNei_close(); });
-    wires.ui_no_nei = &p.root;
+               [&game] { game.parts().menu.btnNoNei_close(); });
+    return p.root;
 }
 
-void buildAddHp(Node& canvas, Game& game, SceneWires& wires) {
+Node& buildAddHp(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_add_hp", {0, 60}, {600, 250}, "增加生命");
     for (int i = 0; i < 3; ++i)
         kit::image(p.body, "heart" + std::to_string(i), {-250 + 52.0f * static_cast<float>(i), 20},
@@ -105,8 +122,8 @@ void buildAddHp(Node& canvas, Game& game, SceneWires& wires) {
     textButton(p.body, "btnVideo_addhp", {5, -62}, {170, 56}, sprite::kButtonRed, "觀看視頻",
                [&game] { game.btnVideo_addhp(); });
     textButton(p.body, "btnAddHp_close", {190, -62}, {140, 56}, sprite::kButtonJade, "關閉",
-               [&game] { game.btnAddHp_close(); });
-    wires.ui_add_hp = &p.root;
+               [&game] { game.parts().health.btnAddHp_close(); });
+    return p.root;
 }
 
 void buildPauseButtons(Node& body, Game& game) {
@@ -124,23 +141,25 @@ Node& placeholder(Node& canvas, const std::string& name, const std::string& titl
 
 }  // namespace
 
-void buildDialogs(Node& canvas, Game& game, SceneWires& wires) {
-    buildTalk(canvas, game, wires);
-    buildTeach(canvas, game, wires);
-    buildInfo(canvas, game, wires);
-    buildNoNei(canvas, game, wires);
-    buildAddHp(canvas, game, wires);
+Dialogs buildDialogs(Node& canvas, Game& game) {
+    const Talk talk = buildTalk(canvas, game);
+    Node& teach = buildTeach(canvas, game);
+    Node& info = buildInfo(canvas, game);
+    Node& noNei = buildNoNei(canvas, game);
+    Node& addHp = buildAddHp(canvas, game);
+    return {talk.root, talk.text, talk.speakers.emblem, talk.speakers.bosses, teach, info,
+            noNei,     addHp};
 }
 
-void buildPause(Node& canvas, Game& game, SceneWires& wires) {
+Node& buildPause(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_pause", {0, 40}, {600, 420}, "暫停");
     kit::label(p.body, "hint", {0, 130}, "戰鬥暫停中", 26, palette::inkSoft);
     buildPauseButtons(p.body, game);
-    wires.ui_pause = &p.root;
+    return p.root;
 }
 
-void buildPlaceholders(Node& canvas, SceneWires& wires) {
-    wires.ui_hud = &placeholder(canvas, "ui_hud", "提示");
+Node& buildPlaceholders(Node& canvas) {
+    return placeholder(canvas, "ui_hud", "提示");
 }
 
 }  // namespace qb::story1

@@ -5,7 +5,6 @@
 
 #include "allies/help_layer.h"
 #include "battle/game.h"
-#include "battle/scene_wires.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -60,7 +59,7 @@ void buildCard(Node& body, Game& game, HelpLayer& help, int i) {
 
 }  // namespace
 
-void buildHelp(Node& canvas, Game& game, SceneWires& wires) {
+HelpLayer& buildHelp(Node& canvas, Game& game) {
     Panel p = panel(canvas, "help_layer", {0, 40}, {600, 760}, "俠客相助");
     auto& help = p.root.add<HelpLayer>();
     help.self_layer = &p.root;
@@ -72,7 +71,7 @@ void buildHelp(Node& canvas, Game& game, SceneWires& wires) {
     help.txt_video = &kit::label(p.body, "txt_video", {0, -205}, "", 24, palette::cinnabar);
     textButton(p.body, "btnClose", {0, -265}, {200, 56}, sprite::kButtonJade, "關閉",
                [&help] { help.btnClose(); });
-    wires.help_layer = &p.root;
+    return help;
 }
 
 }  // namespace qb::story1

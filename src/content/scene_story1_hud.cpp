@@ -1,7 +1,6 @@
 #include <string>
 
 #include "battle/game.h"
-#include "battle/scene_wires.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -24,34 +23,46 @@ using engine::TextAlign;
 
 constexpr float kBarY = 470;
 
-void buildLevelBar(Node& hud, SceneWires& wires) {
-    wires.txt_level0 =
-        &outlined(kit::label(hud, "txt_level0", {-242, kBarY}, "Lv.1", 24, palette::goldLight));
-    wires.txt_level1 =
-        &outlined(kit::label(hud, "txt_level1", {242, kBarY}, "Lv.2", 24, palette::goldLight));
+struct LevelBar {
+    engine::Label& txt_level0;
+    engine::Label& txt_level1;
+    engine::Image& img_level;
+};
+
+LevelBar buildLevelBar(Node& hud) {
+    auto& level0 =
+        outlined(kit::label(hud, "txt_level0", {-242, kBarY}, "Lv.1", 24, palette::goldLight));
+    auto& level1 =
+        outlined(kit::label(hud, "txt_level1", {242, kBarY}, "Lv.2", 24, palette::goldLight));
     kit::image(hud, "level_frame", {0, kBarY}, {360, 45}, sprite::kBarFrame);
     auto& bar = kit::image(hud, "img_level", {0, kBarY}, {336, 22}, sprite::kBarFill);
     bar.fill = 0;
-    wires.img_level = &bar;
+    return {level0, level1, bar};
 }
 
-void buildRunPurse(Node& hud, Game& game, SceneWires& wires) {
-    wires.txt_get_nei = iconLabel(hud, "icon_nei", sprite::kIconNei, "txt_get_nei", {20, 525}, "0",
-                                  26, palette::goldLight)
-                            .get<engine::Label>();
-    wires.txt_book = iconLabel(hud, "icon_book", sprite::kIconBook, "txt_book", {150, 525}, "0", 26,
-                               palette::goldLight)
-                         .get<engine::Label>();
+struct RunPurse {
+    engine::Label& txt_get_nei;
+    engine::Label& txt_book;
+};
+
+RunPurse buildRunPurse(Node& hud, Game& game) {
+    auto& nei = *iconLabel(hud, "icon_nei", sprite::kIconNei, "txt_get_nei", {20, 525}, "0", 26,
+                           palette::goldLight)
+                     .get<engine::Label>();
+    auto& books = *iconLabel(hud, "icon_book", sprite::kIconBook, "txt_book", {150, 525}, "0", 26,
+                             palette::goldLight)
+                       .get<engine::Label>();
     // Each counter fits the gap before the next piece, whatever it grows to.
-    wires.txt_get_nei->fitChars = 5;
-    wires.txt_book->fitChars = 5;
+    nei.fitChars = 5;
+    books.fitChars = 5;
     auto& settings = kit::button(hud, "btnSet", {282, 525}, {54, 54}, sprite::kButtonGoldSquare, "",
                                  [&game] { game.btnSet(); });
     kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);
+    return {nei, books};
 }
 
 // Coins over the HUD, flying from a fallen fighter to the 修為 counter.
-void buildCoinSparks(Node& canvas, SceneWires& wires) {
+CoinSparks& buildCoinSparks(Node& canvas, engine::Label& counter, const engine::Camera& camera) {
     Node& node = kit::node(canvas, "coin_sparks", {0, 0});
     auto& sparks = node.add<CoinSparks>();
     for (int i = 0; i < CoinSparks::kSparks; ++i) {
@@ -60,71 +71,78 @@ void buildCoinSparks(Node& canvas, SceneWires& wires) {
         coin.node().setActive(false);
         sparks.coins[static_cast<std::size_t>(i)] = &coin;
     }
-    sparks.counter = wires.txt_get_nei;
-    sparks.camera = wires.main_camera;
-    wires.coin_sparks = &sparks;
+    sparks.counter = &counter;
+    sparks.camera = &camera;
+    return sparks;
 }
 
 // Across the upper arena, over the fighters and under the panels.
-void buildBanner(Node& canvas, SceneWires& wires) {
+Banner& buildBanner(Node& canvas) {
     Node& node = kit::node(canvas, "level_banner", {0, 190});
     auto& label = outlined(kit::label(node, "txt", {0, 0}, "", 64, palette::goldLight));
     label.outlineColor = palette::ink;
-    node.add<Banner>().txt = &label;
+    auto& banner = node.add<Banner>();
+    banner.txt = &label;
     node.setActive(false);
-    wires.level_banner = &node;
+    return banner;
 }
 
 // The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it. The
 // bar shows in the top band of the gauge's box; its border is a child, drawn over the fill.
-void buildGauge(Node& canvas, SceneWires& wires) {
+engine::Image& buildGauge(Node& canvas) {
     Node& holder = kit::node(canvas, "power_holder", {0, 0});
     auto& gauge = kit::image(holder, "img_power", {0, 0}, {100, 110}, sprite::kGaugeBar);
     gauge.fill = 0;
     kit::image(gauge.node(), "frame", {0, 0}, {100, 110}, sprite::kGaugeFrame);
-    wires.img_power = &gauge;
+    return gauge;
 }
 
-void buildBossBar(Node& canvas, SceneWires& wires) {
+struct BossBar {
+    Node& ui_boss_hp;
+    engine::Image& fill;
+};
+
+BossBar buildBossBar(Node& canvas) {
     Node& boss = kit::node(canvas, "ui_boss_hp", {0, 415});
     boss.add<engine::TopAnchor>();
     kit::image(boss, "skull", {-212, 0}, {44, 44}, sprite::kIconSkull);
     kit::image(boss, "frame", {12, 0}, {384, 48}, sprite::kBarFrame);
-    kit::image(boss, "img_boss_hp", {12, 0}, {360, 24}, sprite::kBarFillRed);
+    auto& fill = kit::image(boss, "img_boss_hp", {12, 0}, {360, 24}, sprite::kBarFillRed);
     outlined(kit::label(boss, "name", {12, 0}, "守關高手", 18, palette::paper));
-    wires.ui_boss_hp = &boss;
+    return {boss, fill};
 }
 
 }  // namespace
 
-void buildHitFlash(Node& canvas, SceneWires& wires) {
-    auto& flash = kit::image(canvas, "img_be_hit", {0, 0}, {1200, 1800}, sprite::kHitFlash);
-    wires.img_be_hit = &flash.node();
+Node& buildHitFlash(Node& canvas) {
+    return kit::image(canvas, "img_be_hit", {0, 0}, {1200, 1800}, sprite::kHitFlash).node();
 }
 
-void buildFallVeil(Node& canvas, SceneWires& wires) {
+engine::Image& buildFallVeil(Node& canvas) {
     // Past every aspect class's canvas; an image takes no taps, so the camp beneath answers.
     auto& veil = kit::image(canvas, "fall_veil", {0, 0}, {1400, 2200}, "", palette::ink);
     veil.color.a = 0;
     veil.node().setActive(false);
-    wires.fall_veil = &veil;
+    return veil;
 }
 
-void buildHud(Node& canvas, Game& game, SceneWires& wires) {
+Hud buildHud(Node& canvas, Game& game, const engine::Camera& camera) {
     Node& hud = kit::node(canvas, "ui_layer", {0, 0});
     hud.add<engine::TopAnchor>();
-    wires.ui_layer = &hud;
-    buildLevelBar(hud, wires);
-    buildRunPurse(hud, game, wires);
+    const LevelBar bar = buildLevelBar(hud);
+    const RunPurse purse = buildRunPurse(hud, game);
 
-    buildBanner(canvas, wires);
-    buildCoinSparks(canvas, wires);
-    buildGauge(canvas, wires);
-    buildBossBar(canvas, wires);
+    Banner& banner = buildBanner(canvas);
+    CoinSparks& sparks = buildCoinSparks(canvas, purse.txt_get_nei, camera);
+    engine::Image& gauge = buildGauge(canvas);
+    const BossBar boss = buildBossBar(canvas);
 
     Node& stick = kit::node(canvas, "joysk", {0, -330});
-    wires.joysk = &stick.add<engine::Joystick>();
+    auto& joysk = stick.add<engine::Joystick>();
     stick.setActive(false);  // the run turns it on
+    return {
+        hud,    bar.txt_level0, bar.txt_level1, bar.img_level,   purse.txt_get_nei, purse.txt_book,
+        banner, sparks,         gauge,          boss.ui_boss_hp, boss.fill,         joysk};
 }
 
 }  // namespace qb::story1

@@ -3,8 +3,7 @@
 #include <array>
 #include <string>
 
-#include "battle/game.h"
-#include "battle/scene_wires.h"
+#include "battle/game_parts.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -33,28 +32,35 @@ constexpr std::array<Row, 6> kRows{{
     {"最佳", "txt_best"},
 }};
 
-void buildRows(Node& body) {
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
+std::array<std::reference_wrapper<engine::Label>, 6> buildRows(Node& body) {
+    auto row = [&body](std::size_t i) -> engine::Label& {
         const float x = i % 2 == 0 ? -150.0f : 130.0f;
         const float y = 62 - 46.0f * static_cast<float>(i / 2);
         kit::label(body, std::string(kRows[i].name) + "_caption", {x - 14, y}, kRows[i].caption, 24,
                    palette::inkSoft, TextAlign::Right);
-        kit::label(body, kRows[i].name, {x, y}, "0", 28, palette::cinnabar, TextAlign::Left);
-    }
+        return kit::label(body, kRows[i].name, {x, y}, "0", 28, palette::cinnabar, TextAlign::Left);
+    };
+    engine::Label& levels = row(0);
+    engine::Label& kills = row(1);
+    engine::Label& nei = row(2);
+    engine::Label& books = row(3);
+    engine::Label& time = row(4);
+    engine::Label& best = row(5);
+    return {levels, kills, nei, books, time, best};
 }
 
 }  // namespace
 
-void buildResult(Node& canvas, Game& game, SceneWires& wires) {
+RunRecord::Nodes buildResult(Node& canvas, Game& game) {
     Node& root = kit::node(canvas, "ui_result", {0, 0});
     Node& body = kit::node(root, "body", {0, 190});
     kit::image(body, "sheet", {0, 0}, {600, 260}, sprite::kPanelWide);
     kit::image(body, "ribbon", {0, 130}, {220, 50}, sprite::kRibbon);
     outlined(kit::label(body, "title", {0, 130}, "戰報", 30, palette::paper));
-    buildRows(body);
+    const auto rows = buildRows(body);
     textButton(body, "btnResult_close", {0, -88}, {170, 52}, sprite::kButtonJade, "確定",
                [&game] { game.btnResult_close(); });
-    wires.ui_result = &root;
+    return {root, rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]};
 }
 
 }  // namespace qb::story1

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "battle/game.h"
-#include "battle/scene_wires.h"
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
@@ -23,41 +22,44 @@ constexpr float kCardTop = 150, kCardStep = 262;
 constexpr engine::Vec2 kCardSize{536, 232};
 
 // The red seal that marks a mastered skill; shown by the offer.
-void masteredBadge(Node& parent, engine::Vec2 pos, float size) {
+Node& masteredBadge(Node& parent, engine::Vec2 pos, float size) {
     auto& seal = kit::image(parent, "img_zj", pos, {size, size}, sprite::kEmblem);
     kit::label(seal.node(), "mark", {0, 1}, "精", size * 0.55f, palette::paper);
     seal.node().setActive(false);
+    return seal.node();
 }
 
 // The icon is the button that takes the card; the texts sit beside it.
-void buildCard(Node& body, Game& game, int k) {
+SkillOffer::Card buildCard(Node& body, Game& game, int k) {
     const std::string n = std::to_string(k);
     Node& card = kit::node(body, "card" + n, {0, kCardTop - kCardStep * static_cast<float>(k)});
     kit::image(card, "sheet", {0, 0}, kCardSize, sprite::kPanelInkWide);
 
     auto& pick = kit::button(card, "btn_sel" + n, {-178, 14}, {150, 150}, "g_skill0", "",
                              [&game, k] { game.btnGet_select(k); });
-    masteredBadge(pick.node(), {54, 54}, 50);
+    Node& pickBadge = masteredBadge(pick.node(), {54, 54}, 50);
     outlined(kit::label(card, "pick_hint", {-178, -86}, "點擊選擇", 22, palette::goldLight));
 
     Node& info = kit::node(card, "info_skill" + n, {86, 0});
-    kit::image(info, "img", {-122, 62}, {46, 46}, "g_skill0");
-    outlined(kit::label(info, "txt_n", {-90, 62}, "", 30, palette::goldLight, TextAlign::Left));
-    masteredBadge(info, {150, 62}, 44);
-    kit::label(info, "txt", {14, -28}, "", 22, palette::paper, TextAlign::Left, 290);
+    auto& icon = kit::image(info, "img", {-122, 62}, {46, 46}, "g_skill0");
+    auto& title =
+        outlined(kit::label(info, "txt_n", {-90, 62}, "", 30, palette::goldLight, TextAlign::Left));
+    Node& infoBadge = masteredBadge(info, {150, 62}, 44);
+    auto& text = kit::label(info, "txt", {14, -28}, "", 22, palette::paper, TextAlign::Left, 290);
+    return {*pick.node().get<engine::Image>(), pickBadge, icon, infoBadge, title, text};
 }
 
 }  // namespace
 
-void buildSkillChoice(Node& canvas, Game& game, SceneWires& wires) {
+SkillOffer::Nodes buildSkillChoice(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_get_skill", {0, 20}, {600, 830}, "選擇武學");
     kit::label(p.body, "hint", {0, 300}, "每過兩關，可選一門武學", 24, palette::inkSoft);
-    buildCard(p.body, game, 0);
-    buildCard(p.body, game, 1);
+    const SkillOffer::Card card0 = buildCard(p.body, game, 0);
+    const SkillOffer::Card card1 = buildCard(p.body, game, 1);
     auto& both = textButton(p.body, "btn_get_all", {0, -290}, {330, 70}, sprite::kButtonRed,
                             "兩門皆得", [&game] { game.btnGet_select(2); });
     kit::image(both.node(), "video", {-128, 0}, {46, 46}, sprite::kIconVideo);
-    wires.ui_get_skill = &p.root;
+    return {p.root, {card0, card1}};
 }
 
 }  // namespace qb::story1

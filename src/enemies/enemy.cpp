@@ -4,6 +4,7 @@
 
 #include "battle/blow_angle.h"
 #include "battle/game.h"
+#include "battle/game_parts.h"
 #include "hero/gong.h"
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
@@ -148,7 +149,7 @@ void Enemy::showHitFlash() const {
 
 void Enemy::refreshBossBar() const {
     if (Game* game = Game::share())
-        game->showBossHealth(enemy_max_hp != 0 ? enemy_hp / enemy_max_hp : 0);
+        game->parts().levels.showBossHealth(enemy_max_hp != 0 ? enemy_hp / enemy_max_hp : 0);
 }
 
 void Enemy::behave() {
@@ -210,7 +211,7 @@ void Enemy::castWhenClose(float dist, float range, float interval, int weapon) {
     counter_bullet = 0;
     skilling = true;
     enemyAct(30);
-    if (Game* game = Game::share()) game->playSound(SoundCue::BossCast);
+    if (Game* game = Game::share()) game->parts().sounds.play(SoundCue::BossCast);
     if (weapon == 10)
         addGong_enemy();
     else

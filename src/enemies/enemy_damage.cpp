@@ -1,5 +1,6 @@
 // Blows on an enemy, burning, and the payout of a kill.
 #include "battle/game.h"
+#include "battle/game_parts.h"
 #include "enemies/blow_rules.h"
 #include "enemies/enemy.h"
 #include "platform/core/node.h"
@@ -20,17 +21,17 @@ constexpr int kNumberPlain = 0, kNumberCritical = 1, kNumberKill = 2, kNumberBur
 void Enemy::beAttack(float atk_angle, int atk_value, float /*t_bs*/) {
     if (in_dead || be_hiting) return;
     Game* game = Game::share();
-    if (game) game->playSound(SoundCue::EnemyHit);
+    if (game) game->parts().sounds.play(SoundCue::EnemyHit);
     const BlowOutcome blow = resolveBlow(atk_value, is_boss, Game::skills, Main::profile);
     if (blow.instant_kill) {
-        if (game) game->addNum(0, node().worldPosition(), kNumberKill);
+        if (game) game->parts().feedback.addNum(0, node().worldPosition(), kNumberKill);
         enemy_hp = 0;
         is_can_bomb = false;
     } else {
         const int shown = static_cast<int>(blow.damage);  // at most 8 × the capped attack
         if (game)
-            game->addNum(shown, node().worldPosition(),
-                         blow.critical ? kNumberCritical : kNumberPlain);
+            game->parts().feedback.addNum(shown, node().worldPosition(),
+                                          blow.critical ? kNumberCritical : kNumberPlain);
         enemy_hp -= static_cast<float>(blow.damage);
         is_can_bomb = !is_boss;
     }
@@ -39,7 +40,8 @@ void Enemy::beAttack(float atk_angle, int atk_value, float /*t_bs*/) {
 }
 
 void Enemy::reel(float atk_angle) {
-    if (Game* game = Game::share()) game->addEfx2(node(), "hit_efx", {0, 0.5f, -1}, 0);
+    if (Game* game = Game::share())
+        game->parts().feedback.addEfx2(node(), "hit_efx", {0, 0.5f, -1}, 0);
     engine::Tweens::pause(node());
     be_hiting = true;
     hiting_time = 0;
@@ -66,7 +68,8 @@ void Enemy::stepBurning() {
 // Not a blow: no rolls, no multiplier, no stun, no push; a boss burns as well.
 void Enemy::burnTick() {
     const int damage = burnDamage(Main::profile.role_gong_atk);
-    if (Game* game = Game::share()) game->addNum(damage, node().worldPosition(), kNumberBurn);
+    if (Game* game = Game::share())
+        game->parts().feedback.addNum(damage, node().worldPosition(), kNumberBurn);
     enemy_hp -= static_cast<float>(damage);
 }
 

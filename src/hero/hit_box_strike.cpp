@@ -2,6 +2,7 @@
 
 #include "battle/actors.h"
 #include "battle/game.h"
+#include "battle/game_parts.h"
 #include "platform/core/node.h"
 #include "platform/physics/rigid_body.h"
 #include "shell/main.h"
@@ -12,7 +13,7 @@ bool strikeHitBox(const engine::Node& striker, engine::TriggerArea& other) {
     if (!other.node().hasTag("enemy_hit_range")) return false;
     Game* game = Game::share();
     if (!game) return false;
-    game->addEfx("hit_efx", striker.worldPosition(), 0);
+    game->parts().feedback.addEfx("hit_efx", striker.worldPosition(), 0);
     const auto* box = other.node().get<HitBoxActor>();
     engine::Node* enemy = box ? box->fatherObj() : nullptr;
     if (auto* target = enemy ? enemy->get<BlowTarget>() : nullptr)

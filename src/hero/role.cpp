@@ -2,6 +2,7 @@
 
 #include "battle/arena.h"
 #include "battle/game.h"
+#include "battle/game_parts.h"
 #include "platform/anim/animation_player.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/log.h"
@@ -99,7 +100,7 @@ void Role::stayInArena() {
 void Role::chargeOrRelease() {
     Game* game = Game::share();
     if (joysk->shown()) {
-        game->dealPower(true);
+        game->parts().charge.dealPower(true);
         show(efx_nei, true);
         const bool full =
             Game::run.press_power_num >= static_cast<float>(Game::run.press_power_max_num);
@@ -124,7 +125,7 @@ void Role::chargeOrRelease() {
         if (sp_efx) sp_efx->play("zhl");
         act_index = kActStand;
     }
-    game->dealPower(false);
+    game->parts().charge.dealPower(false);
     show(efx_nei, false);
 }
 
@@ -158,7 +159,7 @@ void Role::beAttack(float atk_angle) {
 }
 
 void Role::addRoleHp() {
-    if (Game* game = Game::share()) game->roleAddHp(1);
+    if (Game* game = Game::share()) game->parts().health.roleAddHp(1);
     show(efx_add_hp, true);
     if (efx_add_hp) efx_add_hp->play("add_hp", 1);
 }

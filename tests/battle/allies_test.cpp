@@ -62,7 +62,7 @@ struct Allies : Story1Fixture {
     }
     void startRun() {
         game->actOver_main();
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
     }
     // Blows can't land, so only the allies change the hearts.
     void shieldForTheTest() {
@@ -88,7 +88,7 @@ TEST_F(Allies, TheFifthWatchedVideoUnlocksTheAllyAndShowsItOnTheMapAtOnce) {
         SetUp();
         load();
         frames(1);
-        game->btnMain(0);
+        game->parts().menu.btnMain(0);
         help().btnSelect(c.index);
         EXPECT_EQ(label("txt_info"), c.info);
         for (int n = 0; n < 4; ++n) watchVideoFor(c.index);
@@ -119,7 +119,7 @@ TEST_F(Allies, TheFifthWatchedVideoUnlocksTheAllyAndShowsItOnTheMapAtOnce) {
 TEST_F(Allies, AVideoNotWatchedToTheEndCountsNothing) {
     load();
     frames(1);
-    game->btnMain(0);
+    game->parts().menu.btnMain(0);
     ads().setNextVideoWatched(false);
     ads().setVideoReady(false);  // and no further video loads
     watchVideoFor(0);
@@ -127,7 +127,7 @@ TEST_F(Allies, AVideoNotWatchedToTheEndCountsNothing) {
     watchVideoFor(0);
     watchVideoFor(0);
     EXPECT_EQ(ads().videoShows(), 1);
-    EXPECT_EQ(named(*game->wires().other2_layer, "ts_layer"), 2) << "a failure tip per tap";
+    EXPECT_EQ(named(find("other2_layer"), "ts_layer"), 2) << "a failure tip per tap";
     EXPECT_EQ(Main::profile.help_open_video_count, 0);
     EXPECT_EQ(stored("help_open_video_count"), -999);
     EXPECT_EQ(label("txt_video"), "觀看5次完整視頻獲得0/5");
@@ -137,7 +137,7 @@ TEST_F(Allies, OpeningThePanelRedrawsItAndKeepsTheSelection) {
     Main::profile.help_open_video_count = 2;
     Main::profile.help_open_video_count2 = 3;
     load();
-    game->btnMain(0);
+    game->parts().menu.btnMain(0);
     EXPECT_TRUE(shown("help_layer"));
     EXPECT_EQ(label("txt_video"), "觀看5次完整視頻獲得2/5");
     help().btnSelect(1);
@@ -148,8 +148,8 @@ TEST_F(Allies, OpeningThePanelRedrawsItAndKeepsTheSelection) {
 
     find("btnClose").get<engine::Button>()->onClick();
     EXPECT_FALSE(shown("help_layer"));
-    game->helpOpen(1);  // counted while the panel is closed
-    game->btnMain(0);
+    game->parts().allies.helpOpen(1);  // counted while the panel is closed
+    game->parts().menu.btnMain(0);
     EXPECT_EQ(label("txt_video"), "觀看5次完整視頻獲得4/5");
     EXPECT_TRUE(card(1, "img_select").activeInHierarchy());
 }
@@ -157,9 +157,9 @@ TEST_F(Allies, OpeningThePanelRedrawsItAndKeepsTheSelection) {
 TEST_F(Allies, IndicesOfNoAllyChangeNothing) {
     Main::profile.help_open_video_count = 2;
     load();
-    game->btnMain(0);
+    game->parts().menu.btnMain(0);
     for (int bad : {-1, 2, 3}) {
-        game->helpOpen(bad);
+        game->parts().allies.helpOpen(bad);
         help().btnSelect(bad);
     }
     EXPECT_EQ(Main::profile.help_open_video_count, 2);
@@ -229,7 +229,7 @@ TEST_F(Allies, TheShieldAllyBanksItsShieldInTheCampForTheNextRun) {
     load();
     frames(1);
     auto& ally = *find("map_help1").get<SpHelp>();
-    game->wires().sp_role->setActive(false);
+    game->sp_role().setActive(false);
     frames(725);  // 14.5 s
     EXPECT_FALSE(game->visit.role_wudi_state);
     frames(50);  // 15.5 s

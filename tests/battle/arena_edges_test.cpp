@@ -33,14 +33,15 @@ struct ArenaEdges : Story1Fixture {
         load();
         frames(1);
         game->actOver_main();
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
         // Shielded: the enemies' blows would knock it about; this is about where dragging ends.
         game->visit.role_wudi_state = true;
         game->visit.role_wudi_time = 1000;
     }
     engine::Vec2 onCanvas(engine::Vec3 world) const {
-        const auto* canvas = game->wires().main_canvas->get<engine::Canvas>();
-        return Game::WorldToUGUIPosition(canvas->size(), *game->wires().main_camera, world);
+        const auto* canvas = &component<engine::Canvas>("main_canvas");
+        return ChargeGauge::WorldToUGUIPosition(canvas->size(), component<engine::Camera>("Camera"),
+                                                world);
     }
 };
 
@@ -54,7 +55,7 @@ TEST_F(ArenaEdges, TheHeroStaysInSightOnTheFloorAndBelowTheHud) {
             SCOPED_TRACE(std::string(s.name) + " towards " + std::to_string(d.x) + ", " +
                          std::to_string(d.y));
             EXPECT_GE(at.y, arena::kHeroMinY - 1e-4f);
-            const engine::Vec2 size = game->wires().main_canvas->get<engine::Canvas>()->size();
+            const engine::Vec2 size = component<engine::Canvas>("main_canvas").size();
             const engine::Vec2 left = onCanvas(at - engine::Vec3{kHeroHalfWidth, 0, 0});
             const engine::Vec2 right = onCanvas(at + engine::Vec3{kHeroHalfWidth, 0, 0});
             const engine::Vec2 head = onCanvas(at + engine::Vec3{0, kHeroHeight, 0});

@@ -86,7 +86,7 @@ TEST_F(BattleModesInScene, ASecondStartDuringTheSlideStartsNothing) {
     game->btnStart();  // the camp is still sliding away
     frames(60);
     ASSERT_EQ(mode(), M::Taunt);
-    game->btnTalkClose();
+    game->parts().levels.btnTalkClose();
     frames(20);  // past the end of a slide the second press would have begun
     EXPECT_EQ(mode(), M::Fighting) << "no second taunt";
     EXPECT_EQ(enemiesOnField(), 5) << "one first batch of level 1";
@@ -98,7 +98,7 @@ TEST_F(BattleModesInScene, ARunGoesThroughItsModesAndHoldsTheClockOnlyUnderAPane
     frames(60);
     ASSERT_EQ(mode(), M::Taunt);
     EXPECT_EQ(engine::Time::timeScale, 0);
-    game->btnTalkClose();
+    game->parts().levels.btnTalkClose();
     EXPECT_EQ(mode(), M::Fighting);
     EXPECT_EQ(engine::Time::timeScale, 1);
     game->dealGetSkill();

@@ -76,7 +76,7 @@ TEST_F(Chou, ThreeManualsPayForADrawAndFewerShowTheTip) {
         EXPECT_EQ(Main::profile.total_book_num, c.left);
         EXPECT_EQ(chou().chou_state, c.draws ? 1 : 0);
         EXPECT_EQ(drawButtonsShown(), !c.draws);
-        engine::Node* tip = game->wires().other2_layer->child("ts_layer");
+        engine::Node* tip = find("other2_layer").child("ts_layer");
         EXPECT_EQ(tip != nullptr, !c.draws);
         if (tip) {
             EXPECT_EQ(text(*tip->findDeep("txt")), "經書不足，消滅BOSS可獲得！");

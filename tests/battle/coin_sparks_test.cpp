@@ -22,7 +22,7 @@ struct CoinSparksInARun : RunFixture {
 TEST_F(CoinSparksInARun, AKillsPayFliesToTheCounterWhichRollsUpToIt) {
     frames(30);  // the level's fighters join
     Enemy* e = nullptr;
-    for (auto& child : game->wires().sp_layer->children())
+    for (auto& child : game->sp_layer().children())
         if ((e = child->get<Enemy>()) && !child->destroyed()) break;
     ASSERT_NE(e, nullptr);
     e->enemy_hp = 0;

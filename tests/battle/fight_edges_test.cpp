@@ -27,18 +27,18 @@ struct FightEdges : Story1Fixture {
         frames(1);
         game->btnStart();
         frames(30);  // the camp slides away, then the run begins with its taunt
-        game->btnTalkClose();
-        stick = game->wires().joysk;
+        game->parts().levels.btnTalkClose();
+        stick = &game->joysk();
         ASSERT_NE(stick, nullptr);
     }
     void clearField() {
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (child->tag == "enemy") child->destroy();
         frames(1);
     }
     int waves() const {
         int n = 0;
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             n += child->tag == "gong" && !child->destroyed();
         return n;
     }
@@ -103,7 +103,7 @@ Button* buttonUnderTheFingerOn(const Button& button) {
 }
 
 TEST_F(FightEdges, DuringATauntOnlyItsCloseButtonAnswers) {
-    game->dealTalk();
+    game->parts().levels.dealTalk();
     ASSERT_EQ(engine::Time::timeScale, 0);
     Button* close = find("ui_talk").findDeep("btnTalkClose")->get<Button>();
     ASSERT_NE(close, nullptr);
@@ -145,7 +145,7 @@ TEST_F(FightEdges, ALevelOpensWithTenFightersAndTheQueueRefillsToTen) {
     EXPECT_EQ(game->visit.game_enemy_max_num, 10) << "the queue waits while ten live";
 
     int killed = 0;
-    for (auto& child : game->wires().sp_layer->children())
+    for (auto& child : game->sp_layer().children())
         if (auto* e = child->get<Enemy>(); e && killed < 3) {
             e->enemy_hp = 0;
             ++killed;

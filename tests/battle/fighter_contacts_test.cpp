@@ -21,7 +21,7 @@ using Meeting = std::pair<std::string, std::string>;
 struct FighterContacts : RunFixture {
     void SetUp() override {
         RunFixture::SetUp();
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (child->tag == "enemy") child->destroy();
         game->visit.game_enemy_max_num = 0;
         game->visit.role_wudi_state = true;
@@ -61,8 +61,8 @@ struct FighterContacts : RunFixture {
 
 TEST_F(FighterContacts, AreasMeetWhereSomebodyListensAndNowhereElse) {
     const engine::Vec3 at = game->sp_role().worldPosition();
-    game->addEnemy(0, at);
-    game->addEnemy(2, at);
+    game->parts().levels.addEnemy(0, at);
+    game->parts().levels.addEnemy(2, at);
     frames(2);
     const std::set<Meeting> met = meetings();
     // Listened to: the strike areas and the reach on the hero, the solid circles on each other.
@@ -82,11 +82,11 @@ TEST_F(FighterContacts, AreasMeetWhereSomebodyListensAndNowhereElse) {
 // leaves it: the other fighter, taken away.
 TEST_F(FighterContacts, AStrikeAreaHearsAnotherFighterLeave) {
     const engine::Vec3 at = game->sp_role().worldPosition();
-    game->addEnemy(0, at);
-    game->addEnemy(2, at);
+    game->parts().levels.addEnemy(0, at);
+    game->parts().levels.addEnemy(2, at);
     frames(2);
     std::vector<engine::Node*> fighters;
-    for (auto& child : game->wires().sp_layer->children())
+    for (auto& child : game->sp_layer().children())
         if (child->tag == "enemy" && !child->destroyed()) fighters.push_back(child.get());
     ASSERT_EQ(fighters.size(), 2u);
     const auto* striker = fighters[0]->get<Enemy>();

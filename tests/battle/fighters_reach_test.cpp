@@ -20,8 +20,8 @@ struct FightersReach : Story1Fixture {
         frames(1);
         game->btnStart();
         frames(30);
-        game->btnTalkClose();
-        for (auto& child : game->wires().sp_layer->children())
+        game->parts().levels.btnTalkClose();
+        for (auto& child : game->sp_layer().children())
             if (child->tag == "enemy") child->destroy();
         game->visit.game_enemy_max_num = 0;  // no queue: the fighter of the test is alone
         // Shielded, so that the blows on arrival do not end the run.
@@ -50,9 +50,9 @@ TEST_F(FightersReach, AMeleeFighterFromTheFarSpawnReachesAHeroInAnyCorner) {
                            c.y > 0 ? kArenaFloorLow : kArenaFloorHigh, kSpawnDepth};
             engine::Node& hero = game->sp_role();
             hero.setWorldPosition(corner);
-            game->addEnemy(kind, far);
+            game->parts().levels.addEnemy(kind, far);
             engine::Node* fighter = nullptr;
-            for (auto& child : game->wires().sp_layer->children())
+            for (auto& child : game->sp_layer().children())
                 if (child->tag == "enemy" && !child->destroyed()) fighter = child.get();
             ASSERT_NE(fighter, nullptr);
             const engine::NodeRef ref = fighter->ref();

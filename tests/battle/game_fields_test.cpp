@@ -11,7 +11,6 @@ struct GameFields : Story1Fixture {};
 TEST_F(GameFields, InstanceFieldsReadNullWithoutALiveController) {
     ASSERT_TRUE(Fields::has("Game.in_game_state"));
     EXPECT_EQ(Fields::get("Game.in_game_state"), "null");
-    EXPECT_EQ(Fields::get("Game.sp_role"), "null");
     EXPECT_NE(Fields::set("Game.game_level", "3"), "");
     EXPECT_EQ(Fields::get("Game.relive_count"), "0");
 }
@@ -20,9 +19,6 @@ TEST_F(GameFields, LiveFieldsPrintAndSetAsTheGameHoldsThem) {
     load();
     EXPECT_EQ(Fields::get("Game.in_game_state"), "false");
     EXPECT_EQ(Fields::get("Game.press_power_max_num"), "60");
-    EXPECT_EQ(Fields::get("Game.sp_role"), "sp_role");
-    EXPECT_EQ(Fields::get("Game.img_power"), "img_power");
-    EXPECT_EQ(Fields::get("Game.as_bg"), "as_bg");
     EXPECT_EQ(Fields::get("Game.TALK_INFO[1]"), "難道你們武當派就看著嗎！");
     EXPECT_EQ(Fields::set("Game.game_level", "7"), "");
     EXPECT_EQ(game->visit.game_level, 7);

@@ -34,7 +34,7 @@ TEST_F(Hearts, RedrawShowsTheSlotsTheirHeartsAndTheAddButton) {
           HeartsCase{INT_MAX, INT_MAX, true, 5, 5, false, 0}}) {
         Main::profile.role_hp = c.hp;
         Main::profile.role_max_hp = c.max_hp;
-        game->refrushHp(c.is_ui);
+        game->parts().health.refrushHp(c.is_ui);
         int shownSlots = 0, full = 0;
         for (int i = 0; i < 5; ++i) {
             engine::Node& heart = find("hp" + std::to_string(i));
@@ -57,34 +57,34 @@ TEST_F(Hearts, RedrawShowsTheSlotsTheirHeartsAndTheAddButton) {
 TEST_F(Hearts, AHitTakesOneHeartAndNeverGoesBelowZero) {
     Main::profile.role_max_hp = 3;
     Main::profile.role_hp = 1;
-    game->roleBeHit(5);
+    game->parts().health.roleBeHit(5);
     EXPECT_EQ(Main::profile.role_hp, 0);
     EXPECT_TRUE(shown("img_be_hit"));
     EXPECT_EQ(game->visit.role_be_hit_time, 0);
     EXPECT_EQ(find("hp0").get<engine::Image>()->sprite, "img_hp0");
-    game->roleBeHit(1);
+    game->parts().health.roleBeHit(1);
     EXPECT_EQ(Main::profile.role_hp, 0);
     Main::profile.role_hp = INT_MIN;
-    game->roleBeHit(1);
+    game->parts().health.roleBeHit(1);
     EXPECT_EQ(Main::profile.role_hp, 0);
 }
 
 TEST_F(Hearts, HealingStopsAtTheMaximum) {
     Main::profile.role_max_hp = 3;
     Main::profile.role_hp = 1;
-    game->roleAddHp(3);
+    game->parts().health.roleAddHp(3);
     EXPECT_EQ(Main::profile.role_hp, 3);
-    game->roleAddHp(1);
+    game->parts().health.roleAddHp(1);
     EXPECT_EQ(Main::profile.role_hp, 3);
     Main::profile.role_hp = 2;
-    game->roleAddHp(INT_MAX);
+    game->parts().health.roleAddHp(INT_MAX);
     EXPECT_EQ(Main::profile.role_hp, 3);
 }
 
 TEST_F(Hearts, TheAddButtonOpensTheExtraHeartOfferAndItsCloseHidesIt) {
-    game->btnAdd_MaxHp();
+    game->parts().health.btnAdd_MaxHp();
     EXPECT_TRUE(shown("ui_add_hp"));
-    game->btnAddHp_close();
+    game->parts().health.btnAddHp_close();
     EXPECT_FALSE(shown("ui_add_hp"));
 }
 
@@ -95,8 +95,8 @@ TEST_F(Hearts, TheCampShowsTheStoredHeartsUntilTheFirstRun) {
 }
 
 TEST_F(Hearts, TheExtraHeartVideoPaysOneMoreSlotFullAndStoredAtOnce) {
-    game->btnAdd_MaxHp();
-    game->addMaxHp();
+    game->parts().health.btnAdd_MaxHp();
+    game->parts().health.addMaxHp();
     EXPECT_EQ(Main::profile.role_max_hp, 3);
     EXPECT_EQ(Main::profile.role_hp, 3);
     EXPECT_EQ(stored("role_max_hp"), 3);
@@ -108,10 +108,10 @@ TEST_F(Hearts, TheExtraHeartVideoPaysOneMoreSlotFullAndStoredAtOnce) {
 TEST_F(Hearts, WithNoVideoLoadedTheOfferSaysSoAndPaysNothing) {
     frames(1);
     game->visit.video_index = PendingReward::fromCode(7);
-    game->btnAdd_MaxHp();
+    game->parts().health.btnAdd_MaxHp();
     engine::UiInput::tap(*find("btnVideo_addhp").get<engine::Button>());
     EXPECT_EQ(game->visit.video_index.code(), 0);
-    engine::Node* tip = game->wires().other2_layer->child("ts_layer");
+    engine::Node* tip = find("other2_layer").child("ts_layer");
     ASSERT_NE(tip, nullptr);
     frames(1);
     EXPECT_EQ(tip->child("txt")->get<engine::Label>()->text, "視頻加載失敗！檢查網絡重試！");
@@ -125,10 +125,10 @@ struct Revival : Hearts {
         Main::profile.first_game = 1;
         frames(1);
         game->actOver_main();
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
         Main::profile.role_hp = 0;
     }
-    engine::Node* panel() const { return game->wires().other_layer->child("relive_layer"); }
+    engine::Node* panel() const { return find("other_layer").child("relive_layer"); }
 };
 
 TEST_F(Revival, OneRevivalAVisitThenTheRunEnds) {

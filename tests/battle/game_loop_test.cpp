@@ -19,7 +19,7 @@ struct BattleLoop : RunFixture {
         for (int i = 0; i < n; ++i) game->fixedUpdate();
     }
     void clearField() {
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (child->tag == "enemy") child->destroy();
     }
     // Steps until `done` holds; the number of steps taken (at most `limit`).
@@ -58,13 +58,15 @@ TEST_F(BattleLoop, OrdinaryLevelsAskForMoreKillsAndSpawnAFirstBatch) {
         EXPECT_EQ(game->visit.game_get_exp, 0);
         EXPECT_EQ(enemiesOnField(), c.batch) << c.game_level;
         EXPECT_EQ(game->visit.game_enemy_max_num, c.queued) << c.game_level;
-        EXPECT_EQ(game->wires().txt_level0->text, "Lv." + std::to_string(c.game_level + 1));
-        EXPECT_EQ(game->wires().txt_level1->text, "Lv." + std::to_string(c.game_level + 2));
+        EXPECT_EQ(component<engine::Label>("txt_level0").text,
+                  "Lv." + std::to_string(c.game_level + 1));
+        EXPECT_EQ(component<engine::Label>("txt_level1").text,
+                  "Lv." + std::to_string(c.game_level + 2));
     }
 }
 
 TEST_F(BattleLoop, SpawnedEnemiesActAndComeFromTheEdges) {
-    for (auto& child : game->wires().sp_layer->children()) {
+    for (auto& child : game->sp_layer().children()) {
         if (child->tag != "enemy") continue;
         const auto* enemy = child->get<Enemy>();
         ASSERT_NE(enemy, nullptr);
@@ -97,7 +99,7 @@ TEST_F(BattleLoop, BossLevelsBringOneBossWithItsTaunt) {
         EXPECT_EQ(game->visit.game_need_exp, 1);
         EXPECT_EQ(game->visit.game_enemy_max_num, 7);
         ASSERT_EQ(enemiesOnField(), 1);
-        for (auto& child : game->wires().sp_layer->children()) {
+        for (auto& child : game->sp_layer().children()) {
             if (child->tag != "enemy" || child->destroyed()) continue;
             EXPECT_EQ(child->name(), "boss" + std::to_string(boss));
             EXPECT_TRUE(child->get<Enemy>()->is_boss);
@@ -110,23 +112,23 @@ TEST_F(BattleLoop, BossLevelsBringOneBossWithItsTaunt) {
         EXPECT_EQ(find("ui_talk").findDeep("txt")->get<engine::Label>()->text,
                   game->TALK_INFO[boss]);
         EXPECT_EQ(Time::timeScale, 0);
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
     }
 }
 
 TEST_F(BattleLoop, AClearedLevelPausesJustOverASecondThenTheNextBegins) {
-    const int clears = game->wires().as_clear->playCount();
+    const int clears = component<engine::SoundSource>("as_clear").playCount();
     game->visit.game_get_exp = game->visit.game_need_exp;
     step();
     EXPECT_EQ(Game::run.in_clear_state, 1);
-    EXPECT_EQ(game->wires().as_clear->playCount(), clears + 1);
+    EXPECT_EQ(component<engine::SoundSource>("as_clear").playCount(), clears + 1);
 
     const int expected = stepsToExceed(1.0f);
     EXPECT_EQ(stepsUntil([&] { return game->visit.game_level == 1; }, 100), expected - 1);
     EXPECT_EQ(Game::run.in_clear_state, 0);
     EXPECT_EQ(game->visit.game_help_level, 1);
     EXPECT_EQ(game->visit.game_need_exp, 10);
-    EXPECT_EQ(game->wires().as_clear->playCount(), clears + 1);
+    EXPECT_EQ(component<engine::SoundSource>("as_clear").playCount(), clears + 1);
 }
 
 TEST_F(BattleLoop, EveryTenthLevelIsABossLevel) {
@@ -135,7 +137,7 @@ TEST_F(BattleLoop, EveryTenthLevelIsABossLevel) {
         game->visit.game_get_exp = game->visit.game_need_exp;
         ASSERT_GT(stepsUntil([&] { return game->visit.game_level == from + 1; }, 100), 0);
         EXPECT_EQ(game->visit.gk_type, 1) << from + 1;
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
         game->visit.game_get_exp = game->visit.game_need_exp;
         ASSERT_GT(stepsUntil([&] { return game->visit.game_level == from + 2; }, 100), 0);
         EXPECT_EQ(game->visit.gk_type, 0) << from + 2;
@@ -177,7 +179,7 @@ TEST_F(BattleLoop, BossLevelsSpawnNothingFromTheQueue) {
 }
 
 TEST_F(BattleLoop, HitFlashHidesAfterATenthOfASecond) {
-    game->roleBeHit(1);
+    game->parts().health.roleBeHit(1);
     EXPECT_TRUE(shown("img_be_hit"));
     step(4);
     EXPECT_TRUE(shown("img_be_hit"));
@@ -186,7 +188,7 @@ TEST_F(BattleLoop, HitFlashHidesAfterATenthOfASecond) {
 }
 
 TEST_F(BattleLoop, AFallFreezesTheLoopAfterTheHitFlash) {
-    game->roleBeHit(1);
+    game->parts().health.roleBeHit(1);
     Game::run.in_dead_state = true;
     game->visit.game_get_exp = game->visit.game_need_exp;
     game->visit.game_enemy_max_num = 4;
@@ -241,7 +243,7 @@ TEST_F(BattleLoop, EachSecondOfChargingShootsAVolleyOfTheSkillsLevel) {
     Game::skills[SkillId::FireBullet] = 3;
     Game::run.game_enemy_num = 10;
     for (const VolleyCase& c : cases) {
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (child->tag == "bullet") child->destroy();
         frames(1);
         int shot = 0;
@@ -251,7 +253,7 @@ TEST_F(BattleLoop, EachSecondOfChargingShootsAVolleyOfTheSkillsLevel) {
             game->visit.role_in_jq = false;
             step();
         }
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (child->tag == "bullet" && !child->destroyed()) ++shot;
         EXPECT_EQ(shot, c.bullets) << c.what;
     }

@@ -20,39 +20,39 @@ struct CampMenu : Story1Fixture {
 };
 
 TEST_F(CampMenu, InfoButtonsShowAndHideTheInfoPanel) {
-    game->btnInfo(1);
+    game->parts().menu.btnInfo(1);
     EXPECT_TRUE(shown("ui_info"));
-    game->btnInfo(2);
+    game->parts().menu.btnInfo(2);
     EXPECT_TRUE(shown("ui_info"));
-    game->btnInfo(0);
+    game->parts().menu.btnInfo(0);
     EXPECT_FALSE(shown("ui_info"));
-    game->btnInfo(2);
+    game->parts().menu.btnInfo(2);
     EXPECT_FALSE(shown("ui_info"));
 }
 
 TEST_F(CampMenu, CampSettingsCloneAFreshPopUpAtTheLayersOrigin) {
-    game->wires().other_layer->position = {12, -40, 0};
-    game->btnMain(2);
-    game->btnMain(2);
-    EXPECT_EQ(named(*game->wires().other_layer, "set_layer"), 2);
-    EXPECT_EQ(game->wires().other_layer->child("set_layer")->position, (engine::Vec3{0, 0, 0}));
-    game->btnMain(3);
-    game->btnMain(-1);
-    EXPECT_EQ(named(*game->wires().other_layer, "set_layer"), 2);
+    find("other_layer").position = {12, -40, 0};
+    game->parts().menu.btnMain(2);
+    game->parts().menu.btnMain(2);
+    EXPECT_EQ(named(find("other_layer"), "set_layer"), 2);
+    EXPECT_EQ(find("other_layer").child("set_layer")->position, (engine::Vec3{0, 0, 0}));
+    game->parts().menu.btnMain(3);
+    game->parts().menu.btnMain(-1);
+    EXPECT_EQ(named(find("other_layer"), "set_layer"), 2);
     EXPECT_FALSE(shown("help_layer"));
 }
 
 TEST_F(CampMenu, BattleSettingsControlTheBattleMusic) {
     game->btnSet();
-    engine::Node* panel = game->wires().other2_layer->child("ui_set");
+    engine::Node* panel = find("other2_layer").child("ui_set");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->position, (engine::Vec3{0, 0, 0}));
     ASSERT_NE(panel->get<SetLayer>(), nullptr);
-    EXPECT_EQ(panel->get<SetLayer>()->target_as, game->wires().as_bg);
+    EXPECT_EQ(panel->get<SetLayer>()->target_as, &component<engine::SoundSource>("as_bg"));
 }
 
 TEST_F(CampMenu, ClosingTheTutorialGoesStraightIntoTheTaunt) {
-    game->wires().ui_teach->setActive(true);
+    find("ui_teach").setActive(true);
     engine::Time::timeScale = 0;
     game->btnTeach_close();
     EXPECT_FALSE(shown("ui_teach"));
@@ -61,14 +61,14 @@ TEST_F(CampMenu, ClosingTheTutorialGoesStraightIntoTheTaunt) {
 }
 
 TEST_F(CampMenu, TheNotEnoughPanelCloses) {
-    game->wires().ui_no_nei->setActive(true);
-    game->btnNoNei_close();
+    find("ui_no_nei").setActive(true);
+    game->parts().menu.btnNoNei_close();
     EXPECT_FALSE(shown("ui_no_nei"));
 }
 
 TEST_F(CampMenu, SceneButtonsReachTheirHandlers) {
     frames(1);
-    game->btnInfo(0);
+    game->parts().menu.btnInfo(0);
     for (const char* button : {"btn_info", "btnInfo0", "btnMain0", "btnMain2", "btnStart"})
         EXPECT_NE(find(button).get<engine::Button>(), nullptr) << button;
     find("btn_info").get<engine::Button>()->onClick();

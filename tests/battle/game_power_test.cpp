@@ -13,55 +13,56 @@ struct PowerGauge : Story1Fixture {
 };
 
 TEST_F(PowerGauge, AFullChargeTakesSixtyStepsAndTheGaugeLagsOneStep) {
-    for (int i = 0; i < 59; ++i) game->dealPower(true);
+    for (int i = 0; i < 59; ++i) game->parts().charge.dealPower(true);
     EXPECT_LT(Game::run.press_power_num, Game::run.press_power_max_num);
-    game->dealPower(true);
-    EXPECT_FLOAT_EQ(game->wires().img_power->fill, 59.0f / 60.0f);
+    game->parts().charge.dealPower(true);
+    EXPECT_FLOAT_EQ(component<engine::Image>("img_power").fill, 59.0f / 60.0f);
     EXPECT_GE(Game::run.press_power_num, Game::run.press_power_max_num);
     EXPECT_TRUE(game->visit.role_in_jq);
-    EXPECT_TRUE(game->wires().img_power->node().activeSelf());
-    game->dealPower(true);
-    EXPECT_EQ(game->wires().img_power->fill, 1);
-    game->dealPower(true);
-    EXPECT_EQ(game->wires().img_power->fill, 1);
+    EXPECT_TRUE(component<engine::Image>("img_power").node().activeSelf());
+    game->parts().charge.dealPower(true);
+    EXPECT_EQ(component<engine::Image>("img_power").fill, 1);
+    game->parts().charge.dealPower(true);
+    EXPECT_EQ(component<engine::Image>("img_power").fill, 1);
     EXPECT_FLOAT_EQ(Game::run.press_power_num, 62);
 }
 
 TEST_F(PowerGauge, TrainedChargeSpeedFillsFaster) {
     Main::profile.role_skill_lv[2] = 10;
-    for (int i = 0; i < 30; ++i) game->dealPower(true);
+    for (int i = 0; i < 30; ++i) game->parts().charge.dealPower(true);
     EXPECT_NEAR(Game::run.press_power_num, 60, 1e-3);
 }
 
 TEST_F(PowerGauge, ReleasingDropsTheChargeAtOnce) {
-    for (int i = 0; i < 20; ++i) game->dealPower(true);
+    for (int i = 0; i < 20; ++i) game->parts().charge.dealPower(true);
     Game::run.press_power_state = 1;
-    game->dealPower(false);
+    game->parts().charge.dealPower(false);
     EXPECT_EQ(Game::run.press_power_num, 0);
     EXPECT_EQ(Game::run.press_power_state, 0);
     EXPECT_FALSE(game->visit.role_in_jq);
-    EXPECT_FALSE(game->wires().img_power->node().activeSelf());
-    game->dealPower(true);
-    EXPECT_EQ(game->wires().img_power->fill, 0);
+    EXPECT_FALSE(component<engine::Image>("img_power").node().activeSelf());
+    game->parts().charge.dealPower(true);
+    EXPECT_EQ(component<engine::Image>("img_power").fill, 0);
 }
 
 TEST_F(PowerGauge, ChargingSoundsOnlyWithTheSoundOnAndIsNotRestartedWhilePlaying) {
     Main::profile.is_sound = 0;
-    for (int i = 0; i < 5; ++i) game->dealPower(true);
-    EXPECT_EQ(game->wires().as_jq->playCount(), 0);
+    for (int i = 0; i < 5; ++i) game->parts().charge.dealPower(true);
+    EXPECT_EQ(component<engine::SoundSource>("as_jq").playCount(), 0);
     Main::profile.is_sound = 1;
-    for (int i = 0; i < 5; ++i) game->dealPower(true);
-    EXPECT_EQ(game->wires().as_jq->playCount(), 1);
-    game->dealPower(false);
-    EXPECT_TRUE(game->wires().as_jq->isPlaying());
+    for (int i = 0; i < 5; ++i) game->parts().charge.dealPower(true);
+    EXPECT_EQ(component<engine::SoundSource>("as_jq").playCount(), 1);
+    game->parts().charge.dealPower(false);
+    EXPECT_TRUE(component<engine::SoundSource>("as_jq").isPlaying());
 }
 
 TEST_F(PowerGauge, WorldPointsMapFromTheCanvasBottomLeft) {
     const engine::Vec2 size{640, 1136};
-    EXPECT_EQ(Game::WorldToUGUIPosition(size, *game->wires().main_camera, {0, 0, -1}),
-              (engine::Vec2{320, 568}));
-    const engine::Vec2 corner =
-        Game::WorldToUGUIPosition(size, *game->wires().main_camera, {-3.2f, -5.68f, 0});
+    EXPECT_EQ(
+        ChargeGauge::WorldToUGUIPosition(size, component<engine::Camera>("Camera"), {0, 0, -1}),
+        (engine::Vec2{320, 568}));
+    const engine::Vec2 corner = ChargeGauge::WorldToUGUIPosition(
+        size, component<engine::Camera>("Camera"), {-3.2f, -5.68f, 0});
     EXPECT_NEAR(corner.x, 0, 1e-3);
     EXPECT_NEAR(corner.y, 0, 1e-3);
 }
@@ -78,10 +79,12 @@ TEST_F(PowerGauge, PlacementFollowsTheHeroWithTheAspectClassOffsets) {
           GaugeCase{1080, 2340, 2, {0, 228.4f}}}) {
         setScreen(c.w, c.h, c.devide_index);
         load();
-        game->placePowerGauge();
-        EXPECT_NEAR(game->wires().img_power->node().position.x, c.gauge.x, 0.2) << c.devide_index;
-        EXPECT_NEAR(game->wires().img_power->node().position.y, c.gauge.y, 0.2) << c.devide_index;
-        EXPECT_EQ(game->wires().img_power->node().parent()->worldPosition(),
+        game->parts().charge.placePowerGauge();
+        EXPECT_NEAR(component<engine::Image>("img_power").node().position.x, c.gauge.x, 0.2)
+            << c.devide_index;
+        EXPECT_NEAR(component<engine::Image>("img_power").node().position.y, c.gauge.y, 0.2)
+            << c.devide_index;
+        EXPECT_EQ(component<engine::Image>("img_power").node().parent()->worldPosition(),
                   (engine::Vec3{0, 0, 0}));
     }
 }
@@ -89,11 +92,11 @@ TEST_F(PowerGauge, PlacementFollowsTheHeroWithTheAspectClassOffsets) {
 TEST_F(PowerGauge, ARunPlacesTheGaugeEveryStep) {
     Main::profile.first_game = 1;
     game->actOver_main();
-    game->btnTalkClose();
-    game->wires().sp_role->setWorldPosition({1, 0, -1});
+    game->parts().levels.btnTalkClose();
+    game->sp_role().setWorldPosition({1, 0, -1});
     game->fixedUpdate();
-    EXPECT_NEAR(game->wires().img_power->node().position.x, 100, 0.1);
-    EXPECT_NEAR(game->wires().img_power->node().position.y, 38, 0.1);
+    EXPECT_NEAR(component<engine::Image>("img_power").node().position.x, 100, 0.1);
+    EXPECT_NEAR(component<engine::Image>("img_power").node().position.y, 38, 0.1);
 }
 
 }  // namespace

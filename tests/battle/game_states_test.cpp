@@ -42,9 +42,9 @@ TEST_F(GameStartUp, ResetsTheRunStateAndShowsOnlyTheCamp) {
     EXPECT_EQ(Game::run.press_power_max_num, 60);
     EXPECT_EQ(Main::profile.role_gong_atk, 2);
     EXPECT_FALSE(game->visit.in_game_state);
-    EXPECT_EQ(game->wires().joysk->speedX, 3);
-    EXPECT_EQ(game->wires().joysk->speedY, 3);
-    EXPECT_EQ(game->wires().total_nei->text, "321");
+    EXPECT_EQ(game->joysk().speedX, 3);
+    EXPECT_EQ(game->joysk().speedY, 3);
+    EXPECT_EQ(component<engine::Label>("total_nei").text, "321");
 
     for (const char* hidden :
          {"sp_role", "ui_layer", "ui_talk", "img_power", "ui_add_hp", "ui_no_nei", "ui_get_skill",
@@ -68,7 +68,7 @@ TEST_F(GameStartUp, ReReadsTheSoundSwitchAndStartsTheMusicOnlyWhenOn) {
         Main::profile.is_sound = 1 - stored_sound;
         load();
         EXPECT_EQ(Main::profile.is_sound, stored_sound);
-        EXPECT_EQ(game->wires().as_bg->playCount(), stored_sound)
+        EXPECT_EQ(component<engine::SoundSource>("as_bg").playCount(), stored_sound)
             << "stored is_sound " << stored_sound;
     }
 }
@@ -85,9 +85,8 @@ TEST_F(GameStartUp, TallScreensWidenTheLensAndLowerTheHero) {
                                 AspectCase{1080, 2340, 2, 6.93f, {0, 1.85f, -1}}}) {
         setScreen(c.w, c.h, c.devide_index);
         load();
-        EXPECT_FLOAT_EQ(game->wires().main_cvc->orthoSize, c.lens) << c.devide_index;
-        EXPECT_EQ(game->wires().main_camera, game->wires().main_cvc);
-        EXPECT_EQ(game->wires().sp_role->worldPosition(), c.hero) << c.devide_index;
+        EXPECT_FLOAT_EQ(component<engine::Camera>("Camera").orthoSize, c.lens) << c.devide_index;
+        EXPECT_EQ(game->sp_role().worldPosition(), c.hero) << c.devide_index;
     }
 }
 
@@ -120,7 +119,7 @@ struct RunStart : Story1Fixture {
         Story1Fixture::SetUp();
         load();
         frames(1);
-        game->btnInfo(0);
+        game->parts().menu.btnInfo(0);
     }
 };
 
@@ -132,9 +131,9 @@ TEST_F(RunStart, StartButtonSlidesTheCampAwayThenBeginsTheRun) {
     EXPECT_FALSE(game->visit.in_game_state);
     frames(6);
     EXPECT_TRUE(game->visit.in_game_state);
-    EXPECT_FLOAT_EQ(game->wires().main_liao0->position.x, 520);
-    EXPECT_FLOAT_EQ(game->wires().main_liao1->position.x, -520);
-    EXPECT_FLOAT_EQ(game->wires().skill_layer->position.y, -670);
+    EXPECT_FLOAT_EQ(find("main_liao0").position.x, 520);
+    EXPECT_FLOAT_EQ(find("main_liao1").position.x, -520);
+    EXPECT_FLOAT_EQ(find("skill_layer").position.y, -670);
     EXPECT_FALSE(shown("main_layer"));
     EXPECT_TRUE(shown("sp_role"));
     EXPECT_TRUE(shown("ui_layer"));
@@ -156,7 +155,7 @@ TEST_F(RunStart, FirstBattleFreezesOnTheTutorialWithTheFirstEnemiesPlaced) {
     EXPECT_TRUE(shown("ui_talk"));
     EXPECT_EQ(Time::timeScale, 0);
 
-    game->btnTalkClose();
+    game->parts().levels.btnTalkClose();
     EXPECT_FALSE(shown("ui_talk"));
     EXPECT_EQ(Time::timeScale, 1);
 }
@@ -178,7 +177,7 @@ struct RunEnd : RunStart {
         Main::profile.first_game = 1;
         game->btnStart();
         frames(30);
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
     }
 };
 
@@ -197,7 +196,7 @@ TEST_F(RunEnd, BanksTheRunsEarningsExactlyOnce) {
 
     frames(40);
     EXPECT_EQ(Main::profile.total_nei, 137);
-    EXPECT_EQ(game->wires().total_nei->text, "137");
+    EXPECT_EQ(component<engine::Label>("total_nei").text, "137");
     EXPECT_FALSE(game->visit.in_game_state);
     EXPECT_TRUE(Game::run.in_dead_state);
     EXPECT_EQ(Main::profile.role_hp, Main::profile.role_max_hp);
@@ -206,8 +205,8 @@ TEST_F(RunEnd, BanksTheRunsEarningsExactlyOnce) {
     EXPECT_FALSE(shown("sp_role"));
     EXPECT_FALSE(shown("ui_layer"));
     EXPECT_FALSE(shown("joysk"));
-    EXPECT_FLOAT_EQ(game->wires().main_liao0->position.x, 200);
-    EXPECT_FLOAT_EQ(game->wires().skill_layer->position.y, 0);
+    EXPECT_FLOAT_EQ(find("main_liao0").position.x, 200);
+    EXPECT_FLOAT_EQ(find("skill_layer").position.y, 0);
 }
 
 TEST_F(RunEnd, BankingSaturatesInsteadOfWrapping) {

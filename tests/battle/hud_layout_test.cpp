@@ -51,7 +51,7 @@ struct HudLayout : Story1Fixture {
     // The boss preview stands in the world: its figure above its feet and its name below them,
     // about 0.9 by 1.05 world units.
     Rect bossPreviewRect() {
-        const engine::Camera& camera = *game->wires().main_camera;
+        const engine::Camera& camera = component<engine::Camera>("Camera");
         const engine::Vec3 at = find("map_boss").worldPosition();
         const engine::Vec2 low =
             canvas().screenToCanvas(camera.worldToScreen(at + engine::Vec3{-0.45f, -0.3f, 0}));
@@ -75,7 +75,7 @@ TEST_F(HudLayout, AtEveryScreenShapeThePiecesSitAtTheTopAndClearOfEachOther) {
         load();
         frames(1);
         game->actOver_main();
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
         // Counters at values no run reaches still fit their gaps.
         game->visit.game_get_nei = INT_MAX;
         game->visit.game_get_book = INT_MAX;

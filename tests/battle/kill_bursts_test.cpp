@@ -27,7 +27,7 @@ struct KillBursts : RunFixture, ::testing::WithParamInterface<Case> {
     int burstsOf(const EnemyKilled& kill) {
         for (int i = 0; i < kKills; ++i) game->report(kill);
         int n = 0;
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             n += child->tag == "bomb" && !child->destroyed();
         return n;
     }

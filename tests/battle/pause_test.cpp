@@ -22,7 +22,7 @@ TEST_F(Pause, AFallOrAnOpenSettingsPanelTakesNoPausePanel) {
     game->btnSet();  // the settings pop-up of the fight holds it
     engine::PauseRequest::raise();
     EXPECT_FALSE(open()) << "one panel at most";
-    engine::Node* settings = game->wires().other2_layer->findDeep("btnClose");
+    engine::Node* settings = find("other2_layer").findDeep("btnClose");
     ASSERT_NE(settings, nullptr);
     engine::UiInput::tap(*settings->get<engine::Button>());
     EXPECT_EQ(engine::Time::timeScale, 1);

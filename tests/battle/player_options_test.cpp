@@ -17,8 +17,8 @@ struct BattleOptions : Story1Fixture {
     int tintAlpha() { return find("img_be_hit").get<engine::Image>()->color.a; }
     // A fresh floating number's text and outline alpha.
     std::pair<int, int> numberAlphas() {
-        game->addNum(12, {0, 0, 0}, 0);
-        const auto* text = game->wires().sp_layer->children().back()->get<engine::WorldText>();
+        game->parts().feedback.addNum(12, {0, 0, 0}, 0);
+        const auto* text = game->sp_layer().children().back()->get<engine::WorldText>();
         return {text->color.a, text->outlineColor.a};
     }
 };
@@ -45,10 +45,10 @@ TEST_F(BattleOptions, TheJoystickTakesItsSizeAndDeadZoneAtStartUpAndFromThePanel
 TEST_F(BattleOptions, FewerFlashesSoftenTheHitTintOfTheScreen) {
     load();
     frames(1);
-    game->roleBeHit(1);
+    game->parts().health.roleBeHit(1);
     EXPECT_EQ(tintAlpha(), 255);
     options::store(options::kIsLessFlash, 1);
-    game->roleBeHit(1);
+    game->parts().health.roleBeHit(1);
     EXPECT_TRUE(shown("img_be_hit"));
     EXPECT_LT(tintAlpha(), 128);
 }

@@ -38,7 +38,7 @@ struct Replay : Story1Fixture {
     std::string snapshot() const {
         std::ostringstream out;
         out << std::hexfloat;
-        for (auto& child : game->wires().sp_layer->children()) {
+        for (auto& child : game->sp_layer().children()) {
             const engine::Vec3 p = child->position;
             out << child->name() << '/' << child->tag << ' ' << p.x << ' ' << p.y << ' ' << p.z;
             if (const auto* e = child->get<Enemy>())
@@ -57,7 +57,7 @@ struct Replay : Story1Fixture {
 
     int wavesOnField() const {
         int n = 0;
-        for (auto& child : game->wires().sp_layer->children()) n += child->tag == "gong";
+        for (auto& child : game->sp_layer().children()) n += child->tag == "gong";
         return n;
     }
 
@@ -74,8 +74,8 @@ struct Replay : Story1Fixture {
         frames(1);
         game->btnStart();
         frames(30);
-        game->btnTalkClose();
-        engine::Joystick* stick = game->wires().joysk;
+        game->parts().levels.btnTalkClose();
+        engine::Joystick* stick = &game->joysk();
         std::vector<std::string> checkpoints;
         int step = 0;
         wavesSeen = 0;

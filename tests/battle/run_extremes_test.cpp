@@ -11,7 +11,7 @@ namespace {
 struct RunExtremes : RunFixture {
     int onField(const char* tag) {
         int n = 0;
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             n += child->tag == tag && !child->destroyed();
         return n;
     }
@@ -48,7 +48,7 @@ TEST_F(RunExtremes, TheWaveGrowsNoFurtherThanTrainingCanTakeIt) {
         Main::profile.role_skill_lv[0] = c.stored;
         game->addGong();
         engine::Node* wave = nullptr;
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (child->tag == "gong" && !child->destroyed()) wave = child.get();
         ASSERT_NE(wave, nullptr);
         EXPECT_FLOAT_EQ(wave->scale.x, c.scale) << c.stored;

@@ -21,7 +21,7 @@ struct RunFalls : Story1Fixture {
         game->btnStart();
         frames(30);  // the camp slides away, then the run begins with its taunt
         ASSERT_TRUE(game->visit.in_game_state);
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
     }
     // Frames until `done` holds; the frames taken, or -1 after `limit`.
     template <class Pred>
@@ -37,7 +37,7 @@ struct RunFalls : Story1Fixture {
         return framesUntil([&] { return !game->visit.in_game_state; }, 200);
     }
     Enemy* anEnemy() const {
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (auto* e = child->get<Enemy>(); e && !child->destroyed()) return e;
         return nullptr;
     }

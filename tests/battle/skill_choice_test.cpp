@@ -24,7 +24,7 @@ struct SkillChoice : Story1Fixture {
         load();
         frames(1);
         game->actOver_main();
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
         engine::Ads::provider().pump();  // the video loads
     }
     void TearDown() override {
@@ -112,7 +112,7 @@ TEST_F(SkillChoice, WithOnlyTheAttackBonusLeftBothCardsOfferItAndItRaisesTheAtta
         Main::profile.skill_advance_lv[8] = mastery;
         capAllBut({});
         Game::skills[SkillId::Gong] = 0;
-        game->getRoleGong();
+        game->parts().training.getRoleGong();
         const int before = Main::profile.role_gong_atk;
         game->dealGetSkill();
         for (int k : {0, 1}) {
@@ -207,7 +207,7 @@ TEST_F(SkillChoice, WithNoVideoTheTipClosesOverAChoiceThatStillHoldsTheBattle) {
     game->btnGet_select(2);          // the loaded video, closed early
     engine::Ads::provider().pump();  // and no other loads
     game->btnGet_select(2);
-    engine::Node* tip = game->wires().other2_layer->findDeep("ts_layer");
+    engine::Node* tip = find("other2_layer").findDeep("ts_layer");
     ASSERT_NE(tip, nullptr);
     engine::UiInput::tap(*tip->findDeep("btnTS_close")->get<engine::Button>());
     EXPECT_EQ(engine::Time::timeScale, 0) << "the cards are still open";

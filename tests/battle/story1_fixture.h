@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "battle/game.h"
+#include "battle/game_parts.h"
 #include "content/content.h"
 #include "platform/ads/ad_service.h"
 #include "platform/ads/scripted_ads.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/camera.h"
 #include "platform/core/loop.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
@@ -15,6 +17,9 @@
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/main.h"
 
 namespace qb::test {
@@ -48,10 +53,15 @@ struct Story1Fixture : ::testing::Test {
     void frames(int n) {
         for (int i = 0; i < n; ++i) loop.frame(engine::Time::fixedDeltaTime);
     }
-    engine::Node& find(const std::string& name) {
+    engine::Node& find(const std::string& name) const {
         engine::Node* n = engine::SceneManager::current()->root().findDeep(name);
         EXPECT_NE(n, nullptr) << name;
         return *n;
+    }
+    // The component T on the scene's node `name`.
+    template <class T>
+    T& component(const std::string& name) const {
+        return *find(name).get<T>();
     }
     bool shown(const std::string& name) { return find(name).activeInHierarchy(); }
     // The scripted ad provider, with a video ready to load; installed before load() so that
@@ -66,7 +76,7 @@ struct Story1Fixture : ::testing::Test {
     static int stored(const std::string& key) { return engine::Prefs::store().getInt(key, -999); }
     int enemiesOnField() const {
         int count = 0;
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (child->tag == "enemy" && !child->destroyed()) ++count;
         return count;
     }
@@ -80,7 +90,7 @@ struct RunFixture : Story1Fixture {
         load();
         frames(1);
         game->actOver_main();
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
     }
 };
 

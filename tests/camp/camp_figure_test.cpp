@@ -19,11 +19,11 @@ struct CampFigure : Story1Fixture {
         load();
         frames(1);
     }
-    AnimationPlayer& figure() { return *game->wires().main_play->get<AnimationPlayer>(); }
+    AnimationPlayer& figure() { return component<AnimationPlayer>("main_play"); }
     void playARunToItsEnd() {
         game->btnStart();
         frames(30);
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
         frames(10);
         game->makeEnd();
         frames(30);
@@ -42,7 +42,7 @@ TEST_F(CampFigure, MeditatesInTheCampAndRisesWhenARunStarts) {
     EXPECT_EQ(figure().current(), "zhl");
 
     frames(30);
-    game->btnTalkClose();
+    game->parts().levels.btnTalkClose();
     game->makeEnd();
     EXPECT_EQ(figure().current(), "dz");
     frames(500);  // several breaths later it still sits

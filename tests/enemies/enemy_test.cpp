@@ -106,11 +106,11 @@ TEST_F(EnemyTest, HealthFollowsTheLevel) {
 
 TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
     game().visit.game_level = 4;
-    audible(*wires.as_enemy_hit);
+    audible(sceneNode<engine::SoundSource>("as_enemy_hit"));
     Enemy& e = enemy("Pre/enemy0", {1, 2, -3});
     step();
     e.beAttack(0, 3, 1);
-    EXPECT_EQ(wires.as_enemy_hit->playCount(), 1);
+    EXPECT_EQ(sceneNode<engine::SoundSource>("as_enemy_hit").playCount(), 1);
     EXPECT_EQ(e.enemy_hp, 2);
     EXPECT_TRUE(e.be_hiting);
     EXPECT_EQ(e.sp_efx->current(), "aid");
@@ -122,7 +122,7 @@ TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
 
     e.beAttack(0, 3, 1);
     EXPECT_EQ(e.enemy_hp, 2) << "stunned: ignored";
-    EXPECT_EQ(wires.as_enemy_hit->playCount(), 1) << "and silent";
+    EXPECT_EQ(sceneNode<engine::SoundSource>("as_enemy_hit").playCount(), 1) << "and silent";
     step(2);
     EXPECT_GT(e.rigid_body->velocity().y, 0) << "knocked up by angle 0";
     step(30);
@@ -204,12 +204,8 @@ TEST_F(EnemyTest, AStrikeInProgressKeepsPlayingThroughAHit) {
 }
 
 TEST_F(EnemyTest, AKilledFighterPaysOutAfterItsDyingDelay) {
-    engine::ClipLibrary::add("dead", engine::AudioClip{{0, 0}});
-    auto& deathSound = layer->addChild("as_dead").add<engine::SoundSource>();
-    deathSound.clip = "dead";
-    wires.as_dead = &deathSound;
-    game().wire(wires);
-    Main::profile.is_sound = 1;
+    auto& deathSound = sceneNode<engine::SoundSource>("as_dead");
+    audible(deathSound);
     Enemy& e = enemy("Pre/enemy1", {-2, 1, -4});
     step();
     const engine::NodeRef node = e.node().ref();
@@ -244,10 +240,8 @@ TEST_F(EnemyTest, BossesPayAManualAndTheBossTurnWraps) {
 }
 
 TEST_F(EnemyTest, TheBossBarFollowsHealth) {
-    Node& bar = layer->addChild("ui_boss_hp");
-    auto& fill = bar.addChild("img_boss_hp").add<engine::Image>();
-    wires.ui_boss_hp = &bar;
-    game().wire(wires);
+    auto& fill = sceneNode<engine::Image>("img_boss_hp");
+    fill.node().parent()->setActive(true);  // as a boss level shows it
     game().visit.game_level = 9;
     Enemy& boss = enemy("Pre/boss2", {0, 0, 0}, true);
     step();
@@ -294,7 +288,7 @@ TEST_F(EnemyTest, AShooterInRangeFiresAtUnevenIntervalsOfTwoToThreeSeconds) {
 }
 
 TEST_F(EnemyTest, ABossInReachReleasesAWaveEachTimeItsTimerExceedsASecond) {
-    audible(*wires.as_boss_skill);
+    audible(sceneNode<engine::SoundSource>("as_boss_skill"));
     game().visit.role_wudi_state = true;
     game().visit.role_wudi_time = 1000;
     hero({0, 0, -5});
@@ -305,7 +299,8 @@ TEST_F(EnemyTest, ABossInReachReleasesAWaveEachTimeItsTimerExceedsASecond) {
     // The timer grows by 0.02 a step and must pass 1 s, not reach it: 50 steps reach it, the
     // 51st passes it (the float sum of fifty 0.02 steps is not above 1).
     for (int gap : gaps) EXPECT_EQ(gap, 51);
-    EXPECT_EQ(wires.as_boss_skill->playCount(), static_cast<int>(gaps.size()) + 1)
+    EXPECT_EQ(sceneNode<engine::SoundSource>("as_boss_skill").playCount(),
+              static_cast<int>(gaps.size()) + 1)
         << "each cast sounds";
 }
 

@@ -100,7 +100,7 @@ TEST_F(EnemyWeapons, EachTypeFiresItsShotsFromItsOffsetWithItsHeadingAndPush) {
         }
         for (Node* shot : shots()) shot->destroy();
         e.node().destroy();
-        hero_node.destroy();
+        hero_node.setActive(false);
         step();
     }
 }
@@ -172,7 +172,7 @@ TEST_F(EnemyWeapons, AShotOnTheHeroIsSpentAndCostsAHeartUnlessTurnedAway) {
         }
         for (Node* shot : shots()) shot->destroy();
         e.node().destroy();
-        hero_node.destroy();
+        hero_node.setActive(false);
         step();
     }
 }

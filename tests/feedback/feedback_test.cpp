@@ -44,7 +44,7 @@ TEST_F(FeedbackTest, EachKindShowsItsTemplateAndTextAboveTheHit) {
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.kind);
-        game().addNum(c.value, {1.5f, -2, -7}, c.kind);
+        game().parts().feedback.addNum(c.value, {1.5f, -2, -7}, c.kind);
         Node* number = only(c.clone);
         ASSERT_NE(number, nullptr);
         EXPECT_EQ(number->get<engine::WorldText>()->text, c.text);
@@ -56,16 +56,17 @@ TEST_F(FeedbackTest, EachKindShowsItsTemplateAndTextAboveTheHit) {
 
 TEST_F(FeedbackTest, UnknownKindsShowNothing) {
     for (int kind : {4, -1}) {
-        game().addNum(5, {0, 0, 0}, kind);
-        EXPECT_TRUE(layer->children().empty()) << kind;
+        game().parts().feedback.addNum(5, {0, 0, 0}, kind);
+        EXPECT_EQ(spawnedCount(), 0) << kind;
     }
 }
 
 TEST_F(FeedbackTest, NumbersShownTogetherAtOneSpotAreDrawnFannedOutWhereTheyStand) {
-    for (int i = 0; i < 3; ++i) game().addNum(7, {0, 0, 0}, 0);
-    game().addNum(7, {3, 0, 0}, 0);
+    for (int i = 0; i < 3; ++i) game().parts().feedback.addNum(7, {0, 0, 0}, 0);
+    game().parts().feedback.addNum(7, {3, 0, 0}, 0);
     std::vector<engine::Vec2> drawn;
     for (auto& c : layer->children()) {
+        if (c.get() == &game().sp_role()) continue;
         EXPECT_EQ(c->position.y, 1) << "the number stands where the rules put it";
         drawn.push_back(c->get<engine::WorldText>()->drawOffset);
     }
@@ -77,7 +78,7 @@ TEST_F(FeedbackTest, NumbersShownTogetherAtOneSpotAreDrawnFannedOutWhereTheyStan
 }
 
 TEST_F(FeedbackTest, ANumberRisesAndGoesAfterThreeTenthsOfGameTime) {
-    game().addNum(7, {0, 0, 0}, 0);
+    game().parts().feedback.addNum(7, {0, 0, 0}, 0);
     Node* number = only("up_txt");
     ASSERT_NE(number, nullptr);
     const Vec3 scale = number->scale;
@@ -91,7 +92,7 @@ TEST_F(FeedbackTest, ANumberRisesAndGoesAfterThreeTenthsOfGameTime) {
 }
 
 TEST_F(FeedbackTest, ACriticalNumberPopsWhileItRises) {
-    game().addNum(24, {0, 2, 0}, 1);
+    game().parts().feedback.addNum(24, {0, 2, 0}, 1);
     Node* number = only("up_txt_b");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->scale, (Vec3{0.1f, 0.1f, 1}));
@@ -102,7 +103,7 @@ TEST_F(FeedbackTest, ACriticalNumberPopsWhileItRises) {
 }
 
 TEST_F(FeedbackTest, NumbersStandStillWhileTheGameIsPaused) {
-    game().addNum(3, {0, 0, 0}, 0);
+    game().parts().feedback.addNum(3, {0, 0, 0}, 0);
     engine::Time::timeScale = 0;
     step(50);
     Node* number = only("up_txt");
@@ -113,7 +114,7 @@ TEST_F(FeedbackTest, NumbersStandStillWhileTheGameIsPaused) {
 TEST_F(FeedbackTest, AHitSparkOnAMirroredEnemyIsMirroredAndScaledWithIt) {
     Node& enemy = spawn("Pre/enemy0", {2, 1, -4});
     enemy.get<Enemy>()->initEnemy(false);
-    game().addEfx2(enemy, "hit_efx", {0, 0.5f, -1}, 0);
+    game().parts().feedback.addEfx2(enemy, "hit_efx", {0, 0.5f, -1}, 0);
     Node* spark = enemy.child("hit_efx");
     ASSERT_NE(spark, nullptr);
     EXPECT_NEAR(spark->worldScale().x, -0.38f, 1e-6);
@@ -125,8 +126,8 @@ TEST_F(FeedbackTest, AHitSparkOnAMirroredEnemyIsMirroredAndScaledWithIt) {
 }
 
 TEST_F(FeedbackTest, SparksAndCloudsGoWhenTheirAnimationEnds) {
-    game().addEfx("hit_efx", {0, 0, 0}, 0);
-    game().addEfx("dead_efx", {1, 1, 0}, 0);
+    game().parts().feedback.addEfx("hit_efx", {0, 0, 0}, 0);
+    game().parts().feedback.addEfx("dead_efx", {1, 1, 0}, 0);
     ASSERT_NE(only("hit_efx"), nullptr);
     ASSERT_NE(only("dead_efx"), nullptr);
     step(20);  // the spark lasts a quarter second
@@ -138,7 +139,7 @@ TEST_F(FeedbackTest, SparksAndCloudsGoWhenTheirAnimationEnds) {
 
 TEST_F(FeedbackTest, AnEffectOnAnEnemyGoesWithTheEnemy) {
     Node& enemy = spawn("Pre/enemy1", {0, 0, -1});
-    game().addEfx2(enemy, "hit_efx", {0, 0.5f, -1}, 0);
+    game().parts().feedback.addEfx2(enemy, "hit_efx", {0, 0.5f, -1}, 0);
     const engine::NodeRef spark = enemy.child("hit_efx")->ref();
     enemy.destroy();
     step();

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "battle/game.h"
+#include "battle/game_parts.h"
+#include "battle/sp_layer.h"
 #include "content/content.h"
-#include "content/templates_actors.h"
-#include "hero/stub_wires.h"
 #include "platform/anim/skeleton.h"
 #include "platform/core/clock_holds.h"
 #include "platform/core/loop.h"
@@ -21,66 +20,58 @@
 
 namespace qb::testing {
 
-// An arena with an actor layer at the origin and a controller that is not part of the scene:
-// the controller is wired to the arena's layer and joystick and to stand-ins for the rest, so
-// the actors run without the battle scene.
+// The battle scene as the game builds it, left in the camp: the actors are spawned on its actor
+// layer and run there, calling the scene's own controller and parts. The random source is
+// seeded after the load, so what a test draws does not depend on what the scene drew.
 struct ActorFixture : ::testing::Test {
     engine::Loop loop;
-    SceneWires wires;
     engine::Node* layer = nullptr;
     engine::Joystick* stick = nullptr;
 
     void SetUp() override {
         resetProcessState();
-        engine::Random::seed(20240611);
-        registerActorTemplates();
+        registerContent();
         engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
-        engine::SceneManager::add("arena", [](engine::Scene& s) {
-            s.root().addChild("sp_layer");
-            s.root().addChild("joysk").add<engine::Joystick>();
-            s.root().addChild("stand_ins").setActive(false);
-        });
-        engine::Scene& scene = engine::SceneManager::loadNow("arena");
-        // Added after the load, so it never starts up: the actors call it, nothing else.
-        engine::Node& controller = scene.root().addChild("Game");
-        controller.setActive(false);
-        controller.add<Game>(engine::ClockHolds::of(scene));
-        layer = scene.root().child("sp_layer");
-        stick = scene.root().child("joysk")->get<engine::Joystick>();
-        stick->speedX = stick->speedY = 3;
-        wires = stubWires(*scene.root().child("stand_ins"));
-        wires.sp_layer = layer;
-        wires.joysk = stick;
-        game().wire(wires);
-        Game::instance = engine::ComponentRef<Game>(game());
-        Game::run.press_power_max_num = 60;
+        engine::SceneManager::loadNow("Story1");
+        step();  // the controller's first step, which sets the hero's attack from the training
+        layer = &game().sp_layer();
+        // The tests place the depths themselves: the layer's depth sorting has tests of its own.
+        layer->get<SpLayer>()->father_layer = nullptr;
+        stick = &game().joysk();
+        stick->node().setActive(true);
+        game().sp_role().setWorldPosition({0, 0, 0});  // where the fighters look, until shown
+        engine::Random::seed(20240611);
         Main::profile.role_hp = Main::profile.role_max_hp = 3;
         Main::profile.role_gong_atk = 1;
     }
 
-    void TearDown() override {
-        engine::SceneManager::unload();
-        Game::instance = {};
-    }
+    void TearDown() override { engine::SceneManager::unload(); }
 
     // One headless frame: a fixed step of 0.02 s, then the animation and tween updates.
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) loop.frame(engine::Time::fixedDeltaTime);
     }
 
-    Game& game() const {
-        return *engine::SceneManager::current()->root().child("Game")->get<Game>();
+    Game& game() const { return *Game::share(); }
+
+    // The component T on the scene's node `name`.
+    template <class T>
+    T& sceneNode(const std::string& name) const {
+        engine::Node* n = engine::SceneManager::current()->root().findDeep(name);
+        EXPECT_NE(n, nullptr) << name;
+        return *n->get<T>();
     }
 
     engine::Node& spawn(const std::string& path, engine::Vec3 pos) {
         return *engine::Resources::spawn(path, *layer, pos);
     }
 
+    // The scene's hero, shown at `pos` and standing as a run starts it.
     engine::Node& hero(engine::Vec3 pos = {0, 0, -1}) {
-        engine::Node& role = spawn("Pre/role", pos);
-        role.setName("sp_role");
-        wires.sp_role = &role;
-        game().wire(wires);
+        engine::Node& role = game().sp_role();
+        role.setWorldPosition(pos);
+        role.setActive(true);
+        role.get<HeroActor>()->initRole();
         return role;
     }
 
@@ -91,6 +82,14 @@ struct ActorFixture : ::testing::Test {
         ASSERT_GT(v.length(), 0);
         EXPECT_NEAR(v.x / v.length(), expected.x, 1e-3);
         EXPECT_NEAR(v.y / v.length(), expected.y, 1e-3);
+    }
+
+    // What stands on the layer besides the scene's hero.
+    int spawnedCount() const {
+        int n = 0;
+        for (auto& c : layer->children())
+            if (c.get() != &game().sp_role() && !c->destroyed()) ++n;
+        return n;
     }
 
     int countNamed(const engine::Node& parent, const std::string& name) const {

@@ -44,16 +44,16 @@ struct FireSkills : ActorFixture {
 
 TEST_F(FireSkills, OnlyTypeZeroShootsABullet) {
     hero();
-    for (int type : {1, -1, 2}) game().addBullet(type);
+    for (int type : {1, -1, 2}) game().parts().fire.addBullet(type);
     EXPECT_TRUE(tagged("bullet").empty());
-    game().addBullet(0);
+    game().parts().fire.addBullet(0);
     ASSERT_EQ(tagged("bullet").size(), 1u);
     EXPECT_EQ(tagged("bullet")[0]->get<Bullet>()->delay_bullet, 0.5f);
 }
 
 TEST_F(FireSkills, ABulletFliesOffInAStraightLineForHalfASecond) {
     hero({0, 0, -1});
-    game().addBullet(0);
+    game().parts().fire.addBullet(0);
     const engine::NodeRef bullet = tagged("bullet")[0]->ref();
     EXPECT_EQ(bullet->position, (Vec3{0, 0, -1.1f})) << "just in front of the hero";
     step(20);
@@ -73,7 +73,7 @@ TEST_F(FireSkills, ABulletIsSpentOnItsFirstHitUnlessMastered) {
         SCOPED_TRACE(c.mastery);
         Main::profile.skill_advance_lv[0] = c.mastery;
         Enemy& e = foe(role.position);
-        game().addBullet(0);
+        game().parts().fire.addBullet(0);
         const engine::NodeRef bullet = tagged("bullet")[0]->ref();
         step(2);
         EXPECT_EQ(hits(e), 1) << "struck straight up at the hero's attack";
@@ -88,7 +88,7 @@ TEST_F(FireSkills, AVolleyLeavesTheHeroWithoutItsBulletsMeetingEachOther) {
     Node& role = hero({0, 0, -1});
     foe(role.position + Vec3{0.1f, 0, 0});
     Main::profile.skill_advance_lv[0] = 1;  // mastered: they fly on through the fighter
-    for (int i = 0; i < 12; ++i) game().addBullet(0);
+    for (int i = 0; i < 12; ++i) game().parts().fire.addBullet(0);
     step();
     std::set<const b2Fixture*> bullets;
     for (Node* b : tagged("bullet")) bullets.insert(b->get<engine::TriggerArea>()->fixture());
@@ -127,7 +127,7 @@ TEST_F(FireSkills, TheOrbsSizeFollowsTheMasteryWhenTheHolderIsFirstEnabled) {
     } cases[] = {{0, 0.6f}, {1, 1.2f}};
     for (auto c : cases) {
         Main::profile.skill_advance_lv[1] = c.mastery;
-        Node& role = hero();
+        Node& role = spawn("Pre/role", {0, 0, -1});  // a fresh one: its holder not yet enabled
         step();
         Main::profile.skill_advance_lv[1] = 1 - c.mastery;
         step();
@@ -172,7 +172,7 @@ TEST_F(FireSkills, AnExplosionLivesForOnePlayOfItsAnimation) {
     ASSERT_NE(skeleton, nullptr);
     const float seconds = skeleton->animations.at("bomb_efx").duration;
     const int steps = static_cast<int>(std::lround(seconds / engine::Time::fixedDeltaTime));
-    game().addbomb({0.5f, 1, -2});
+    game().parts().fire.addbomb({0.5f, 1, -2});
     ASSERT_EQ(tagged("bomb").size(), 1u);
     const engine::NodeRef bomb = tagged("bomb")[0]->ref();
     EXPECT_EQ(bomb->position, (Vec3{0.5f, 1, -2}));
@@ -187,7 +187,7 @@ TEST_F(FireSkills, AnExplosionStrikesEveryOverlappingEnemyForHalfTheAttack) {
     Enemy& left = foe({-0.3f, 0, -1});
     Enemy& right = foe({0.3f, 0, -1});
     Enemy& far = foe({3, 0, -1});
-    game().addbomb({0, 0, -1});
+    game().parts().fire.addbomb({0, 0, -1});
     step();
     EXPECT_EQ(hits(left), 2);
     EXPECT_EQ(hits(right), 2);
@@ -209,10 +209,11 @@ TEST_F(FireSkills, AnExplosionPushesAwayFromItsCentre) {
     for (auto c : cases) {
         SCOPED_TRACE(c.where);
         Node& enemy = foe(centre + c.offset).node();
-        game().addbomb(centre);
+        game().parts().fire.addbomb(centre);
         step(2);  // the blow lands in the first step, its push moves the body in the next
         expectMovingAlong(enemy, c.angle);
-        for (auto& child : layer->children()) child->destroy();
+        for (auto& child : layer->children())
+            if (child.get() != &game().sp_role()) child->destroy();
         step();
     }
 }

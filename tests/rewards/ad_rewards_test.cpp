@@ -38,7 +38,7 @@ struct AdRewardsFixture : Story1Fixture {
     // The texts of the tips on the top layer, oldest first.
     std::vector<std::string> tips() {
         std::vector<std::string> out;
-        for (auto& n : game->wires().other2_layer->children())
+        for (auto& n : find("other2_layer").children())
             if (n->name() == "ts_layer" && !n->destroyed())
                 out.push_back(n->child("txt")->get<engine::Label>()->text);
         return out;
@@ -46,7 +46,7 @@ struct AdRewardsFixture : Story1Fixture {
     void tap(const std::string& name) {
         ASSERT_TRUE(engine::UiInput::tap(*find(name).get<engine::Button>())) << name;
     }
-    engine::SoundSource& music() { return *game->wires().as_bg; }
+    engine::SoundSource& music() { return component<engine::SoundSource>("as_bg"); }
 };
 
 TEST_F(AdRewardsFixture, EachCodePaysAtItsOwnEvent) {
@@ -96,12 +96,12 @@ TEST_F(AdRewardsFixture, TheGrantTableAndItsTips) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("index " + std::to_string(c.index));
-        for (auto& n : game->wires().other2_layer->children()) n->destroy();
+        for (auto& n : find("other2_layer").children()) n->destroy();
         frames(1);
         Main::profile.total_nei = 25;
         engine::Prefs::store().set("total_nei", 25);
-        game->wires().ui_hud->setActive(true);
-        game->ui_buy_message(c.index);
+        find("ui_hud").setActive(true);
+        game->parts().buy.ui_buy_message(c.index);
         EXPECT_EQ(Main::profile.total_nei, 25 + c.granted);
         EXPECT_EQ(stored("total_nei"), 25 + c.granted);
         EXPECT_EQ(tips(), c.tips);
@@ -111,7 +111,7 @@ TEST_F(AdRewardsFixture, TheGrantTableAndItsTips) {
 
 TEST_F(AdRewardsFixture, AGrantNearTheTopOfTheBankStaysThere) {
     Main::profile.total_nei = 2147483000;
-    game->ui_buy_message(0);
+    game->parts().buy.ui_buy_message(0);
     EXPECT_EQ(Main::profile.total_nei, 2147483647);
 }
 
@@ -121,18 +121,18 @@ TEST_F(AdRewardsFixture, TheBuyPanelOpensFromTheCampAndFromTheNotEnoughPanel) {
     EXPECT_TRUE(shown("ui_buy"));
     tap("btnBuy_close");
     EXPECT_FALSE(shown("ui_buy"));
-    game->wires().ui_no_nei->setActive(true);
+    find("ui_no_nei").setActive(true);
     tap("btnBuyMoney2");
     EXPECT_FALSE(shown("ui_no_nei"));
     EXPECT_TRUE(shown("ui_buy"));
-    for (int other : {3, -1}) game->buyMoney(other);
+    for (int other : {3, -1}) game->parts().buy.buyMoney(other);
     EXPECT_TRUE(shown("ui_buy"));
 }
 
 TEST_F(AdRewardsFixture, AnOfferVideoPays800WhicheverOfferAndStopsTheMusicMeanwhile) {
     Main::profile.is_sound = 1;
-    game->buyMoney(1);
-    game->buyPress(2);
+    game->parts().buy.buyMoney(1);
+    game->parts().buy.buyPress(2);
     EXPECT_EQ(game->visit.video_index.code(), 100);
     EXPECT_EQ(ads->videoShows(), 1);
     EXPECT_FALSE(music().isPlaying()) << "silent while the video plays";
@@ -145,20 +145,20 @@ TEST_F(AdRewardsFixture, AnOfferVideoPays800WhicheverOfferAndStopsTheMusicMeanwh
 }
 
 TEST_F(AdRewardsFixture, WithNoVideoTheOfferAsksForOneShowsTheTipAndPaysNothing) {
-    game->buyMoney(1);
+    game->parts().buy.buyMoney(1);
     ads->setVideoReady(false);
     ads->setNextVideoWatched(false);
-    game->buyPress(0);
+    game->parts().buy.buyPress(0);
     engine::Ads::provider().pump();  // closed early
     engine::Ads::provider().pump();  // the next video fails to load
     EXPECT_EQ(Main::profile.total_nei, 0);
     ads->setVideoReady(true);
-    game->buyPress(0);
+    game->parts().buy.buyPress(0);
     EXPECT_EQ(ads->videoShows(), 1);
     EXPECT_EQ(tips(), std::vector<std::string>{"視頻加載失敗！檢查網絡重試！"});
     EXPECT_TRUE(shown("btn_buy0")) << "the offer stays";
     engine::Ads::provider().pump();  // the load the failure asked for
-    game->buyPress(0);
+    game->parts().buy.buyPress(0);
     engine::Ads::provider().pump();
     EXPECT_EQ(ads->videoShows(), 2);
     EXPECT_EQ(Main::profile.total_nei, 800);
@@ -166,7 +166,7 @@ TEST_F(AdRewardsFixture, WithNoVideoTheOfferAsksForOneShowsTheTipAndPaysNothing)
 
 TEST_F(AdRewardsFixture, TheShopButtonPaysThePendingCode) {
     game->visit.video_index = PendingReward::fromCode(100);
-    game->btnShop_buy(4);
+    game->parts().buy.btnShop_buy(4);
     engine::Ads::provider().pump();
     EXPECT_EQ(game->visit.video_index.code(), 100);
     EXPECT_EQ(Main::profile.total_nei, 800);
@@ -176,7 +176,7 @@ TEST_F(AdRewardsFixture, AVideoPaysOnceAfterGoingHomeAndBack) {
     engine::SceneManager::loadNow("Main");
     frames(1);
     enter();
-    game->buyPress(0);
+    game->parts().buy.buyPress(0);
     engine::Ads::provider().pump();
     EXPECT_EQ(Main::profile.total_nei, 800);
     EXPECT_EQ(tips().size(), 1u);
@@ -188,7 +188,7 @@ TEST_F(AdRewardsFixture, AServiceThatRepeatsItselfPaysNothingTwice) {
     service.onClosed();
     EXPECT_EQ(Main::profile.total_nei, 0) << "no showing, nothing paid";
     ads->setNextVideoWatched(false);
-    game->buyPress(0);
+    game->parts().buy.buyPress(0);
     service.onRewarded();
     service.onRewarded();
     service.onClosed();
@@ -203,7 +203,7 @@ struct FightSettings : AdRewardsFixture {
         AdRewardsFixture::SetUp();
         Main::profile.is_sound = 1;
         game->actOver_main();
-        game->btnTalkClose();
+        game->parts().levels.btnTalkClose();
         frames(5);
     }
     // The gear of the fight's HUD; in the camp the panel opens from the camp's own settings.

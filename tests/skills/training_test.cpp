@@ -28,7 +28,7 @@ TEST_F(RoleGong, AttackIsTwoPlusTrainingPlusTheRunBonus) {
         Main::profile.role_skill_lv[1] = c.trained;
         Game::skills[SkillId::Gong] = c.level_gong;
         Main::profile.skill_advance_lv[8] = c.mastered;
-        game->getRoleGong();
+        game->parts().training.getRoleGong();
         EXPECT_EQ(Main::profile.role_gong_atk, c.attack)
             << c.trained << " " << c.level_gong << " " << c.mastered;
     }
@@ -59,7 +59,7 @@ TEST_F(TrainingRows, RowsShowTheNextLevelAndItsCostUntilTheCap) {
           RowCase{2, INT_MAX, "Max", "", false}, RowCase{2, INT_MIN, "1", "10", true}}) {
         Main::profile.role_skill_lv = {0, 0, 0};
         Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
-        game->refrushSkill();
+        game->parts().training.refrushSkill();
         EXPECT_EQ(text(c.value, "txt"), c.txt) << c.value << " at " << c.level;
         EXPECT_EQ(row(c.value).get<engine::Button>()->clickable, c.open);
         EXPECT_EQ(row(c.value).child("txt_need")->activeSelf(), c.open);
@@ -72,7 +72,7 @@ TEST_F(TrainingRows, RowsShowTheNextLevelAndItsCostUntilTheCap) {
 
 TEST_F(TrainingRows, RedrawRecomputesTheAttack) {
     Main::profile.role_skill_lv[1] = 7;
-    game->refrushSkill();
+    game->parts().training.refrushSkill();
     EXPECT_EQ(Main::profile.role_gong_atk, 9);
 }
 
@@ -97,15 +97,15 @@ TEST_F(TrainingRows, ATapBuysTheNextLevelWhenTheInnerEnergySuffices) {
         Main::profile.role_skill_lv = {0, 0, 0};
         Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
         Main::profile.total_nei = c.total;
-        game->refrushSkill();
-        game->wires().ui_no_nei->setActive(false);
+        game->parts().training.refrushSkill();
+        find("ui_no_nei").setActive(false);
         engine::UiInput::tap(*row(c.value).get<engine::Button>());
         EXPECT_EQ(Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)], c.levelAfter);
         EXPECT_EQ(Main::profile.total_nei, c.totalAfter);
         EXPECT_EQ(stored("total_nei"), c.bought ? c.totalAfter : -999);
         EXPECT_EQ(stored("role_skill_lv" + std::to_string(c.value)),
                   c.bought ? c.levelAfter : -999);
-        EXPECT_EQ(game->wires().ui_no_nei->activeSelf(), !c.bought);
+        EXPECT_EQ(find("ui_no_nei").activeSelf(), !c.bought);
         EXPECT_EQ(text(c.value, "txt"), c.label);
         engine::Prefs::store().clear();
     }
@@ -115,7 +115,7 @@ TEST_F(TrainingRows, AtMaxOrBeyondNothingIsBoughtEvenWhenAsked) {
     for (int stored : {49, 5000, INT_MAX}) {
         Main::profile.role_skill_lv = {stored, 0, 0};
         Main::profile.total_nei = 1000;
-        game->btnSkill(0);
+        game->parts().training.btnSkill(0);
         EXPECT_EQ(Main::profile.total_nei, 1000) << stored;
         EXPECT_EQ(Main::profile.role_skill_lv[0], stored);
     }
@@ -123,7 +123,7 @@ TEST_F(TrainingRows, AtMaxOrBeyondNothingIsBoughtEvenWhenAsked) {
 
 TEST_F(TrainingRows, TrainingTheAttackRaisesItAtOnce) {
     Main::profile.total_nei = 100;
-    game->refrushSkill();
+    game->parts().training.refrushSkill();
     const int before = Main::profile.role_gong_atk;
     engine::UiInput::tap(*row(1).get<engine::Button>());
     EXPECT_EQ(Main::profile.role_gong_atk, before + 1);
