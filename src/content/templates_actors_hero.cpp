@@ -55,7 +55,6 @@ Node& fireLayer(Node& root) {
 std::unique_ptr<Node> buildHero() {
     auto root = std::make_unique<Node>("role");
     root->tag = "role";
-    auto& role = root->add<Role>();
     auto& body = root->add<AnimationPlayer>();
     body.skeleton = "hero";
     // Light and damped: a knock-back of 100 moves the hero about 0.2 and is spent in 0.3 s.
@@ -70,14 +69,13 @@ std::unique_ptr<Node> buildHero() {
     // Nothing on the hero listens, nor on a fighter's hit box or solid circle: those pass by.
     area.mask = static_cast<std::uint16_t>(~(kEnemyTargetLayer | kEnemySolidLayer));
 
-    role.sp_efx = &body;
-    role.rigid_body = &rigid;
-    role.efx_nei = &effectChild(*root, "efx_nei", "nei", {0.1f, kBodyCentre, -0.05f});
-    role.efx_add_hp = &effectChild(*root, "efx_add_hp", "add_hp", {0, kBodyCentre, -0.1f});
+    AnimationPlayer& nei = effectChild(*root, "efx_nei", "nei", {0.1f, kBodyCentre, -0.05f});
+    AnimationPlayer& heal = effectChild(*root, "efx_add_hp", "add_hp", {0, kBodyCentre, -0.1f});
     AnimationPlayer& shield = effectChild(*root, "efx_wudi", "wudi", {0, kBodyCentre, -0.08f});
     shield.node().add<EfxLoop>().animation = "wudi";
-    role.efx_wudi = &shield.node();
-    role.fire_layer = &fireLayer(*root);
+    Node& fire = fireLayer(*root);
+    // Added last, on the pieces above: no other component of the hero waits on it.
+    root->add<Role>(Role::Nodes{body, rigid, nei, heal, shield.node(), fire});
     return root;
 }
 }  // namespace

@@ -27,28 +27,36 @@ constexpr int kActStand = 10;
 constexpr const char* kLogReleaseSeen = "1111";
 constexpr const char* kLogAttackStarted = "2222";
 
-void show(engine::Component* c, bool shown) {
-    if (c) c->node().setActive(shown);
+void show(engine::Component& c, bool shown) {
+    c.node().setActive(shown);
 }
 }  // namespace
 
+Role::Role(const Nodes& nodes)
+    : sp_efx(nodes.sp_efx),
+      rigid_body(nodes.rigid_body),
+      efx_nei(nodes.efx_nei),
+      efx_add_hp(nodes.efx_add_hp),
+      efx_wudi(nodes.efx_wudi),
+      fire_layer(nodes.fire_layer) {}
+
 void Role::start() {
     act_index = -1;
-    if (sp_efx) sp_efx->play("zhl");
+    sp_efx.play("zhl");
     atk_ing = be_hiting = in_dead = false;
     dead_time = 0;
     show(efx_nei, false);
-    if (efx_wudi) efx_wudi->setActive(false);
+    efx_wudi.setActive(false);
     show(efx_add_hp, false);
     // One subscription per player: the handler only looks at the name that completed.
     auto report = [this](const std::string& animation) { OnAnimationEvent("complete", animation); };
-    if (sp_efx) sp_efx->addCompleteListener(report);
-    if (efx_add_hp) efx_add_hp->addCompleteListener(report);
+    sp_efx.addCompleteListener(report);
+    efx_add_hp.addCompleteListener(report);
 }
 
 void Role::initRole() {
     in_dead = atk_ing = be_hiting = false;
-    if (sp_efx) sp_efx->play("zhl");
+    sp_efx.play("zhl");
     act_index = -1;
 }
 
@@ -59,7 +67,7 @@ void Role::fixedUpdate() {
         dead_time += Time::fixedDeltaTime;
         if (dead_time > kFallDelay) {
             dead_time = 0;
-            if (sp_efx) sp_efx->play("dz");
+            sp_efx.play("dz");
             game->report(HeroFell{});
         }
         return;
@@ -76,7 +84,7 @@ void Role::fixedUpdate() {
             be_hiting = false;
         }
     }
-    if (efx_wudi) efx_wudi->setActive(game->visit.role_wudi_state);
+    efx_wudi.setActive(game->visit.role_wudi_state);
     stayInArena();  // a knock-back of the last step may have carried it out
     if (atk_ing) return;
     // The template cannot point at the scene's joystick; the hero takes the controller's.
@@ -105,15 +113,15 @@ void Role::chargeOrRelease() {
         const bool full =
             Game::run.press_power_num >= static_cast<float>(Game::run.press_power_max_num);
         if (!full && Game::run.press_power_state == 0) {
-            if (efx_nei) efx_nei->play("act_nei0");
+            efx_nei.play("act_nei0");
             Game::run.press_power_state = 1;
         }
         if (full && Game::run.press_power_state == 1) {
-            if (efx_nei) efx_nei->play("act_nei1");
+            efx_nei.play("act_nei1");
             Game::run.press_power_state = 2;
         }
         if (act_index != kActCharge) {
-            if (sp_efx) sp_efx->play("jq");
+            sp_efx.play("jq");
             act_index = kActCharge;
         }
         return;
@@ -122,7 +130,7 @@ void Role::chargeOrRelease() {
         engine::Log::line(kLogReleaseSeen);
         dealATK();
     } else if (act_index != kActStand) {
-        if (sp_efx) sp_efx->play("zhl");
+        sp_efx.play("zhl");
         act_index = kActStand;
     }
     game->parts().charge.dealPower(false);
@@ -132,7 +140,7 @@ void Role::chargeOrRelease() {
 void Role::dealATK() {
     if (in_dead || atk_ing) return;
     engine::Log::line(kLogAttackStarted);
-    if (sp_efx) sp_efx->play("gj", 1);
+    sp_efx.play("gj", 1);
     atk_ing = true;
     if (Game* game = Game::share()) game->addGong();
 }
@@ -140,7 +148,7 @@ void Role::dealATK() {
 void Role::OnAnimationEvent(const std::string& /*type*/, const std::string& animation) {
     if (animation == "gj") {
         if (act_index != kActStand) {
-            if (sp_efx) sp_efx->play("zhl");
+            sp_efx.play("zhl");
             act_index = kActStand;
         }
         atk_ing = false;
@@ -155,24 +163,23 @@ void Role::beAttack(float atk_angle) {
     hiting_time = 0;
     be_hiting = true;
     game->report(HeroHit{node()});
-    if (rigid_body) rigid_body->addForce(engine::upRotated(atk_angle) * kKnockBack);
+    rigid_body.addForce(engine::upRotated(atk_angle) * kKnockBack);
 }
 
 void Role::addRoleHp() {
     if (Game* game = Game::share()) game->parts().health.roleAddHp(1);
     show(efx_add_hp, true);
-    if (efx_add_hp) efx_add_hp->play("add_hp", 1);
+    efx_add_hp.play("add_hp", 1);
 }
 
 void Role::turnLeft(bool is_left) {
-    if (sp_efx) sp_efx->mirrored = is_left;
-    if (!efx_nei) return;
+    sp_efx.mirrored = is_left;
     const engine::Vec3 offset{is_left ? -0.1f : 0.1f, 0.25f, -0.05f};
-    efx_nei->node().setWorldPosition(node().worldPosition() + offset);
+    efx_nei.node().setWorldPosition(node().worldPosition() + offset);
 }
 
 FireWallActor* Role::fireWall() {
-    return fire_layer ? fire_layer->get<FireWallActor>() : nullptr;
+    return fire_layer.get<FireWallActor>();
 }
 
 }  // namespace qb

@@ -16,13 +16,24 @@ namespace qb {
 // The hero: joystick to movement, charge and attack; hits, hit stun, shield and healing.
 class Role : public engine::Component, public HeroActor {
 public:
+    // The hero's own pieces, which its template makes before the role.
+    struct Nodes {
+        engine::AnimationPlayer& sp_efx;
+        engine::RigidBody2D& rigid_body;
+        engine::AnimationPlayer& efx_nei;
+        engine::AnimationPlayer& efx_add_hp;
+        engine::Node& efx_wudi;
+        engine::Node& fire_layer;  // holds the fire wall's orbs
+    };
+    explicit Role(const Nodes& nodes);
+
     engine::Joystick* joysk = nullptr;
-    engine::AnimationPlayer* sp_efx = nullptr;
-    engine::RigidBody2D* rigid_body = nullptr;
-    engine::AnimationPlayer* efx_nei = nullptr;
-    engine::AnimationPlayer* efx_add_hp = nullptr;
-    engine::Node* efx_wudi = nullptr;
-    engine::Node* fire_layer = nullptr;
+    engine::AnimationPlayer& sp_efx;
+    engine::RigidBody2D& rigid_body;
+    engine::AnimationPlayer& efx_nei;
+    engine::AnimationPlayer& efx_add_hp;
+    engine::Node& efx_wudi;
+    engine::Node& fire_layer;
     int act_index = -1;
     bool atk_ing = false;
     bool be_hiting = false;

@@ -213,7 +213,7 @@ TEST_F(Allies, TheHealersCastPlaysAndHealsEvenAtFullHearts) {
     shieldForTheTest();
     auto& figure = *find("map_help0").get<SpHelp>()->sp_efx;
     EXPECT_EQ(figure.current(), "dj");
-    auto& heal_efx = *game->sp_role().get<Role>()->efx_add_hp;
+    auto& heal_efx = game->sp_role().get<Role>()->efx_add_hp;
     for (int level = 0; level < 3; ++level) clearLevel();
     frames(1);
     EXPECT_EQ(figure.current(), "shf");

@@ -55,7 +55,7 @@ struct SkillChoice : Story1Fixture {
         return of("info_skill", k, label).get<engine::Label>()->text;
     }
     bool panelOpen() { return shown("ui_get_skill"); }
-    FireLayer& wall() { return *game->sp_role().get<Role>()->fire_layer->get<FireLayer>(); }
+    FireLayer& wall() { return *game->sp_role().get<Role>()->fire_layer.get<FireLayer>(); }
 };
 
 TEST_F(SkillChoice, TakingACardRaisesItsSkillAtOnceAndTheBattleRunsOn) {

@@ -38,7 +38,7 @@ struct FireSkills : ActorFixture {
             if (c->tag == tag && !c->destroyed()) out.push_back(c.get());
         return out;
     }
-    FireLayer& wall(Node& role) { return *role.get<Role>()->fire_layer->get<FireLayer>(); }
+    FireLayer& wall(Node& role) { return *role.get<Role>()->fire_layer.get<FireLayer>(); }
     static float hits(const Enemy& e) { return e.enemy_max_hp - e.enemy_hp; }
 };
 

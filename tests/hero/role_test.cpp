@@ -79,14 +79,14 @@ TEST_F(RoleTest, DraggingMovesAtThreeUnitsASecondAndTurns) {
     stick->setDirect(true, -1, 0);
     step(25);
     EXPECT_NEAR(role_node->position.x, -1.5, 0.07);
-    EXPECT_TRUE(role->sp_efx->mirrored);
-    const Vec3 aura = role->efx_nei->node().worldPosition();
+    EXPECT_TRUE(role->sp_efx.mirrored);
+    const Vec3 aura = role->efx_nei.node().worldPosition();
     EXPECT_NEAR(aura.x, role_node->position.x - 0.1f, 1e-4);
     EXPECT_NEAR(aura.y, role_node->position.y + 0.25f, 1e-4);
     stick->setDirect(true, 0.5f, 0);
     step();
-    EXPECT_FALSE(role->sp_efx->mirrored);
-    EXPECT_NEAR(role->efx_nei->node().worldPosition().x, role_node->position.x + 0.1f, 1e-4);
+    EXPECT_FALSE(role->sp_efx.mirrored);
+    EXPECT_NEAR(role->efx_nei.node().worldPosition().x, role_node->position.x + 0.1f, 1e-4);
 }
 
 TEST_F(RoleTest, AHitCostsAHeartThenStunsForHalfASecond) {
@@ -95,7 +95,7 @@ TEST_F(RoleTest, AHitCostsAHeartThenStunsForHalfASecond) {
     EXPECT_NE(role_node->child("hit_efx"), nullptr);
     EXPECT_EQ(role_node->child("hit_efx")->position, (Vec3{0, 0.5f, -1}));
     step(2);
-    EXPECT_LT(role->rigid_body->velocity().x, 0) << "pushed to the left";
+    EXPECT_LT(role->rigid_body.velocity().x, 0) << "pushed to the left";
     const Vec3 pushed = role_node->position;
 
     step(20);  // 0.44 s into the stun
@@ -111,25 +111,25 @@ TEST_F(RoleTest, AHitCostsAHeartThenStunsForHalfASecond) {
 TEST_F(RoleTest, TheShieldIgnoresHitsAndShowsWhileUp) {
     game().visit.role_wudi_state = true;
     step();
-    EXPECT_TRUE(role->efx_wudi->activeSelf());
+    EXPECT_TRUE(role->efx_wudi.activeSelf());
     role->beAttack(0);
     step(2);
     EXPECT_EQ(Main::profile.role_hp, 3);
     EXPECT_FALSE(role->be_hiting);
     EXPECT_EQ(role_node->child("hit_efx"), nullptr);
-    EXPECT_EQ(role->rigid_body->velocity().length(), 0);
+    EXPECT_EQ(role->rigid_body.velocity().length(), 0);
     game().visit.role_wudi_state = false;
     step();
-    EXPECT_FALSE(role->efx_wudi->activeSelf());
+    EXPECT_FALSE(role->efx_wudi.activeSelf());
 }
 
 TEST_F(RoleTest, HealingShowsItsEffectUntilItEnds) {
     Main::profile.role_hp = 1;
     role->addRoleHp();
     EXPECT_EQ(Main::profile.role_hp, 2);
-    EXPECT_TRUE(role->efx_add_hp->node().activeSelf());
+    EXPECT_TRUE(role->efx_add_hp.node().activeSelf());
     step(60);
-    EXPECT_FALSE(role->efx_add_hp->node().activeSelf());
+    EXPECT_FALSE(role->efx_add_hp.node().activeSelf());
 }
 
 TEST_F(RoleTest, TheLiveHerosFieldsArePrintableAndSettable) {
