@@ -110,9 +110,6 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
     auto root = std::make_unique<Node>(kind.skeleton);
     root->tag = "enemy";
     root->scale = {scale, scale, 1};
-    auto& enemy = root->add<Enemy>();
-    enemy.enemy_index = kind.enemy_index;
-    enemy.is_boss = kind.is_boss;
     auto& body = root->add<engine::AnimationPlayer>();
     body.skeleton = kind.skeleton;
     // A push of 8..11 walks at about 1 unit/s; a knock-back of 150 carries about 0.3.
@@ -125,9 +122,11 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
     strikeChild(*root, scale);
     bodyChild(*root, scale);
     hitBox(*root);
-    enemy.sp_efx = &body;
-    enemy.rigid_body = &rigid;
-    enemy.efx_fire = &fireChild(*root);
+    Node& fire = fireChild(*root);
+    // Added last, on the pieces above: no other component of the fighter waits on it.
+    auto& enemy = root->add<Enemy>(Enemy::Nodes{body, rigid, fire});
+    enemy.enemy_index = kind.enemy_index;
+    enemy.is_boss = kind.is_boss;
     return root;
 }
 }  // namespace

@@ -29,14 +29,13 @@ void Enemy::awake() {
     enemy_scale = is_boss ? 0.6f : 0.38f;
     const bool mirrored = engine::Random::range(0, 100) >= 50;
     initEnemy(!mirrored);
-    if (efx_fire) efx_fire->setActive(false);
+    efx_fire.setActive(false);
     in_fire = false;
     fire_time = 0;
     in_qun_zhong = true;
     is_can_bomb = false;
-    if (sp_efx)
-        sp_efx->addCompleteListener(
-            [this](const std::string& animation) { OnAnimationEvent("complete", animation); });
+    sp_efx.addCompleteListener(
+        [this](const std::string& animation) { OnAnimationEvent("complete", animation); });
 }
 
 void Enemy::start() {
@@ -55,22 +54,22 @@ void Enemy::initEnemy(bool is_left) {
 }
 
 void Enemy::enemyAct(int index) {
-    if (atk_ing || !sp_efx) return;
+    if (atk_ing) return;
     auto loop = [this](int code, const char* name) {
         if (act_index == code) return;
-        sp_efx->play(name);
+        sp_efx.play(name);
         act_index = code;
     };
     auto once = [this](int code, const char* name) {
         if (act_index == code) return;
-        sp_efx->play(name, 1);
+        sp_efx.play(name, 1);
         act_index = code;
     };
     switch (index) {
         case 1:
             if (atk_delay > 0) return;
             act_index = 1;
-            sp_efx->play("gj", 1);
+            sp_efx.play("gj", 1);
             atk_ing = true;
             is_atk_role = false;
             Tweens::pause(node());
@@ -144,7 +143,7 @@ void Enemy::fixedUpdate() {
 // A struck enemy flashes white for its first moments of reeling; drawing only.
 void Enemy::showHitFlash() const {
     constexpr float kFlashSeconds = 0.1f;
-    if (sp_efx) sp_efx->whiten = be_hiting ? std::max(0.0f, 1 - hiting_time / kFlashSeconds) : 0;
+    sp_efx.whiten = be_hiting ? std::max(0.0f, 1 - hiting_time / kFlashSeconds) : 0;
 }
 
 void Enemy::refreshBossBar() const {
@@ -198,7 +197,7 @@ void Enemy::pursue(engine::Node& hero) {
 
 void Enemy::pushTowardsHero() {
     const int n = engine::Random::range(8, 12);
-    if (rigid_body) rigid_body->addForce(engine::upRotated(sp_angle) * static_cast<float>(n));
+    rigid_body.addForce(engine::upRotated(sp_angle) * static_cast<float>(n));
 }
 
 void Enemy::castWhenClose(float dist, float range, float interval, int weapon) {

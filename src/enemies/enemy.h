@@ -16,9 +16,18 @@ namespace qb {
 // `enemy_index` and `is_boss`.
 class Enemy : public engine::Component, public FighterActor, public BlowTarget {
 public:
-    engine::AnimationPlayer* sp_efx = nullptr;
-    engine::RigidBody2D* rigid_body = nullptr;
-    engine::Node* efx_fire = nullptr;
+    // The fighter's own pieces, which its template makes before the enemy.
+    struct Nodes {
+        engine::AnimationPlayer& sp_efx;
+        engine::RigidBody2D& rigid_body;
+        engine::Node& efx_fire;  // the flame of a burning fighter
+    };
+    explicit Enemy(const Nodes& nodes)
+        : sp_efx(nodes.sp_efx), rigid_body(nodes.rigid_body), efx_fire(nodes.efx_fire) {}
+
+    engine::AnimationPlayer& sp_efx;
+    engine::RigidBody2D& rigid_body;
+    engine::Node& efx_fire;
     int enemy_index = 0;
     int act_index = -1;
     float sp_angle = 0;

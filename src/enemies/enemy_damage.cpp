@@ -47,13 +47,13 @@ void Enemy::reel(float atk_angle) {
     hiting_time = 0;
     showHitFlash();
     enemyAct(20);
-    if (rigid_body) rigid_body->addForce(engine::upRotated(atk_angle) * kKnockBack);
+    rigid_body.addForce(engine::upRotated(atk_angle) * kKnockBack);
 }
 
 void Enemy::enemyInFire() {
     if (in_fire) return;
     in_fire = true;
-    if (efx_fire) efx_fire->setActive(true);
+    efx_fire.setActive(true);
     fire_time = 0;
 }
 

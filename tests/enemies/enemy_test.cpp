@@ -76,7 +76,7 @@ TEST_F(EnemyTest, FightersAndBossesTakeTheirScaleAndARandomFacing) {
         EXPECT_FLOAT_EQ(n.scale.y, s);
         EXPECT_EQ(n.scale.z, 1);
         mirrored += n.scale.x < 0;
-        EXPECT_FALSE(n.get<Enemy>()->efx_fire->activeSelf());
+        EXPECT_FALSE(n.get<Enemy>()->efx_fire.activeSelf());
         EXPECT_TRUE(n.get<Enemy>()->in_qun_zhong) << "scenery until spawned by the battle loop";
     }
     EXPECT_GT(mirrored, 5);
@@ -113,7 +113,7 @@ TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
     EXPECT_EQ(sceneNode<engine::SoundSource>("as_enemy_hit").playCount(), 1);
     EXPECT_EQ(e.enemy_hp, 2);
     EXPECT_TRUE(e.be_hiting);
-    EXPECT_EQ(e.sp_efx->current(), "aid");
+    EXPECT_EQ(e.sp_efx.current(), "aid");
     ASSERT_NE(e.node().child("hit_efx"), nullptr);
     EXPECT_EQ(e.node().child("hit_efx")->position, (Vec3{0, 0.5f, -1}));
     Node* number = layer->child("up_txt");
@@ -124,7 +124,7 @@ TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
     EXPECT_EQ(e.enemy_hp, 2) << "stunned: ignored";
     EXPECT_EQ(sceneNode<engine::SoundSource>("as_enemy_hit").playCount(), 1) << "and silent";
     step(2);
-    EXPECT_GT(e.rigid_body->velocity().y, 0) << "knocked up by angle 0";
+    EXPECT_GT(e.rigid_body.velocity().y, 0) << "knocked up by angle 0";
     step(30);
     EXPECT_FALSE(e.be_hiting);
     e.beAttack(0, 3, 1);
@@ -153,7 +153,7 @@ TEST_F(Burning, ABlowSetsItAlightAndItBurnsAFifthOfTheAttackEveryTwoSeconds) {
     Enemy& e = enemy("Pre/enemy0", {0, 0, -5});
     step();
     e.beAttack(0, 0, 1);
-    EXPECT_TRUE(e.efx_fire->activeSelf());
+    EXPECT_TRUE(e.efx_fire.activeSelf());
     ASSERT_GT(stepsToTick(e, 200), 0);
     const float afterTick = e.enemy_hp;
     EXPECT_EQ(stepsToTick(e, 101), 101) << "the interval is exceeded, not reached";
@@ -199,7 +199,7 @@ TEST_F(EnemyTest, AStrikeInProgressKeepsPlayingThroughAHit) {
     e.enemyAct(1);
     ASSERT_TRUE(e.atk_ing);
     e.beAttack(30, 0, 1);
-    EXPECT_EQ(e.sp_efx->current(), "gj");
+    EXPECT_EQ(e.sp_efx.current(), "gj");
     EXPECT_TRUE(e.be_hiting);
 }
 
@@ -255,9 +255,9 @@ TEST_F(EnemyTest, AnEnemyInSightWalksTowardsTheHeroAndStopsWithinReach) {
     Enemy& e = enemy("Pre/enemy0", {2, 0, -5});
     step(10);
     EXPECT_TRUE(e.in_watch_wide);
-    EXPECT_EQ(e.sp_efx->current(), "xz");
+    EXPECT_EQ(e.sp_efx.current(), "xz");
     EXPECT_GT(e.node().scale.x, 0) << "unmirrored art faces left, towards the hero";
-    EXPECT_LT(e.rigid_body->velocity().x, 0);
+    EXPECT_LT(e.rigid_body.velocity().x, 0);
     step(300);
     const float gap = e.node().position.x - game().sp_role().position.x;
     EXPECT_GT(gap, 0.3f);
@@ -269,7 +269,7 @@ TEST_F(EnemyTest, ScenerySpawnedEnemiesStandStill) {
     Node& n = spawn("Pre/enemy0", {2, 0, -5});
     step(30);
     EXPECT_EQ(n.position.x, 2);
-    EXPECT_EQ(n.get<Enemy>()->sp_efx->current(), "dj");
+    EXPECT_EQ(n.get<Enemy>()->sp_efx.current(), "dj");
 }
 
 TEST_F(EnemyTest, AShooterInRangeFiresAtUnevenIntervalsOfTwoToThreeSeconds) {
