@@ -36,11 +36,9 @@ constexpr WaveLook kWaves[] = {
 std::unique_ptr<Node> buildWave(const WaveLook& look) {
     auto root = std::make_unique<Node>(look.animation);
     root->tag = look.tag;
-    auto& gong = root->add<Gong>();
-    gong.gong_index = look.gong_index;
     auto& player = root->add<engine::AnimationPlayer>();
     player.skeleton = look.animation;
-    gong.sp_efx = &player;
+    root->add<Gong>(player).gong_index = look.gong_index;
     root->add<engine::TriggerArea>().radius = look.reach;
     return root;
 }
@@ -66,7 +64,7 @@ std::unique_ptr<Node> buildNumber(const NumberLook& look) {
     text.color = look.color;
     text.outline = true;
     text.outlineColor = look.outline;
-    root->add<UpTxt>().txt = &text;
+    root->add<UpTxt>(text);
     return root;
 }
 
@@ -74,7 +72,7 @@ std::unique_ptr<Node> buildEffect(const std::string& name) {
     auto root = std::make_unique<Node>(name);
     auto& player = root->add<engine::AnimationPlayer>();
     player.skeleton = name;
-    root->add<Efx>().sp_efx = &player;
+    root->add<Efx>(player);
     return root;
 }
 }  // namespace

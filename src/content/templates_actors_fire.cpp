@@ -43,10 +43,9 @@ std::unique_ptr<Node> buildFireBullet() {
 std::unique_ptr<Node> buildBomb() {
     auto root = std::make_unique<Node>("bomb_efx");
     root->tag = "bomb";  // lets a script count the explosions (count:bomb)
-    auto& bomb = root->add<Bomb>();
     auto& player = root->add<engine::AnimationPlayer>();
     player.skeleton = "bomb_efx";
-    bomb.sp_efx = &player;
+    root->add<Bomb>(player);
     root->add<engine::TriggerArea>().radius = kBombRadius;
     return root;
 }

@@ -7,9 +7,8 @@ namespace qb {
 
 void Efx::initEfx(const std::string& t_str, int index) {
     efx_index = index;
-    if (!sp_efx) return;
-    sp_efx->play(t_str, 1);
-    sp_efx->addCompleteListener(
+    sp_efx.play(t_str, 1);
+    sp_efx.addCompleteListener(
         [this](const std::string& animation) { EventHandler("complete", animation); });
 }
 

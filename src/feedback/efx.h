@@ -12,7 +12,9 @@ namespace qb {
 // A one-shot effect: plays its animation once; the hit spark and the death cloud then go.
 class Efx : public engine::Component {
 public:
-    engine::AnimationPlayer* sp_efx = nullptr;
+    explicit Efx(engine::AnimationPlayer& figure) : sp_efx(figure) {}
+
+    engine::AnimationPlayer& sp_efx;
     int efx_index = 0;
 
     void initEfx(const std::string& t_str, int index);

@@ -34,10 +34,10 @@ engine::Color faded(engine::Color c, int percent) {
 UpTxt* number(const std::string& path, Node& parent, Vec3 pos) {
     Node* clone = place(path, parent, pos);
     UpTxt* txt = clone ? clone->get<UpTxt>() : nullptr;
-    if (txt && txt->txt) {
+    if (txt) {
         const int percent = options::current().num_alpha;
-        txt->txt->color = faded(txt->txt->color, percent);
-        txt->txt->outlineColor = faded(txt->txt->outlineColor, percent);
+        txt->txt.color = faded(txt->txt.color, percent);
+        txt->txt.outlineColor = faded(txt->txt.outlineColor, percent);
     }
     return txt;
 }
@@ -63,7 +63,7 @@ void Feedback::addNum(int t_num, Vec3 pos, int num_type) {
     if (!path) return;
     UpTxt* txt = number(path, n_.sp_layer, {pos.x, pos.y + 1, kNumberDepth});
     if (!txt) return;
-    if (txt->txt) txt->txt->drawOffset = fanOffset(pos);
+    txt->txt.drawOffset = fanOffset(pos);
     if (num_type == 2)
         txt->initTextEx("殺");
     else

@@ -22,7 +22,7 @@ void UpTxt::start() {
 
 void UpTxt::initText(int value, bool is_zhong_ji) {
     is_baoji = is_zhong_ji;
-    if (txt) txt->text = "-" + std::to_string(value);
+    txt.text = "-" + std::to_string(value);
     if (is_baoji) {
         node().scale = {kPopFrom, kPopFrom, 1};
         Tweens::scaleTo(node(), {kPopTo, kPopTo, 1}, kRiseTime);
@@ -31,7 +31,7 @@ void UpTxt::initText(int value, bool is_zhong_ji) {
 }
 
 void UpTxt::initTextEx(const std::string& value) {
-    if (txt) txt->text = "-" + value;
+    txt.text = "-" + value;
     riseAndExpire();
 }
 

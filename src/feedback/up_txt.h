@@ -12,7 +12,9 @@ namespace qb {
 // A floating number: shows "-" and the value, jumps up a little and goes 0.3 s later.
 class UpTxt : public engine::Component {
 public:
-    engine::WorldText* txt = nullptr;
+    explicit UpTxt(engine::WorldText& text) : txt(text) {}
+
+    engine::WorldText& txt;
 
     void start() override;
     void initText(int value, bool is_zhong_ji);

@@ -9,9 +9,8 @@
 namespace qb {
 
 void Bomb::initEfx() {
-    if (!sp_efx) return;
-    sp_efx->play("bomb_efx", 1);
-    sp_efx->addCompleteListener(
+    sp_efx.play("bomb_efx", 1);
+    sp_efx.addCompleteListener(
         [this](const std::string& animation) { EventHandler("complete", animation); });
 }
 

@@ -14,7 +14,9 @@ namespace qb {
 // every fixed step, each enemy it overlaps, pushing it away from its centre.
 class Bomb : public engine::Component, public BombActor {
 public:
-    engine::AnimationPlayer* sp_efx = nullptr;
+    explicit Bomb(engine::AnimationPlayer& figure) : sp_efx(figure) {}
+
+    engine::AnimationPlayer& sp_efx;
 
     void initEfx() override;
     void EventHandler(const std::string& type, const std::string& animation);

@@ -11,9 +11,8 @@
 namespace qb {
 
 void Gong::initEfx() {
-    if (!sp_efx) return;
-    sp_efx->play(gong_index == 0 ? "gong" : "gong_e", 1);
-    sp_efx->addCompleteListener(
+    sp_efx.play(gong_index == 0 ? "gong" : "gong_e", 1);
+    sp_efx.addCompleteListener(
         [this](const std::string& animation) { EventHandler("complete", animation); });
 }
 

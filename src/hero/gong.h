@@ -14,7 +14,9 @@ namespace qb {
 // other side its trigger area overlaps. `gong_index` 0 is the hero's wave, 1 an enemy's.
 class Gong : public engine::Component, public WaveActor {
 public:
-    engine::AnimationPlayer* sp_efx = nullptr;
+    explicit Gong(engine::AnimationPlayer& figure) : sp_efx(figure) {}
+
+    engine::AnimationPlayer& sp_efx;
     int gong_index = 0;
     float gong_angle = 0;
 
