@@ -52,19 +52,16 @@ TriggerArea& circleArea(Node& node, float radius, bool sensor = true) {
 
 template <class Sensor>
 Sensor& sensorChild(Node& root, const char* name) {
-    Node& child = root.addChild(name);
-    auto& sensor = child.add<Sensor>();
-    sensor.sp_enemy = &root;
-    return sensor;
+    return root.addChild(name).add<Sensor>(root);
 }
 
 // The sight spans the arena and looks for the hero alone: a proximity area judges it.
 void sightChild(Node& root, float scale) {
-    auto& see = sensorChild<EnemySeeWide>(root, "see_wide");
-    auto& sight = see.node().add<engine::ProximityArea>();
+    Node& see = root.addChild("see_wide");
+    auto& sight = see.add<engine::ProximityArea>();
     sight.radius = kSightWorld / scale;
     sight.offset = {0, kCentre};
-    see.sight = &sight;
+    see.add<EnemySeeWide>(root, sight);
 }
 
 void bodyChild(Node& root, float scale) {
@@ -87,7 +84,7 @@ void strikeChild(Node& root, float scale) {
 void hitBox(Node& root) {
     Node& box = root.addChild("hit_range");
     box.tag = "enemy_hit_range";
-    box.add<EnemyHitRange>().father_obj = &root;
+    box.add<EnemyHitRange>(root);
     auto& area = box.add<TriggerArea>();
     area.shape = TriggerArea::Shape::Box;
     area.size = {1.3f, 2.2f};

@@ -14,15 +14,15 @@ bool isHero(const engine::TriggerArea& area) {
     return area.node().hasTag("role");
 }
 
-Enemy* enemyOf(engine::Node* node) {
-    return node ? node->get<Enemy>() : nullptr;
+Enemy* enemyOf(engine::Node& node) {
+    return node.get<Enemy>();
 }
 }  // namespace
 
 void EnemySeeWide::start() {
     Game* game = Game::share();
     auto* hero = game ? game->sp_role().get<engine::TriggerArea>() : nullptr;
-    if (sight && hero) sight->target = engine::ComponentRef<engine::TriggerArea>(*hero);
+    if (hero) sight.target = engine::ComponentRef<engine::TriggerArea>(*hero);
 }
 
 void EnemySeeWide::onTriggerStay(engine::TriggerArea& other) {

@@ -13,8 +13,10 @@ namespace qb {
 // battle's hero alone, so a crowd of sights spanning the arena costs no pairs with each other.
 class EnemySeeWide : public engine::Component {
 public:
-    engine::Node* sp_enemy = nullptr;
-    engine::ProximityArea* sight = nullptr;
+    EnemySeeWide(engine::Node& enemy, engine::ProximityArea& area) : sp_enemy(enemy), sight(area) {}
+
+    engine::Node& sp_enemy;
+    engine::ProximityArea& sight;
 
     void start() override;
     void onTriggerStay(engine::TriggerArea& other) override;
@@ -24,7 +26,9 @@ public:
 // The attack area: the hero inside it stops the pursuit and asks for a strike.
 class EnemyAtkWide : public engine::Component {
 public:
-    engine::Node* sp_enemy = nullptr;
+    explicit EnemyAtkWide(engine::Node& enemy) : sp_enemy(enemy) {}
+
+    engine::Node& sp_enemy;
 
     void onTriggerStay(engine::TriggerArea& other) override;
     void onTriggerExit(engine::TriggerArea& other) override;
@@ -33,7 +37,9 @@ public:
 // The reach of the enemy's body: the hero inside it while a strike plays takes that strike, once.
 class EnemyBody : public engine::Component {
 public:
-    engine::Node* sp_enemy = nullptr;
+    explicit EnemyBody(engine::Node& enemy) : sp_enemy(enemy) {}
+
+    engine::Node& sp_enemy;
 
     void onTriggerStay(engine::TriggerArea& other) override;
 };
@@ -41,9 +47,11 @@ public:
 // Marks an enemy's hit box, through which the hero's projectiles find their enemy.
 class EnemyHitRange : public engine::Component, public HitBoxActor {
 public:
-    engine::Node* father_obj = nullptr;
+    explicit EnemyHitRange(engine::Node& enemy) : father_obj(enemy) {}
 
-    engine::Node* fatherObj() const override { return father_obj; }
+    engine::Node& father_obj;
+
+    engine::Node* fatherObj() const override { return &father_obj; }
 };
 
 }  // namespace qb
