@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "battle/game.h"
 #include "content/palette.h"
@@ -64,16 +65,17 @@ RunPurse buildRunPurse(Node& hud, Game& game) {
 // Coins over the HUD, flying from a fallen fighter to the 修為 counter.
 CoinSparks& buildCoinSparks(Node& canvas, engine::Label& counter, const engine::Camera& camera) {
     Node& node = kit::node(canvas, "coin_sparks", {0, 0});
-    auto& sparks = node.add<CoinSparks>();
-    for (int i = 0; i < CoinSparks::kSparks; ++i) {
-        auto& coin =
+    auto coin = [&node](std::size_t i) -> engine::Image& {
+        auto& image =
             kit::image(node, "coin" + std::to_string(i), {0, 0}, {40, 40}, sprite::kIconNei);
-        coin.node().setActive(false);
-        sparks.coins[static_cast<std::size_t>(i)] = &coin;
+        image.node().setActive(false);
+        return image;
+    };
+    const CoinSparks::Coins coins = [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return CoinSparks::Coins{coin(I)...};
     }
-    sparks.counter = &counter;
-    sparks.camera = &camera;
-    return sparks;
+    (std::make_index_sequence<CoinSparks::kSparks>{});
+    return node.add<CoinSparks>(counter, camera, coins);
 }
 
 // Across the upper arena, over the fighters and under the panels.
@@ -81,8 +83,7 @@ Banner& buildBanner(Node& canvas) {
     Node& node = kit::node(canvas, "level_banner", {0, 190});
     auto& label = outlined(kit::label(node, "txt", {0, 0}, "", 64, palette::goldLight));
     label.outlineColor = palette::ink;
-    auto& banner = node.add<Banner>();
-    banner.txt = &label;
+    auto& banner = node.add<Banner>(label);
     node.setActive(false);
     return banner;
 }

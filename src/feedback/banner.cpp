@@ -14,7 +14,7 @@ constexpr float kPopSeconds = 0.18f, kFadeSeconds = 0.45f;
 }
 
 void Banner::show(const std::string& text) {
-    if (txt) txt->text = text;
+    txt.text = text;
     left_ = kSeconds;
     node().setActive(true);
     look();
@@ -37,10 +37,8 @@ void Banner::look() {
     const float scale = 1.4f - 0.4f * pop;
     node().scale = {scale, scale, 1};
     const float alpha = std::clamp(left_ / kFadeSeconds, 0.0f, 1.0f) * pop;
-    if (txt) {
-        txt->color.a = static_cast<std::uint8_t>(255 * alpha);
-        txt->outlineColor.a = txt->color.a;
-    }
+    txt.color.a = static_cast<std::uint8_t>(255 * alpha);
+    txt.outlineColor.a = txt.color.a;
 }
 
 }  // namespace qb

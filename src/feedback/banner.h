@@ -13,7 +13,9 @@ namespace qb {
 // only: it counts its own time and touches no state of the run.
 class Banner : public engine::Component {
 public:
-    engine::Label* txt = nullptr;
+    explicit Banner(engine::Label& text) : txt(text) {}
+
+    engine::Label& txt;
 
     void show(const std::string& text);
     void fixedUpdate() override;

@@ -28,8 +28,8 @@ engine::Vec2 lerp(engine::Vec2 a, engine::Vec2 b, float t) {
 
 void CoinSparks::burst(engine::Vec3 from, int count) {
     const engine::Canvas* canvas = engine::Canvas::of(node());
-    if (!camera || !counter || !canvas || count <= 0) return;
-    const engine::Vec2 start = canvas->screenToCanvas(camera->worldToScreen(from));
+    if (!canvas || count <= 0) return;
+    const engine::Vec2 start = canvas->screenToCanvas(camera.worldToScreen(from));
     for (int i = 0; i < std::min(count, kSparks); ++i) {
         Flight& f = flights_[static_cast<std::size_t>(next_)];
         next_ = (next_ + 1) % kSparks;
@@ -42,13 +42,11 @@ void CoinSparks::burst(engine::Vec3 from, int count) {
 }
 
 void CoinSparks::fixedUpdate() {
-    if (!counter) return;
-    for (std::size_t i = 0; i < flights_.size(); ++i)
-        if (coins[i]) fly(flights_[i], *coins[i]);
+    for (std::size_t i = 0; i < flights_.size(); ++i) fly(flights_[i], coins[i]);
     roll();
     punch_ = std::max(punch_ - engine::Time::fixedDeltaTime, 0.0f);
     const float bump = 1 + kPunchScale * punch_ / kPunchSeconds;
-    counter->node().scale = {bump, bump, 1};
+    counter.node().scale = {bump, bump, 1};
 }
 
 void CoinSparks::fly(Flight& f, engine::Image& coin) {
@@ -62,7 +60,7 @@ void CoinSparks::fly(Flight& f, engine::Image& coin) {
         land();
         return;
     }
-    const engine::Vec2 to = engine::Canvas::placementOf(counter->node()).position;
+    const engine::Vec2 to = engine::Canvas::placementOf(counter.node()).position;
     // Out and up first, then pulled in fast: an ease-in along a bowed path.
     const float pull = t * t;
     const engine::Vec2 top{f.from.x, std::max(f.from.y, to.y) + kArcHeight};
@@ -92,18 +90,18 @@ void CoinSparks::roll() {
         shown_ = std::min(value, shown_ + std::max<std::int64_t>(perStep, 1));
     }
     if (shown_ == value) {
-        counter->shownText.clear();
+        counter.shownText.clear();
         return;
     }
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, shown_);
     const std::string_view text(digits, static_cast<std::size_t>(written.ptr - digits));
-    if (counter->shownText != text) counter->shownText.assign(text);
+    if (counter.shownText != text) counter.shownText.assign(text);
 }
 
 std::int64_t CoinSparks::counterValue() const {
     std::int64_t value = 0;
-    const std::string& text = counter->text;
+    const std::string& text = counter.text;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -20,11 +21,15 @@ class CoinSparks : public engine::Component {
 public:
     static constexpr int kSparks = 16;
 
-    // Set by the scene: the counter the coins fly to, the camera the fighters are seen through,
-    // and the coins themselves (hidden images on this node's canvas).
-    engine::Label* counter = nullptr;
-    const engine::Camera* camera = nullptr;
-    std::array<engine::Image*, kSparks> coins{};
+    using Coins = std::array<std::reference_wrapper<engine::Image>, kSparks>;
+    // The counter the coins fly to, the camera the fighters are seen through, and the coins
+    // themselves (hidden images on this node's canvas).
+    CoinSparks(engine::Label& counter, const engine::Camera& camera, const Coins& coins)
+        : counter(counter), camera(camera), coins(coins) {}
+
+    engine::Label& counter;
+    const engine::Camera& camera;
+    Coins coins;
 
     // `count` coins fly from the world point `from` to the counter.
     void burst(engine::Vec3 from, int count);
