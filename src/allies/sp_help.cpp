@@ -17,9 +17,8 @@ bool unlocked(int index) {
 
 void SpHelp::start() {
     counter_help1 = 0;
-    if (!sp_efx) return;
-    sp_efx->play(kIdle, engine::AnimationPlayer::kStoredRepeat);
-    sp_efx->addCompleteListener(
+    sp_efx.play(kIdle, engine::AnimationPlayer::kStoredRepeat);
+    sp_efx.addCompleteListener(
         [this](const std::string& animation) { OnAnimationEvent("complete", animation); });
 }
 
@@ -47,11 +46,11 @@ void SpHelp::shield(const AllyHooks& h) {
 }
 
 void SpHelp::cast() {
-    if (sp_efx) sp_efx->play(kCast, 1);
+    sp_efx.play(kCast, 1);
 }
 
 void SpHelp::OnAnimationEvent(const std::string& /*type*/, const std::string& animation) {
-    if (animation == kCast && sp_efx) sp_efx->play(kIdle, engine::AnimationPlayer::kStoredRepeat);
+    if (animation == kCast) sp_efx.play(kIdle, engine::AnimationPlayer::kStoredRepeat);
 }
 
 }  // namespace qb

@@ -28,9 +28,11 @@ public:
     static constexpr int kHealLevels = 3;
     static constexpr float kShieldEvery = 15, kShieldSeconds = 5;
 
+    SpHelp(int index, engine::AnimationPlayer& figure) : sp_help_index(index), sp_efx(figure) {}
+
     int sp_help_index = 0;
     float counter_help1 = 0;
-    engine::AnimationPlayer* sp_efx = nullptr;
+    engine::AnimationPlayer& sp_efx;
     // Set by the battle controller while it lives; an ally without them only stands idle.
     const AllyHooks* hooks = nullptr;
 

@@ -92,9 +92,7 @@ SpHelp& ally(Node& root, int index, float x, const char* name) {
     figure.scale = {0.3f, 0.3f, 1};
     auto& player = figure.add<engine::AnimationPlayer>();
     player.skeleton = "ally" + std::to_string(index);
-    auto& help = n.add<SpHelp>();
-    help.sp_help_index = index;
-    help.sp_efx = &player;
+    auto& help = n.add<SpHelp>(index, player);
     Node& caption = n.addChild("caption");
     caption.position = {0, -0.17f, 0};
     auto& text = caption.add<engine::WorldText>();

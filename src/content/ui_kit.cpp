@@ -52,7 +52,7 @@ engine::Label& label(engine::Node& parent, const std::string& name, engine::Vec2
 void fadeIn(engine::Node& canvas) {
     constexpr engine::Vec2 kCover{1400, 2200};  // past every aspect class's canvas
     auto& veil = image(canvas, "fade_in", {0, 0}, kCover, "", palette::ink);
-    veil.node().add<ScreenFade>().veil = &veil;
+    veil.node().add<ScreenFade>(veil);
 }
 
 engine::Button& button(engine::Node& parent, const std::string& name, engine::Vec2 pos,

@@ -11,13 +11,13 @@ namespace qb {
 
 void ScreenFade::start() {
     shown_ = 0;
-    if (veil) veil->color.a = 255;
+    veil.color.a = 255;
 }
 
 void ScreenFade::fixedUpdate() {
     shown_ += engine::Time::fixedDeltaTime;
     const float left = std::clamp(1 - shown_ / kSeconds, 0.0f, 1.0f);
-    if (veil) veil->color.a = static_cast<std::uint8_t>(255 * left);
+    veil.color.a = static_cast<std::uint8_t>(255 * left);
     if (left <= 0) node().setActive(false);
 }
 

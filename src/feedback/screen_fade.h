@@ -12,7 +12,9 @@ namespace qb {
 // hides. Drawing only: it takes no taps and nothing waits for it.
 class ScreenFade : public engine::Component {
 public:
-    engine::Image* veil = nullptr;
+    explicit ScreenFade(engine::Image& image) : veil(image) {}
+
+    engine::Image& veil;
 
     void start() override;
     void fixedUpdate() override;

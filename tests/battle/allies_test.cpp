@@ -211,7 +211,7 @@ TEST_F(Allies, TheHealersCastPlaysAndHealsEvenAtFullHearts) {
     frames(1);
     startRun();
     shieldForTheTest();
-    auto& figure = *find("map_help0").get<SpHelp>()->sp_efx;
+    auto& figure = find("map_help0").get<SpHelp>()->sp_efx;
     EXPECT_EQ(figure.current(), "dj");
     auto& heal_efx = game->sp_role().get<Role>()->efx_add_hp;
     for (int level = 0; level < 3; ++level) clearLevel();
@@ -235,7 +235,7 @@ TEST_F(Allies, TheShieldAllyBanksItsShieldInTheCampForTheNextRun) {
     frames(50);  // 15.5 s
     EXPECT_TRUE(game->visit.role_wudi_state);
     EXPECT_EQ(game->visit.role_wudi_time, 5);
-    EXPECT_EQ(ally.sp_efx->current(), "shf");
+    EXPECT_EQ(ally.sp_efx.current(), "shf");
     frames(775);  // 31 s: the camp spends none of it
     EXPECT_EQ(game->visit.role_wudi_time, 10);
 
