@@ -139,16 +139,13 @@ void Game::initRole(int /*index*/) {
     parts().training.getRoleGong();
     sp_role().setWorldPosition(Main::profile.devide_index == 2 ? engine::Vec3{0, 1.85f, -1}
                                                                : engine::Vec3{0, 3.2f, -1});
-    if (auto* role = sp_role().get<HeroActor>()) {
-        role->initRole();
-        role->turnLeft(true);
-    }
+    n_->hero.initRole();
+    n_->hero.turnLeft(true);
     refrushFireWall();
 }
 
 void Game::refrushFireWall() {
-    if (auto* role = sp_role().get<HeroActor>())
-        if (FireWallActor* wall = role->fireWall()) wall->refrushFireWall();
+    if (FireWallActor* wall = n_->hero.fireWall()) wall->refrushFireWall();
 }
 
 void Game::btnStart() {

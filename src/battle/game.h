@@ -27,6 +27,7 @@ namespace qb {
 
 class ChouLayer;
 class CoinSparks;
+class HeroActor;
 struct BattleViews;
 
 // The battle scene's controller: the moves between the camp and a run, the events the actors
@@ -39,6 +40,7 @@ public:
     struct Nodes {
         engine::Node& sp_layer;
         engine::Node& sp_role;
+        HeroActor& hero;  // on sp_role
         engine::Joystick& joysk;
         engine::Camera& main_cvc;
         engine::Node& ui_layer;

@@ -26,10 +26,7 @@ void Game::build(const BattleViews& v) {
         AdRewards({[this] { HandleRewardBasedVideoRewarded(); },
                    [this] { HandleRewardBasedVideoClosed(); }}),
         Allies(v.allies, {visit.game_help_level, visit.role_wudi_state, visit.role_wudi_time,
-                          visit.role_delay_wudi_time,
-                          [this] {
-                              if (auto* role = sp_role().get<HeroActor>()) role->addRoleHp();
-                          }}),
+                          visit.role_delay_wudi_time, [this] { n_->hero.addRoleHp(); }}),
         FightPause(v.game.as_bg, v.charge_hum),
         PauseMenu(v.ui_pause),
         RunBanners(v.level_banner),

@@ -5,7 +5,7 @@
 #include "battle/game.h"
 #include "content/scene_story1_parts.h"
 #include "content/ui_kit.h"
-#include "platform/anim/animation_player.h"
+#include "hero/role.h"
 #include "platform/core/clock_holds.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
@@ -67,20 +67,35 @@ BattleViews views(const Arena& a, const Canvas& c, const Sounds& s) {
     const Hud& hud = c.hud;
     const Dialogs& d = c.dialogs;
     return {
-        {sp_layer,       sp_role,
-         hud.joysk,      a.camera,
-         hud.ui_layer,   d.ui_talk,
-         hud.img_power,  d.ui_teach,
-         d.ui_info,      c.other_layer,
-         c.other2_layer, a.ally0.node(),
-         a.ally1.node(), hud.coin_sparks,
-         c.chou,         s.as_bg,
-         s.as_hit,       d.ui_add_hp,
-         d.ui_no_nei,    c.offer.ui_get_skill,
-         c.hitFlash,     c.tips,
-         c.pause,        c.result.ui_result,
-         c.buy,          a.preview.map_boss,
-         c.help.node(),  hud.ui_boss_hp},
+        {sp_layer,
+         sp_role,
+         a.actors.hero,
+         hud.joysk,
+         a.camera,
+         hud.ui_layer,
+         d.ui_talk,
+         hud.img_power,
+         d.ui_teach,
+         d.ui_info,
+         c.other_layer,
+         c.other2_layer,
+         a.ally0.node(),
+         a.ally1.node(),
+         hud.coin_sparks,
+         c.chou,
+         s.as_bg,
+         s.as_hit,
+         d.ui_add_hp,
+         d.ui_no_nei,
+         c.offer.ui_get_skill,
+         c.hitFlash,
+         c.tips,
+         c.pause,
+         c.result.ui_result,
+         c.buy,
+         a.preview.map_boss,
+         c.help.node(),
+         hud.ui_boss_hp},
         {hud.txt_level0, hud.txt_level1, hud.img_level, hud.txt_get_nei, hud.txt_book,
          a.preview.map_boss, a.preview.bosses, hud.ui_boss_hp, hud.img_boss_hp, d.ui_talk,
          d.talk_text, d.talk_emblem, d.talk_bosses, sp_layer, s.as_clear, s.as_dead},
@@ -99,7 +114,7 @@ BattleViews views(const Arena& a, const Canvas& c, const Sounds& s) {
         hud.level_banner,
         c.result,
         a.camera,
-        {c.fallVeil, sp_role.get<engine::AnimationPlayer>()},
+        {c.fallVeil, a.actors.hero.sp_efx},
         {c.buy, d.ui_no_nei, c.tips, c.other2_layer},
         s.cues,
         s.as_get,

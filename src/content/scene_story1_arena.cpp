@@ -6,6 +6,7 @@
 #include "content/palette.h"
 #include "content/scene_story1_parts.h"
 #include "content/scene_story1_sprites.h"
+#include "hero/role.h"
 #include "platform/anim/animation_player.h"
 #include "platform/anim/skeleton.h"
 #include "platform/core/camera.h"
@@ -106,12 +107,11 @@ SpHelp& ally(Node& root, int index, float x, const char* name) {
 Arena::Actors buildActorLayer(Node& root) {
     Node& layer = root.addChild("sp_layer");
     layer.add<SpLayer>().father_layer = &layer;
-    auto hero = engine::Resources::hasTemplate("Pre/role")
-                    ? engine::Resources::instantiate("Pre/role")
-                    : std::make_unique<Node>("sp_role");
+    auto hero = engine::Resources::instantiate("Pre/role");
     hero->setName("sp_role");
     hero->tag = "role";
-    return {layer, layer.addChild(std::move(hero))};
+    Role& role = *hero->get<Role>();
+    return {layer, layer.addChild(std::move(hero)), role};
 }
 
 }  // namespace

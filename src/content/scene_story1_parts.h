@@ -26,6 +26,7 @@ class ChouLayer;
 class CoinSparks;
 class Game;
 class HelpLayer;
+class Role;
 class SpHelp;
 }  // namespace qb
 
@@ -45,6 +46,7 @@ struct Arena {
     struct Actors {
         engine::Node& sp_layer;
         engine::Node& sp_role;
+        Role& hero;  // on sp_role
     };
     engine::Camera& camera;
     Preview preview;

@@ -19,15 +19,13 @@ void FallCurtain::step(bool falling) {
     if (falling) {
         fallen_ += dt;
         lifting_ = false;
-        if (n_.figure) {
-            n_.figure->shownPose = kFallenPose;
-            n_.figure->shownTime = fallen_;
-        }
+        n_.figure.shownPose = kFallenPose;
+        n_.figure.shownTime = fallen_;
         showVeil(kDim * std::min(fallen_ / kFallSeconds, 1.0f));
         return;
     }
     if (fallen_ > 0) {  // the camp has just come back over the fall
-        if (n_.figure) n_.figure->shownPose.clear();
+        n_.figure.shownPose.clear();
         lifting_ = true;
         lifted_ = 0;
         fallen_ = 0;

@@ -14,7 +14,7 @@ class FallCurtain {
 public:
     struct Nodes {
         engine::Image& veil;              // a full-screen veil over everything, taking no taps
-        engine::AnimationPlayer* figure;  // the hero's figure, if drawn
+        engine::AnimationPlayer& figure;  // the hero's figure
     };
 
     explicit FallCurtain(Nodes nodes) : n_(nodes) {}
