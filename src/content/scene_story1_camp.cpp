@@ -99,7 +99,11 @@ MenuPieces buildCampMenu(Node& canvas, Game& game) {
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);
     textButton(menu, "btnStart", {0, kStartY}, {300, 100}, sprite::kButtonRed, "開始闖關",
                [&game] { game.btnStart(); });
-    return {figure, menu, purse.plate, info.node(), purse.total};
+    return {.figure = figure,
+            .main_layer = menu,
+            .img_nei = purse.plate,
+            .btn_info = info.node(),
+            .total_nei = purse.total};
 }
 
 struct TrainingRow {
@@ -157,9 +161,15 @@ Camp buildCamp(Node& canvas, Game& game) {
     Node& liao0 = sideBanner(canvas, "main_liao0", 200, "掌\n定\n乾\n坤");
     const MenuPieces menu = buildCampMenu(canvas, game);
     const Training training = buildTraining(canvas, game);
-    return {{liao0, liao1, training.layer, menu.figure, menu.main_layer, menu.img_nei,
-             menu.btn_info, menu.total_nei},
-            training.rows};
+    return {.view = {.main_liao0 = liao0,
+                     .main_liao1 = liao1,
+                     .skill_layer = training.layer,
+                     .main_play = menu.figure,
+                     .main_layer = menu.main_layer,
+                     .img_nei = menu.img_nei,
+                     .btn_info = menu.btn_info,
+                     .total_nei = menu.total_nei},
+            .training_rows = training.rows};
 }
 
 // Five heart slots 55 units apart from x -270 along the top; the add button steps along them.

@@ -147,8 +147,14 @@ Dialogs buildDialogs(Node& canvas, Game& game) {
     Node& info = buildInfo(canvas, game);
     Node& noNei = buildNoNei(canvas, game);
     Node& addHp = buildAddHp(canvas, game);
-    return {talk.root, talk.text, talk.speakers.emblem, talk.speakers.bosses, teach, info,
-            noNei,     addHp};
+    return {.ui_talk = talk.root,
+            .talk_text = talk.text,
+            .talk_emblem = talk.speakers.emblem,
+            .talk_bosses = talk.speakers.bosses,
+            .ui_teach = teach,
+            .ui_info = info,
+            .ui_no_nei = noNei,
+            .ui_add_hp = addHp};
 }
 
 Node& buildPause(Node& canvas, Game& game) {

@@ -141,9 +141,18 @@ Hud buildHud(Node& canvas, Game& game, const engine::Camera& camera) {
     Node& stick = kit::node(canvas, "joysk", {0, -330});
     auto& joysk = stick.add<engine::Joystick>();
     stick.setActive(false);  // the run turns it on
-    return {
-        hud,    bar.txt_level0, bar.txt_level1, bar.img_level,   purse.txt_get_nei, purse.txt_book,
-        banner, sparks,         gauge,          boss.ui_boss_hp, boss.fill,         joysk};
+    return {.ui_layer = hud,
+            .txt_level0 = bar.txt_level0,
+            .txt_level1 = bar.txt_level1,
+            .img_level = bar.img_level,
+            .txt_get_nei = purse.txt_get_nei,
+            .txt_book = purse.txt_book,
+            .level_banner = banner,
+            .coin_sparks = sparks,
+            .img_power = gauge,
+            .ui_boss_hp = boss.ui_boss_hp,
+            .img_boss_hp = boss.fill,
+            .joysk = joysk};
 }
 
 }  // namespace qb::story1

@@ -60,7 +60,13 @@ RunRecord::Nodes buildResult(Node& canvas, Game& game) {
     const auto rows = buildRows(body);
     textButton(body, "btnResult_close", {0, -88}, {170, 52}, sprite::kButtonJade, "確定",
                [&game] { game.btnResult_close(); });
-    return {root, rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]};
+    return {.ui_result = root,
+            .txt_levels = rows[0],
+            .txt_kills = rows[1],
+            .txt_nei = rows[2],
+            .txt_books = rows[3],
+            .txt_time = rows[4],
+            .txt_best = rows[5]};
 }
 
 }  // namespace qb::story1

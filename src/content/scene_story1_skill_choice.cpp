@@ -46,7 +46,12 @@ SkillOffer::Card buildCard(Node& body, Game& game, int k) {
         outlined(kit::label(info, "txt_n", {-90, 62}, "", 30, palette::goldLight, TextAlign::Left));
     Node& infoBadge = masteredBadge(info, {150, 62}, 44);
     auto& text = kit::label(info, "txt", {14, -28}, "", 22, palette::paper, TextAlign::Left, 290);
-    return {*pick.node().get<engine::Image>(), pickBadge, icon, infoBadge, title, text};
+    return {.btn_sel = *pick.node().get<engine::Image>(),
+            .btn_sel_zj = pickBadge,
+            .info_img = icon,
+            .info_zj = infoBadge,
+            .txt_n = title,
+            .txt = text};
 }
 
 }  // namespace

@@ -33,7 +33,15 @@ Sounds buildSounds(engine::Node& parent) {
     engine::SoundSource& gong = source(parent, "as_gong", sn::kGong, false);
     engine::SoundSource& enemyHit = source(parent, "as_enemy_hit", sn::kEnemyHit, false);
     engine::SoundSource& bossCast = source(parent, "as_boss_skill", sn::kBossCast, false);
-    return {bg, dead, hit, clear, jq, get, hold, full, {gong, enemyHit, bossCast}};
+    return {.as_bg = bg,
+            .as_dead = dead,
+            .as_hit = hit,
+            .as_clear = clear,
+            .as_jq = jq,
+            .as_get = get,
+            .as_jq_hold = hold,
+            .as_jq_full = full,
+            .cues = {.as_gong = gong, .as_enemy_hit = enemyHit, .as_boss_skill = bossCast}};
 }
 
 }  // namespace qb::story1
