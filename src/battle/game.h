@@ -8,7 +8,6 @@
 #include "battle/battle_modes.h"
 #include "battle/events.h"
 #include "battle/run_state.h"
-#include "feedback/sound_cues.h"
 #include "platform/core/component.h"
 #include "platform/core/component_ref.h"
 #include "platform/core/math.h"
@@ -147,12 +146,12 @@ public:
     // --- rewarded videos ---
     // The add-heart panel's video.
     void btnVideo_addhp();
-    // The video button of ally `index`: asks for a video paying reward code `index` + 10.
+    // The video button of ally `index`: asks for a video that counts toward it.
     void btnHelpOpen_video(int index);
     // Asks for the video that pays for a mastery draw.
     void gameChou();
     void ShowRewardBasedVideo();
-    // Pays the pending reward code: codes 1 and 20 only when the watched video closes.
+    // Pays the pending reward; the grant of both skills and the draw wait for the video to close.
     void HandleRewardBasedVideoRewarded();
     void HandleRewardBasedVideoClosed();
 
