@@ -7,7 +7,6 @@
 #include "battle/sp_layer.h"
 #include "content/content.h"
 #include "platform/anim/skeleton.h"
-#include "platform/core/clock_holds.h"
 #include "platform/core/loop.h"
 #include "platform/core/node.h"
 #include "platform/core/random.h"
