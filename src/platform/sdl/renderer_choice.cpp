@@ -7,6 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/log.h"
+#include "platform/sdl/renderer_presenter.h"
+#include "platform/sdl/surface_presenter.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -69,6 +73,25 @@ std::string softwareGlReason([[maybe_unused]] SDL_Window* window) {
     if (!xServerRendersDirectly(window)) return "the X server offers no direct rendering";
 #endif
     return {};
+}
+
+std::unique_ptr<WindowPresenter> openPresenter(SDL_Window* window, RendererChoice choice) {
+    const std::string reason = choice == RendererChoice::Auto ? softwareGlReason(window) : "";
+    const bool software =
+        choice == RendererChoice::Software || (choice == RendererChoice::Auto && !reason.empty());
+    const std::string why = choice != RendererChoice::Auto ? "as asked"
+                            : software                     ? "software GL: " + reason
+                                                           : "a GPU's GL";
+    std::unique_ptr<WindowPresenter> presenter;
+    if (software) presenter = SurfacePresenter::open(window);
+    if (!presenter) presenter = RendererPresenter::open(window);
+    if (!presenter && !software) presenter = SurfacePresenter::open(window);
+    if (!presenter) {
+        Log::line(std::string("window: nothing to draw with: ") + SDL_GetError());
+        return nullptr;
+    }
+    Log::line("window: drawing with " + presenter->description() + " (" + why + ")");
+    return presenter;
 }
 
 }  // namespace engine::sdl

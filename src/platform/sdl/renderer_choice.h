@@ -1,8 +1,11 @@
 #pragma once
 #include <SDL_video.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/sdl/window_presenter.h"
 
 namespace engine::sdl {
 
@@ -18,5 +21,9 @@ std::optional<RendererChoice> rendererChoiceNamed(const std::string& name);
 // without making a GL context: the environment asks for one, there is no render node, or the X
 // server offers no direct rendering. Empty when a GPU looks usable.
 std::string softwareGlReason(SDL_Window* window);
+
+// The presenter `choice` asks for, or on Auto the one that fits this machine's GL; the other one
+// when that cannot open; null when neither can. The log says which, and why.
+std::unique_ptr<WindowPresenter> openPresenter(SDL_Window* window, RendererChoice choice);
 
 }  // namespace engine::sdl

@@ -23,9 +23,7 @@
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/mixer_audio_out.h"
 #include "platform/sdl/pointer_router.h"
-#include "platform/sdl/renderer_presenter.h"
 #include "platform/sdl/scene_renderer.h"
-#include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/system_info.h"
 #include "platform/sdl/web_loop.h"
 
@@ -70,27 +68,6 @@ int watchLifecycle(void*, SDL_Event* e) {
         default:
             return 1;
     }
-}
-
-// The presenter `choice` asks for, or on Auto the one that fits this machine's GL; the other
-// one when it cannot open. The log says which, and why.
-std::unique_ptr<WindowPresenter> openPresenter(SDL_Window* window, RendererChoice choice) {
-    const std::string reason = choice == RendererChoice::Auto ? softwareGlReason(window) : "";
-    const bool software =
-        choice == RendererChoice::Software || (choice == RendererChoice::Auto && !reason.empty());
-    const std::string why = choice != RendererChoice::Auto ? "as asked"
-                            : software                     ? "software GL: " + reason
-                                                           : "a GPU's GL";
-    std::unique_ptr<WindowPresenter> presenter;
-    if (software) presenter = SurfacePresenter::open(window);
-    if (!presenter) presenter = RendererPresenter::open(window);
-    if (!presenter && !software) presenter = SurfacePresenter::open(window);
-    if (!presenter) {
-        Log::line(std::string("window: nothing to draw with: ") + SDL_GetError());
-        return nullptr;
-    }
-    Log::line("window: drawing with " + presenter->description() + " (" + why + ")");
-    return presenter;
 }
 
 class WindowApp {
