@@ -341,6 +341,15 @@ bool displayAnnounced() {
     return true;
 #endif
 }
+
+// The game takes no text, so the input method SDL opens with the display needs no Compose table:
+// pointed at an empty one, Xlib (and xkbcommon on Wayland) skips reading the locale's, about 8 ms
+// of the launch. Set before any thread of the game runs, which might read the environment.
+void skipComposeTable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+#endif
+}
 }  // namespace
 
 bool startVideo() {
@@ -349,8 +358,11 @@ bool startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (!displayAnnounced()) return false;
+    skipComposeTable();
     startGameFontLookup();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Nothing in the game takes text: no text input, no input method at work on its keys.
+    SDL_StopTextInput();
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headlessDriver =
         !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
