@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
             frame();
             std::fprintf(stderr, "first frame drawn %lld ms after start\n",
                          bench::millisSinceLaunch());
-            if (frames > 0)
-                bench::reportWindow(w.rendererName(), bench::medianFrameMs(frames, frame));
+            if (frames > 0) bench::reportWindow(w.rendererName(), bench::timeFrames(frames, frame));
             status = 0;
         }
     }

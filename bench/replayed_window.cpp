@@ -6,6 +6,7 @@
 // RECORDING, which draws the recorded first frame (window_title's) once and logs when, as the
 // game logs its launch.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -105,6 +106,26 @@ void replay(const std::vector<ReadyCall>& calls, engine::sdl::DrawTarget& target
     }
 }
 
+// The area a frame's calls cover, in windows of `width` x `height`, overdraw counted: what a
+// peer drawing as much must cover. A clear or a kept backdrop covers the window once.
+double coveredWindows(const std::vector<ReadyCall>& calls, int width, int height) {
+    const double window = static_cast<double>(width) * height;
+    double area = 0;
+    for (const auto& c : calls) {
+        if (c.kind == FrameRecording::Kind::Clear || c.kind == FrameRecording::Kind::ShowBackdrop)
+            area += window;
+        if (c.kind != FrameRecording::Kind::Draw) continue;
+        const auto& v = c.mesh.vertices;
+        const auto& k = c.mesh.indices;
+        for (std::size_t i = 0; i + 2 < k.size(); i += 3) {
+            const SDL_FPoint a = v[k[i]].position, b = v[k[i + 1]].position,
+                             d = v[k[i + 2]].position;
+            area += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+        }
+    }
+    return area / window;
+}
+
 // The first frame drawn once, then `frames` steady ones timed; the recording is let go before,
 // so that what stays resident is what drawing holds.
 int drawRecorded(bench::GameWindow& w, FrameRecording recording, int frames, const char* bmp) {
@@ -121,7 +142,10 @@ int drawRecorded(bench::GameWindow& w, FrameRecording recording, int frames, con
         replay(steady, target);
         SDL_RenderPresent(w.renderer);
     };
-    bench::reportWindow(w.rendererName(), bench::medianFrameMs(frames, frame));
+    bench::reportWindow(w.rendererName(), bench::timeFrames(frames, frame));
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(w.renderer, &width, &height);
+    std::printf("covered %.3f\n", coveredWindows(steady, width, height));
     if (bmp) {
         replay(steady, target);
         bench::saveFrame(w.renderer, bmp);

@@ -1,11 +1,16 @@
-// The game's window against a bare SDL app that clears and presents, on the same display with
-// the same window and renderer, in one run: frame time (draw + present, median) and resident
-// memory in level 1's fight, and launch to the first drawn frame (launches by turns, medians).
-// Budgets: 2 x, 1.3 x and 1.2 x. Beside the bare app, a second peer draws the very calls of the
-// game's fight frame through the engine's SDL draw target (replayed_window): what the GL alone
-// costs for that frame, and the title's first frame (window_title) for the launch. Needs a
-// display (DISPLAY). Usage: window_bench [FRAMES].
+// The game's window against a typical SDL2 sprite game of the same scale (sprite_game: PNG
+// sheets through SDL_image, about 150 sprites a frame, SDL_ttf text in cached textures,
+// SDL_mixer playing) on the same display, in one run: frame time (draw + present, median), CPU
+// time a frame (all threads, a GL's too), resident memory in level 1's fight, and launch from
+// spawn to the first frame on the screen (timed by this program from before it starts each one,
+// so the dynamic loader counts). Budgets against the typical game: 1.0 x, 0.5 x, 0.4 x, 0.5 x.
+// Beside it, labelled so: the floor (a bare SDL app that clears and presents) and the breakdown
+// (replayed_window: the game's own fight frame, call for call, through SDL_Renderer, which hides
+// every choice of what is drawn). Every side runs by turns, ROUNDS times (default 5); each figure
+// is the median, each ratio the median of the rounds' ratios. Needs a display (DISPLAY).
+// Usage: window_bench [FRAMES] [ROUNDS].
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,69 +21,39 @@
 
 namespace {
 
-constexpr int kLaunches = 15;
-
-// Milliseconds from start to first frame, as the program logs it; -1 when it never says.
-long launchMs(const std::vector<std::string>& args) {
-    bench::Child c = bench::spawn(args, true);
-    const std::string said = bench::readUntil(c, "first frame drawn ");
-    kill(c.pid, SIGTERM);
-    bench::finish(c);
-    return said.empty() ? -1 : std::atol(said.c_str());
-}
+using Report = std::map<std::string, std::string>;
 
 template <class T>
 T median(std::vector<T> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v.empty() ? T{} : v[v.size() / 2];
 }
 
-// Launches the game and its peers by turns, so that all meet the same load on a shared machine:
-// the median of each, and for each peer the median of the game's ratios to it run by run (0 when
-// a side never drew).
-struct Launches {
-    long gameMs = -1;
-    std::vector<long> peerMs;
-    std::vector<double> ratio;
-};
-
-Launches launchesByTurns(const std::vector<std::string>& game,
-                         const std::vector<std::vector<std::string>>& peers) {
-    std::vector<long> g;
-    std::vector<std::vector<long>> p(peers.size());
-    std::vector<std::vector<double>> ratios(peers.size());
-    for (int i = 0; i < kLaunches; ++i) {
-        g.push_back(launchMs(game));
-        for (std::size_t k = 0; k < peers.size(); ++k) {
-            p[k].push_back(launchMs(peers[k]));
-            ratios[k].push_back(
-                g.back() > 0 && p[k].back() > 0 ? static_cast<double>(g.back()) / p[k].back() : 0);
-        }
-    }
-    Launches l{median(g), {}, {}};
-    for (std::size_t k = 0; k < peers.size(); ++k) {
-        l.peerMs.push_back(median(p[k]));
-        l.ratio.push_back(median(ratios[k]));
-    }
-    return l;
-}
-
-double number(const std::map<std::string, std::string>& r, const std::string& key) {
+double number(const Report& r, const std::string& key) {
     auto it = r.find(key);
     return it == r.end() ? 0 : std::atof(it->second.c_str());
 }
 
-bool line(const char* figure, double game, double bare, const char* unit, double budget) {
-    const double ratio = bare > 0 ? game / bare : 0;
-    const bool within = game > 0 && bare > 0 && ratio <= budget;
-    std::printf("%-22s game %9.2f %s  bare %9.2f %s  ratio %5.2f (budget %.1f) %s\n", figure, game,
-                unit, bare, unit, ratio, budget, within ? "within" : "OVER");
-    return within;
+// Milliseconds from just before the program is started to its line saying its first frame is
+// drawn; -1 when it never says.
+double launchMs(const std::vector<std::string>& args) {
+    const auto start = std::chrono::steady_clock::now();
+    bench::Child c = bench::spawn(args, true);
+    const std::string said = bench::readUntil(c, "first frame drawn ");
+    const auto drawn = std::chrono::steady_clock::now();
+    kill(c.pid, SIGTERM);
+    bench::finish(c);
+    return said.empty() ? -1 : std::chrono::duration<double, std::milli>(drawn - start).count();
 }
 
-void replayedLine(const char* figure, double game, double replayed, const char* unit) {
-    std::printf("%-22s game %9.2f %s  replayed %9.2f %s  ratio %5.2f\n", figure, game, unit,
-                replayed, unit, replayed > 0 ? game / replayed : 0);
+// A fresh temporary path; empty when none can be made.
+std::string temporaryPath(bool folder) {
+    char path[] = "/tmp/window_bench_XXXXXX";
+    if (folder) return mkdtemp(path) ? path : "";
+    const int fd = mkstemp(path);
+    if (fd < 0) return {};
+    close(fd);
+    return path;
 }
 
 // Runs a program to its end: whether it ended well.
@@ -90,60 +65,111 @@ bool ranWell(const std::vector<std::string>& args) {
     return bench::finish(c) == 0;
 }
 
-// A fresh file for the recording of the game's frame; empty when none can be made.
-std::string recordingPath() {
-    char path[] = "/tmp/window_bench_frame_XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd < 0) return {};
-    close(fd);
-    return path;
+// One figure of every side, round after round.
+struct Figure {
+    const char* name;
+    const char* unit;
+    std::vector<std::vector<double>> bySide;  // [side][round]
+};
+
+// The median of a side's figure, and of its ratios to the peer's round by round.
+struct Summary {
+    double value, ratio;
+};
+
+Summary summary(const Figure& f, std::size_t side, std::size_t peer) {
+    std::vector<double> ratios;
+    for (std::size_t r = 0; r < f.bySide[side].size(); ++r) {
+        const double p = f.bySide[peer][r];
+        ratios.push_back(p > 0 && f.bySide[side][r] > 0 ? f.bySide[side][r] / p : 0);
+    }
+    return {median(f.bySide[side]), median(ratios)};
 }
+
+struct Side {
+    const char* label;
+    std::vector<std::string> frames;  // the program that draws the fight's frames
+    std::vector<std::string> launch;  // the program whose launch is timed
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int frames = bench::countArgument(argc, argv, 300, 100000);
+    const int rounds = argc > 2 ? bench::countArgument(argc - 1, argv + 1, 5, 101) : 5;
     const std::string count = std::to_string(frames);
-    // Both sides unpaced, so a frame costs what its drawing and presenting cost.
+    auto sibling = [&](const char* name) { return bench::siblingPath(argv[0], name); };
+    // Every side unpaced, so a frame costs what its drawing and presenting cost.
     setenv("SDL_RENDER_VSYNC", "0", 1);
-    const std::string recording = recordingPath();
-    const auto game =
-        bench::report({bench::siblingPath(argv[0], "window_fight"), count, "--record", recording});
-    const auto bare = bench::report({bench::siblingPath(argv[0], "bare_window"), count});
-    const auto replayed =
-        bench::report({bench::siblingPath(argv[0], "replayed_window"), count, recording});
-    std::remove(recording.c_str());
-    if (recording.empty() || game.empty() || bare.empty() || replayed.empty() ||
-        game.at("renderer") != bare.at("renderer") ||
-        game.at("renderer") != replayed.at("renderer")) {
-        std::fprintf(stderr, "window_bench: a side did not run, or they drew differently\n");
+    const std::string sheets = temporaryPath(true), fight = temporaryPath(false),
+                      title = temporaryPath(false);
+    if (sheets.empty() || fight.empty() || title.empty() ||
+        !ranWell({sibling("sprite_game"), "--sheets", sheets}) ||
+        !ranWell({sibling("window_fight"), "1", "--record", fight}) ||
+        !ranWell({sibling("window_title"), title})) {
+        std::fprintf(stderr, "window_bench: the sheets or the recordings could not be made\n");
         return 1;
     }
-    std::printf("renderer %s, %d frames\n", game.at("renderer").c_str(), frames);
-    const std::string title = recordingPath();
-    const bool titleRecorded =
-        !title.empty() && ranWell({bench::siblingPath(argv[0], "window_title"), title});
-    const Launches launch = launchesByTurns(
-        {bench::siblingPath(argv[0], "qiburst"), "--prefs", "/tmp/qiburst_window_bench.sqlite3"},
-        {{bench::siblingPath(argv[0], "bare_window")},
-         {bench::siblingPath(argv[0], "replayed_window"), "--launch", title}});
-    std::remove(title.c_str());
-    bool ok = line("frame (draw+present)", number(game, "frame_ms"), number(bare, "frame_ms"),
-                   "ms ", 2.0);
-    ok &= line("resident in a fight", number(game, "resident_kib") / 1024,
-               number(bare, "resident_kib") / 1024, "MiB", 1.3);
-    ok &= line("launch to first frame", static_cast<double>(launch.gameMs),
-               static_cast<double>(launch.peerMs[0]), "ms ", 1.2);
-    std::printf("launch, paired runs      median of the ratios %5.2f (budget 1.2) %s\n",
-                launch.ratio[0], launch.ratio[0] > 0 && launch.ratio[0] <= 1.2 ? "within" : "OVER");
-    std::printf("against the same frame's calls replayed:\n");
-    replayedLine("frame (draw+present)", number(game, "frame_ms"), number(replayed, "frame_ms"),
-                 "ms ");
-    replayedLine("resident in a fight", number(game, "resident_kib") / 1024,
-                 number(replayed, "resident_kib") / 1024, "MiB");
-    replayedLine("launch to first frame", static_cast<double>(launch.gameMs),
-                 static_cast<double>(titleRecorded ? launch.peerMs[1] : 0), "ms ");
-    std::printf("launch, paired runs      median of the ratios %5.2f\n",
-                titleRecorded ? launch.ratio[1] : 0);
+    const std::string prefs = "/tmp/qiburst_window_bench.sqlite3";
+    const std::vector<Side> sides = {
+        {"game", {sibling("window_fight"), count}, {sibling("qiburst"), "--prefs", prefs}},
+        {"game via SDL_Renderer",
+         {sibling("window_fight"), count, "--renderer", "gpu"},
+         {sibling("qiburst"), "--prefs", prefs, "--renderer", "gpu"}},
+        {"typical SDL2 game",
+         {sibling("sprite_game"), sheets, count},
+         {sibling("sprite_game"), sheets}},
+        {"floor: bare SDL app", {sibling("bare_window"), count}, {sibling("bare_window")}},
+        {"breakdown: replayed",
+         {sibling("replayed_window"), count, fight},
+         {sibling("replayed_window"), "--launch", title}},
+    };
+    constexpr std::size_t kPeer = 2;
+    Figure frame{"frame (draw+present)", "ms", {}}, cpu{"CPU a frame, all threads", "ms", {}},
+        resident{"resident in a fight", "MiB", {}}, launch{"launch, spawn to frame", "ms", {}};
+    for (Figure* f : {&frame, &cpu, &resident, &launch}) f->bySide.resize(sides.size());
+    std::vector<std::string> drawnWith(sides.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (std::size_t s = 0; s < sides.size(); ++s) {
+            const Report report = bench::report(sides[s].frames);
+            if (report.empty()) {
+                std::fprintf(stderr, "window_bench: %s did not run\n", sides[s].label);
+                return 1;
+            }
+            drawnWith[s] = report.at("renderer");
+            frame.bySide[s].push_back(number(report, "frame_ms"));
+            cpu.bySide[s].push_back(number(report, "cpu_ms"));
+            resident.bySide[s].push_back(number(report, "resident_kib") / 1024);
+        }
+        // Launches three times a round, by turns, so that all meet the same load.
+        for (int i = 0; i < 3; ++i)
+            for (std::size_t s = 0; s < sides.size(); ++s)
+                launch.bySide[s].push_back(launchMs(sides[s].launch));
+    }
+    for (const std::string& path : {fight, title}) std::remove(path.c_str());
+    for (const char* sheet : {"/fighters.png", "/effects.png", "/backdrop.png"})
+        std::remove((sheets + sheet).c_str());
+    rmdir(sheets.c_str());
+    std::printf("%d frames a run, %d rounds by turns; each side drew with:", frames, rounds);
+    for (std::size_t s = 0; s < sides.size(); ++s)
+        std::printf(" %s %s%s", sides[s].label, drawnWith[s].c_str(),
+                    s + 1 < sides.size() ? "," : "\n");
+    bool ok = true;
+    const double budgets[] = {1.0, 0.5, 0.4, 0.5};
+    int b = 0;
+    for (const Figure* f : {&frame, &cpu, &resident, &launch}) {
+        std::printf("%s (%s), ratio to the typical game:\n", f->name, f->unit);
+        for (std::size_t s = 0; s < sides.size(); ++s) {
+            const Summary m = summary(*f, s, kPeer);
+            std::printf("  %-22s %9.2f  %5.2f", sides[s].label, m.value, m.ratio);
+            if (s == 0) {
+                const bool within = m.ratio > 0 && m.ratio <= budgets[b];
+                ok &= within;
+                std::printf("  (budget %.1f) %s", budgets[b], within ? "within" : "OVER");
+            }
+            std::printf("\n");
+        }
+        ++b;
+    }
     return ok ? 0 : 3;
 }

@@ -2,6 +2,7 @@
 // and the lines they report on standard output for the parent to read.
 #pragma once
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -69,10 +70,24 @@ inline long residentKiB() {
     return 0;
 }
 
-// Times `frames` calls of `drawAndPresent`; the median in milliseconds.
+// CPU time this process spent so far, on all its threads (a GL's drawing threads too), in ms.
+inline double cpuMs() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
+struct FrameTimes {
+    double medianMs = 0;  // wall time of a frame
+    double cpuMs = 0;     // CPU time of a frame, all threads: the mean over the frames
+};
+
+// Times `frames` calls of `drawAndPresent`.
 template <class F>
-double medianFrameMs(int frames, F&& drawAndPresent) {
+FrameTimes timeFrames(int frames, F&& drawAndPresent) {
     std::vector<double> ms;
+    const double cpuBefore = cpuMs();
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         drawAndPresent();
@@ -80,14 +95,15 @@ double medianFrameMs(int frames, F&& drawAndPresent) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
+    const double cpu = (cpuMs() - cpuBefore) / frames;
     std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return {ms[ms.size() / 2], cpu};
 }
 
 // The report the parent reads: one "key value" per line.
-inline void reportWindow(const std::string& renderer, double frameMs) {
-    std::printf("renderer %s\nframe_ms %.4f\nresident_kib %ld\n", renderer.c_str(), frameMs,
-                residentKiB());
+inline void reportWindow(const std::string& renderer, FrameTimes times) {
+    std::printf("renderer %s\nframe_ms %.4f\ncpu_ms %.4f\nresident_kib %ld\n", renderer.c_str(),
+                times.medianMs, times.cpuMs, residentKiB());
     std::fflush(stdout);
 }
 

@@ -67,8 +67,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QB_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The CJK font is found through fontconfig at run time, so no library names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+# The CJK font is found through fontconfig at run time, and SDL_image is loaded for screenshots
+# only, so no library names them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, libsdl2-image-2.0-0")
 # The packaged binary is stripped; its symbols go to the qiburst-dbgsym package beside it.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/cmake/mend_dbgsym.cmake")

@@ -80,6 +80,12 @@ int parseCommandLine(int argc, char** argv, Options& o) {
     cli.add_option("--ads", o.ads, "the window's ads: online, or offline to have every load fail")
         ->check(CLI::IsMember({"online", "offline"}))
         ->excludes(headless);
+    cli.add_option("--renderer", o.renderer,
+                   "the window's drawing: gpu (SDL's renderer), software (the game's own "
+                   "rasterizer into the window) or auto (software when the GL is; default: the "
+                   "saved setting, else auto)")
+        ->check(CLI::IsMember({"auto", "gpu", "software"}))
+        ->excludes(headless);
     cli.add_option("--print", o.print,
                    "with --replay: print these fields (as the driver's print) at the end")
         ->needs(replay);

@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/output_guard.h"
 #include "app/recording_file.h"
+#include "app/renderer_setting.h"
 #include "app/replay_run.h"
 #include "app/save_install.h"
 #include "content/ad_trailer.h"
@@ -136,7 +137,8 @@ int runWindowed(const Options& o) {
         hooks.beforeFirstScene = [&recording] { recording->recorder().begin(); };
         hooks.afterLastFrame = [&recording, &recorded] { recorded = recording->finish(); };
     }
-    const int status = engine::sdl::runWindow(kFirstScene, hooks);
+    const int status =
+        engine::sdl::runWindow(kFirstScene, qb::app::rendererFor(o, engine::Prefs::store()), hooks);
     return status == 0 && !recorded ? kUsageError : status;
 }
 

@@ -25,6 +25,8 @@ struct Options {
     bool bot_videos = false;         // the bot watches the videos it is offered
     std::string samples;             // the bot's samples of nodes, bodies and memory (CSV)
     std::string ads = "online";      // the window's house ads: "online", or "offline" (no fill)
+    std::string renderer;            // the window's drawing: auto, gpu or software; empty: the
+                                     // saved setting
 };
 
 }  // namespace qb::app

@@ -1,10 +1,9 @@
 #include "platform/sdl/offscreen_renderer.h"
 
-#include <SDL_image.h>
-
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/device/screen.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/renderer_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/surface_rasterizer.h"
@@ -69,9 +68,7 @@ SDL_Surface* OffscreenRenderer::render() {
 std::string OffscreenRenderer::savePng(const std::string& path) {
     SDL_Surface* frame = render();
     if (!frame) return "the frame could not be drawn";
-    if (IMG_SavePNG(frame, path.c_str()) != 0)
-        return "cannot write " + path + ": " + IMG_GetError();
-    return {};
+    return savePngFile(frame, path);
 }
 
 }  // namespace engine::sdl

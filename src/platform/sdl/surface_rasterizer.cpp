@@ -165,8 +165,21 @@ void glyphSpan(std::uint32_t* row, int from, int to, const float* q, const float
 
 // The spans write ARGB words; a target laid out as RGBA bytes gets red and blue swapped on the
 // way in, which the blending treats alike.
-SurfaceRasterizer::SurfaceRasterizer(SDL_Surface* target)
-    : target_(target), swapRedBlue_(target->format->format == SDL_PIXELFORMAT_ABGR8888) {}
+SurfaceRasterizer::SurfaceRasterizer(SDL_Surface* target, bool smoothEdges)
+    : smoothEdges_(smoothEdges) {
+    retarget(target);
+}
+
+bool SurfaceRasterizer::drawsInto(std::uint32_t format) {
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ||
+           format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
+}
+
+void SurfaceRasterizer::retarget(SDL_Surface* target) {
+    target_ = target;
+    const std::uint32_t format = target->format->format;
+    swapRedBlue_ = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888;
+}
 
 SDL_Color SurfaceRasterizer::ordered(SDL_Color c) const {
     if (swapRedBlue_) std::swap(c.r, c.b);

@@ -8,19 +8,27 @@
 
 namespace engine::sdl {
 
-// Fills triangles straight into a 32-bit surface: the offscreen path, several times quicker
-// than SDL's own software renderer for the same picture. Pixel centres inside a triangle are
-// covered (edges shared by two triangles belong to exactly one), colours and texture coordinates
-// are interpolated linearly, glyph pages are sampled bilinearly (their alpha only: glyphs are
-// white), and everything is blended source-over with straight alpha. The backdrop is kept as runs
-// of equal pixels along each row (the arena's washes are flat across), so it costs a fraction of
-// a frame's memory; one too varied to pack that small is not kept.
+// Fills triangles straight into a 32-bit surface: the offscreen path and the window's on a
+// software GL, several times quicker than SDL's own software renderer for the same picture. Pixel
+// centres inside a triangle are covered (edges shared by two triangles belong to exactly one),
+// colours and texture coordinates are interpolated linearly, glyph pages are sampled bilinearly
+// (their alpha only: glyphs are white), and everything is blended source-over with straight alpha.
+// The backdrop is kept as runs of equal pixels along each row (the arena's washes are flat across),
+// so it costs a fraction of a frame's memory; one too varied to pack that small is not kept.
 class SurfaceRasterizer : public DrawTarget {
 public:
-    // `target` is ARGB8888, or ABGR8888 (RGBA bytes, as PNG files keep them).
-    explicit SurfaceRasterizer(SDL_Surface* target);
+    // `target` is one of the formats drawsInto() takes. With `smoothEdges` shapes bring their
+    // soft fringes, as on a GL (a window's frames); without, edges are hard (quicker).
+    explicit SurfaceRasterizer(SDL_Surface* target, bool smoothEdges = false);
+
+    // ARGB8888 or ABGR8888 (RGBA bytes, as PNG files keep them), or either without alpha (a
+    // window's surface).
+    static bool drawsInto(std::uint32_t format);
+    // Draws into `target` from now on, of the same format family; a kept backdrop stays kept.
+    void retarget(SDL_Surface* target);
 
     void clear(Color background) override;
+    bool wantsSmoothEdges() const override { return smoothEdges_; }
     void draw(const Mesh& mesh, GlyphPage* page) override;
     bool beginBackdrop() override { return true; }
     bool endBackdrop() override;
@@ -39,8 +47,9 @@ private:
         int length;
     };
 
-    SDL_Surface* target_;
-    bool swapRedBlue_;
+    SDL_Surface* target_ = nullptr;
+    bool swapRedBlue_ = false;
+    bool smoothEdges_;
     std::vector<Run> backdrop_;  // row after row
 };
 

@@ -23,7 +23,6 @@
 #include "platform/sdl/gamepads.h"
 #include "platform/sdl/mixer_audio_out.h"
 #include "platform/sdl/pointer_router.h"
-#include "platform/sdl/renderer_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/system_info.h"
 #include "platform/sdl/web_loop.h"
@@ -73,7 +72,7 @@ int watchLifecycle(void*, SDL_Event* e) {
 
 class WindowApp {
 public:
-    bool open();
+    bool open(RendererChoice renderer);
     // Loads the first scene and draws its first frame.
     void start(const std::string& firstScene, const WindowHooks& hooks);
     // One pass of the loop: the events, then a frame (or holding still). `paced` waits out the
@@ -91,11 +90,11 @@ private:
     void syncScreen();
     void toggleFullscreen();
     void pace(Uint64 frameStart) const;
+    void drawAndPresent(float stepProgress);
     Vec2 windowToPixels(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<RendererTarget> target_;
+    std::unique_ptr<WindowPresenter> presenter_;
     std::unique_ptr<SceneRenderer> drawing_;
     Gamepads pads_;
     PointerRouter pointer_;
@@ -104,12 +103,11 @@ private:
     Uint64 last_ = 0;  // the start of the last frame's pass
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
-    bool vsync_ = false;
     bool audioPaused_ = false;
     bool quit_ = false;
 };
 
-bool WindowApp::open() {
+bool WindowApp::open(RendererChoice renderer) {
     // The audio device takes milliseconds to open: it opens while the window and renderer do.
     // Nothing else touches the audio subsystem until it is collected below.
     std::future<MixerAudioOut::Opening> audio =
@@ -121,18 +119,8 @@ bool WindowApp::open() {
         Log::line(std::string("window: cannot open: ") + SDL_GetError());
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) {
-        Log::line(std::string("window: no renderer: ") + SDL_GetError());
-        return false;
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        Log::line(std::string("window: drawing with ") + info.name +
-                  (vsync_ ? ", in step with the display" : ", paced by the clock"));
-    }
+    presenter_ = openPresenter(window_, renderer);
+    if (!presenter_) return false;
     newDrawing();
     if (auto mixer = MixerAudioOut::logged(audio.get())) AudioOut::install(std::move(mixer));
     Device::setVibrator([this] { return pads_.rumble(); });
@@ -144,8 +132,7 @@ bool WindowApp::open() {
 
 void WindowApp::newDrawing() {
     drawing_.reset();
-    target_ = std::make_unique<RendererTarget>(renderer_);
-    drawing_ = std::make_unique<SceneRenderer>(*target_, gameFont());
+    drawing_ = std::make_unique<SceneRenderer>(presenter_->freshTarget(), gameFont());
 }
 
 WindowApp::~WindowApp() {
@@ -154,8 +141,7 @@ WindowApp::~WindowApp() {
     Device::setVibrator({});
     AudioOut::reset();
     drawing_.reset();
-    target_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    presenter_.reset();
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -213,8 +199,13 @@ void WindowApp::frame(double seconds) {
     loop_.frame(seconds);
     Ads::provider().pump();
     if (Scene* scene = SceneManager::current()) scene->prepareDraw();
-    drawing_->draw(loop_.interpolation());
-    SDL_RenderPresent(renderer_);
+    drawAndPresent(loop_.interpolation());
+}
+
+void WindowApp::drawAndPresent(float stepProgress) {
+    if (!presenter_->beginFrame()) return;
+    drawing_->draw(stepProgress);
+    presenter_->present();
 }
 
 void WindowApp::pace(Uint64 frameStart) const {
@@ -223,13 +214,13 @@ void WindowApp::pace(Uint64 frameStart) const {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
     // With vsync the present already waited; sleep only what a faster display leaves over.
-    const double slack = vsync_ ? 0.002 : 0.0;
+    const double slack = presenter_->inStepWithDisplay() ? 0.002 : 0.0;
     if (spent + slack < period) SDL_Delay(static_cast<Uint32>((period - spent - slack) * 1000));
 }
 
 void WindowApp::syncScreen() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+    if (presenter_->outputSize(w, h)) {
         Screen::width = w;
         Screen::height = h;
     }
@@ -292,10 +283,7 @@ void WindowApp::handle(const SDL_Event& e) {
             // Coming back to the window shows the pause panel rather than a fight already on.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PauseRequest::raise();
             // A held-still window still repaints what it showed when uncovered.
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && gSuspended) {
-                drawing_->draw();
-                SDL_RenderPresent(renderer_);
-            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED && gSuspended) drawAndPresent(1);
             break;
         case SDL_RENDER_DEVICE_RESET:
         case SDL_RENDER_TARGETS_RESET:
@@ -353,6 +341,15 @@ bool displayAnnounced() {
     return true;
 #endif
 }
+
+// The game takes no text, so the input method SDL opens with the display needs no Compose table:
+// pointed at an empty one, Xlib (and xkbcommon on Wayland) skips reading the locale's, about 8 ms
+// of the launch. Set before any thread of the game runs, which might read the environment.
+void skipComposeTable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+#endif
+}
 }  // namespace
 
 bool startVideo() {
@@ -361,8 +358,11 @@ bool startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (!displayAnnounced()) return false;
+    skipComposeTable();
     startGameFontLookup();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Nothing in the game takes text: no text input, no input method at work on its keys.
+    SDL_StopTextInput();
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headlessDriver =
         !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
@@ -375,19 +375,19 @@ bool startVideo() {
 
 #ifdef __EMSCRIPTEN__
 // The page's frames drive the app, which lives as long as the page: this returns at once.
-int runWindow(const std::string& firstScene, const WindowHooks& hooks) {
+int runWindow(const std::string& firstScene, RendererChoice renderer, const WindowHooks& hooks) {
     auto app = std::make_shared<WindowApp>();
-    if (!app->open()) return 1;
+    if (!app->open(renderer)) return 1;
     app->start(firstScene, hooks);
     runInBrowser([app] { return app->step(false); });
     return 0;
 }
 #else
-int runWindow(const std::string& firstScene, const WindowHooks& hooks) {
+int runWindow(const std::string& firstScene, RendererChoice renderer, const WindowHooks& hooks) {
     int status = 1;
     {
         WindowApp app;
-        if (app.open()) {
+        if (app.open(renderer)) {
             app.start(firstScene, hooks);
             while (app.step(true)) {
             }
