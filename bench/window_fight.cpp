@@ -49,7 +49,8 @@ int drawFight(bench::GameWindow& w, int frames, const Options& options) {
         engine::AudioOut::install(std::move(mixer));
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(w.renderer, &width, &height);
-    if (!bench::reachFight(width, height)) return 1;
+    qb::Session session;
+    if (!bench::reachFight(session, width, height)) return 1;
     engine::ClipLibrary::makeRest();  // the windowed game has them all made by its first fight
     engine::sdl::RendererTarget window(w.renderer);
     bench::RecordingTarget target(window);

@@ -10,6 +10,8 @@ class AnimationPlayer;
 
 namespace qb {
 
+struct Session;
+
 // What an ally on the map acts on: the battle's counters and the hero. The battle controller
 // hands these in, so the allies never reach into the battle's own headers.
 struct AllyHooks {
@@ -25,6 +27,8 @@ struct AllyHooks {
 // the shield-bearer (1) raises five seconds of shield every fifteen.
 class SpHelp : public engine::Component {
 public:
+    explicit SpHelp(Session& session) : session_(session) {}
+
     static constexpr int kHealLevels = 3;
     static constexpr float kShieldEvery = 15, kShieldSeconds = 5;
 
@@ -42,6 +46,8 @@ private:
     void heal(const AllyHooks& h);
     void shield(const AllyHooks& h);
     void cast();
+
+    Session& session_;
 };
 
 }  // namespace qb

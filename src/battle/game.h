@@ -7,19 +7,22 @@
 
 #include "battle/battle_modes.h"
 #include "battle/events.h"
-#include "battle/run_state.h"
 #include "battle/scene_wires.h"
+#include "battle/visit_state.h"
 #include "feedback/sound_cues.h"
 #include "platform/core/component.h"
 #include "platform/core/component_ref.h"
 #include "platform/core/math.h"
-#include "skills/run_skills.h"
+#include "session/run_skills.h"
+#include "session/run_state.h"
 
 namespace engine {
 class ClockHolds;
 }
 
 namespace qb {
+
+struct Session;
 
 // The battle scene's controller, and the face every actor and the driver know: the operations
 // the actors call back through Game::share(), the events they report, and the state by the
@@ -31,19 +34,18 @@ public:
                                          "華山派的師弟，看你的了！"};
     // The values of this visit, reset at start-up.
     VisitState visit;
-    // The run state and the run's skills, class-level: one copy for the process.
-    static inline RunState run;
-    static inline RunSkills skills;
+    // The session the battle plays in, and its run state and run skills under the names the
+    // rules use.
+    Session& session;
+    RunState& run;
+    RunSkills& skills;
     // The live controller: reads null once its scene is being unloaded.
     static inline engine::ComponentRef<Game> instance;
-    // The mastery draw's cards of the skills not yet mastered, shuffled; the draw panel keeps it.
-    static inline std::vector<engine::Node*> chou_list;
 
-    explicit Game(engine::ClockHolds& clock);
+    Game(Session& session, engine::ClockHolds& clock);
     ~Game() override;
 
     static Game* share() { return instance.get(); }
-    static void resetStatics();
 
     // Hands every part its view of the scene. A wire left out stops the program with its name.
     void wire(const SceneWires& wires);
@@ -119,7 +121,7 @@ public:
     // --- the level-up skill choice ---
     // Stops the battle and offers two skills on the choice panel.
     void dealGetSkill();
-    static std::string getSkillInfo(int t_id, int t_lv);
+    std::string getSkillInfo(int t_id, int t_lv) const;
     // Raises the skill of offer entry `index` (0 or 1), with its effect shown at once.
     void getSkillLevel(int index);
     // The panel's buttons: 0 and 1 take a card, 2 asks for a video that grants both.

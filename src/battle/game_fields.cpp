@@ -11,6 +11,7 @@
 #include "platform/input/joystick.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -50,10 +51,10 @@ void addTalks() {
 
 }  // namespace
 
-void registerGameFields() {
+void registerGameFields(Session& session) {
     VisitState::fields().publish("Game", &liveVisit);
-    RunState::fields().publish("Game", [] { return &Game::run; });
-    RunSkills::fields().publish("Game", [] { return &Game::skills; });
+    RunState::fields().publish("Game", [&session] { return &session.run; });
+    RunSkills::fields().publish("Game", [&session] { return &session.skills; });
     addTalks();
 #define QB_PUBLISH_WIRE(Type, name) addReference(#name, &SceneWires::name);
     QB_SCENE_WIRES(QB_PUBLISH_WIRE)

@@ -1,6 +1,7 @@
 // The pause panel of a run.
 #include "battle/game.h"
 #include "battle/game_parts.h"
+#include "session/session.h"
 #include "shell/layer_end.h"
 
 namespace qb {
@@ -25,7 +26,7 @@ void Game::btnPause(int index) {
             break;
         case 2:
             resumeFromPause();
-            goHome();
+            goHome(session.profile);
             break;
         default:
             break;

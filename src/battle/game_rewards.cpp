@@ -3,7 +3,7 @@
 #include "battle/game_parts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
-#include "shell/main.h"
+#include "session/session.h"
 #include "skills/chou_layer.h"
 
 namespace qb {
@@ -39,7 +39,7 @@ void Game::HandleRewardBasedVideoClosed() {
     if (visit.video_success1 && kind == RewardKind::BothSkills) getAllSkill();
     if (visit.video_success1 && kind == RewardKind::Chou)
         wires_.chou_layer->get<ChouLayer>()->makeChou();
-    if (Main::profile.is_sound == 1) wires_.as_bg->play();
+    if (session.profile.is_sound == 1) wires_.as_bg->play();
 }
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 #include "battle/game.h"
 #include "battle/game_parts.h"
 #include "platform/core/node.h"
+#include "session/session.h"
 #include "skills/skill_texts.h"
 
 namespace qb {
@@ -11,8 +12,8 @@ void Game::dealGetSkill() {
     parts().offer.dealGetSkill();
 }
 
-std::string Game::getSkillInfo(int t_id, int t_lv) {
-    return qb::getSkillInfo(t_id, t_lv);
+std::string Game::getSkillInfo(int t_id, int t_lv) const {
+    return qb::getSkillInfo(session.profile, t_id, t_lv);
 }
 
 void Game::getSkillLevel(int index) {

@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 #include "skills/chou_layer.h"
 
 namespace qb {
@@ -89,7 +90,7 @@ void Game::wire(const SceneWires& w) {
              childWith<engine::Label>(*w.ui_talk, "txt"), child(speaker, "emblem"),
              threeChildren(speaker, "boss"),
              *w.sp_layer, *w.as_clear, *w.as_dead},
-            TALK_INFO, visit, run, skills, modes_),
+            TALK_INFO, visit, run, skills, session.profile, modes_),
         HeroHealth(
             {{childWith<engine::Image>(hp_layer, "hp0"), childWith<engine::Image>(hp_layer, "hp1"),
               childWith<engine::Image>(hp_layer, "hp2"), childWith<engine::Image>(hp_layer, "hp3"),
@@ -97,25 +98,28 @@ void Game::wire(const SceneWires& w) {
              child(hp_layer, "btn_add"),
              *w.img_be_hit,
              *w.ui_add_hp},
-            visit),
+            visit, session),
         ChargeGauge(
             {*w.img_power, *w.main_camera,
              componentOf<engine::Canvas>(w.main_canvas, "main_canvas"), *w.sp_role, *w.as_jq,
              *w.as_jq_hold, *w.as_jq_full},
-            visit, run),
-        SkillTimers(visit, skills),
-        WaveLauncher({*w.sp_role, *w.sp_layer}),
+            visit, run, session.profile),
+        SkillTimers(visit, skills, session.profile),
+        WaveLauncher({*w.sp_role, *w.sp_layer}, session.profile),
         FireSpawner({*w.sp_role, *w.sp_layer}),
-        Feedback({*w.sp_layer}),
-        TrainingPanel({threeChildren(*w.skill_layer, "btn_s"), *w.ui_no_nei}, skills),
-        SkillOffer({*w.ui_get_skill, {card(*w.ui_get_skill, 0), card(*w.ui_get_skill, 1)}}, skills),
+        Feedback({*w.sp_layer}, session.options),
+        TrainingPanel({threeChildren(*w.skill_layer, "btn_s"), *w.ui_no_nei}, skills, session.profile),
+        SkillOffer({*w.ui_get_skill, {card(*w.ui_get_skill, 0), card(*w.ui_get_skill, 1)}}, skills,
+                   session.profile),
         CampView({*w.main_liao0, *w.main_liao1, *w.skill_layer,
                   componentOf<engine::AnimationPlayer>(w.main_play, "main_play"), main_layer,
-                  child(main_layer, "img_nei"), child(main_layer, "btn_info"), *w.total_nei}),
+                  child(main_layer, "img_nei"), child(main_layer, "btn_info"), *w.total_nei},
+                 session.profile),
         CampMenu({*w.other_layer, *w.other2_layer, *w.ui_info, *w.ui_no_nei, *w.as_bg,
                   *w.chou_layer, componentOf<HelpLayer>(w.help_layer, "help_layer")}),
         AdRewards({[this] { HandleRewardBasedVideoRewarded(); },
-                   [this] { HandleRewardBasedVideoClosed(); }}),
+                   [this] { HandleRewardBasedVideoClosed(); }},
+                  session.ads),
         Allies({componentOf<HelpLayer>(w.help_layer, "help_layer"),
                 componentOf<SpHelp>(w.map_help0, "map_help0"),
                 componentOf<SpHelp>(w.map_help1, "map_help1")},
@@ -123,7 +127,8 @@ void Game::wire(const SceneWires& w) {
                 visit.role_delay_wudi_time,
                 [this] {
                     if (auto* role = sp_role().get<HeroActor>()) role->addRoleHp();
-                }}),
+                }},
+               session.profile),
         FightPause(*w.as_bg, *w.as_jq_hold),
         PauseMenu(*w.ui_pause),
         RunBanners(componentOf<Banner>(w.level_banner, "level_banner")),
@@ -140,10 +145,11 @@ void Game::wire(const SceneWires& w) {
                            visit.video_index = reward;
                            ShowRewardBasedVideo();
                        },
-                       [this] { ShowRewardBasedVideo(); }}),
-        SoundCues({*w.as_gong, *w.as_enemy_hit, *w.as_boss_skill}),
+                       [this] { ShowRewardBasedVideo(); }},
+                      session.profile),
+        SoundCues({*w.as_gong, *w.as_enemy_hit, *w.as_boss_skill}, session.profile),
     });
-    componentOf<ChouLayer>(w.chou_layer, "chou_layer").camp = {&chou_list, w.other2_layer, w.as_get,
+    componentOf<ChouLayer>(w.chou_layer, "chou_layer").camp = {w.other2_layer, w.as_get,
                                                                [this] { gameChou(); }};
 }
 

@@ -7,21 +7,22 @@
 #include "platform/core/clock_holds.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
+#include "session/session.h"
 
 namespace qb {
 
 namespace {
 
-void buildStory1(engine::Scene& scene) {
+void buildStory1(engine::Scene& scene, Session& session) {
     story1::registerArt();
     engine::Node& root = scene.root();
     // The controller's node is built first so the pieces can wire into it, and moved last so its
     // start-up runs after every other object of the scene has woken.
     auto controller = std::make_unique<engine::Node>("Game");
-    Game& game = controller->add<Game>(engine::ClockHolds::of(scene));
+    Game& game = controller->add<Game>(session, engine::ClockHolds::of(scene));
     SceneWires wires;
 
-    story1::buildArena(root, wires);
+    story1::buildArena(root, session, wires);
 
     engine::Node& canvas = root.addChild("main_canvas");
     canvas.add<engine::Canvas>();
@@ -35,7 +36,7 @@ void buildStory1(engine::Scene& scene) {
     story1::buildHelp(canvas, game, wires);
     story1::buildBuy(canvas, game, wires);
     story1::buildPlaceholders(canvas, wires);
-    story1::buildChou(canvas, wires);
+    story1::buildChou(canvas, session, wires);
     story1::buildResult(canvas, game, wires);
     story1::buildPause(canvas, game, wires);
     wires.other_layer = &canvas.addChild("other_layer");
@@ -50,8 +51,9 @@ void buildStory1(engine::Scene& scene) {
 
 }  // namespace
 
-void registerStory1Scene() {
-    engine::SceneManager::add("Story1", buildStory1);
+void registerStory1Scene(Session& session) {
+    engine::SceneManager::add("Story1",
+                              [&session](engine::Scene& scene) { buildStory1(scene, session); });
 }
 
 }  // namespace qb

@@ -15,6 +15,7 @@
 #include "platform/core/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -83,7 +84,7 @@ void buildBossPreview(Node& root, SceneWires& wires) {
 }
 
 // An ally stands on the arena's rim, small like the boss preview, with its name below.
-Node& ally(Node& root, int index, float x, const char* name) {
+Node& ally(Session& session, Node& root, int index, float x, const char* name) {
     Node& n = root.addChild("map_help" + std::to_string(index));
     n.position = {x, 3.88f, kMapFigureZ};
     worldImage(n, "stand", {0, -0.02f, 0.1f}, {0.5f, 0.15f}, sprite::kStand);
@@ -91,7 +92,7 @@ Node& ally(Node& root, int index, float x, const char* name) {
     figure.scale = {0.3f, 0.3f, 1};
     auto& player = figure.add<engine::AnimationPlayer>();
     player.skeleton = "ally" + std::to_string(index);
-    auto& help = n.add<SpHelp>();
+    auto& help = n.add<SpHelp>(session);
     help.sp_help_index = index;
     help.sp_efx = &player;
     Node& caption = n.addChild("caption");
@@ -103,15 +104,15 @@ Node& ally(Node& root, int index, float x, const char* name) {
     return n;
 }
 
-void buildAllies(Node& root, SceneWires& wires) {
-    wires.map_help0 = &ally(root, 0, -2.45f, "鄔守拙");
-    wires.map_help1 = &ally(root, 1, -1.7f, "韓霽");
+void buildAllies(Session& session, Node& root, SceneWires& wires) {
+    wires.map_help0 = &ally(session, root, 0, -2.45f, "鄔守拙");
+    wires.map_help1 = &ally(session, root, 1, -1.7f, "韓霽");
 }
 
 // The actor layer sits at the world origin with unit scale, so spawn positions are world ones.
-void buildActorLayer(Node& root, SceneWires& wires) {
+void buildActorLayer(Session& session, Node& root, SceneWires& wires) {
     Node& layer = root.addChild("sp_layer");
-    layer.add<SpLayer>().father_layer = &layer;
+    layer.add<SpLayer>(session).father_layer = &layer;
     wires.sp_layer = &layer;
     auto hero = engine::Resources::hasTemplate("Pre/role")
                     ? engine::Resources::instantiate("Pre/role")
@@ -123,12 +124,12 @@ void buildActorLayer(Node& root, SceneWires& wires) {
 
 }  // namespace
 
-void buildArena(Node& root, SceneWires& wires) {
+void buildArena(Node& root, Session& session, SceneWires& wires) {
     buildCamera(root, wires);
     buildGround(root);
     buildBossPreview(root, wires);
-    buildAllies(root, wires);
-    buildActorLayer(root, wires);
+    buildAllies(session, root, wires);
+    buildActorLayer(session, root, wires);
 }
 
 }  // namespace qb::story1

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/top_anchor.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -37,8 +38,8 @@ Node& sideBanner(Node& canvas, const char* name, float x, const char* verse) {
 // The banked amount is right aligned, so a long number grows towards the unit, never over it.
 void buildPurse(Node& menu, Game& game, SceneWires& wires) {
     auto& plate = kit::image(menu, "img_nei", {175, 525}, {250, 62}, sprite::kPlate);
-    textButton(plate.node(), "btnBuyMoney1", {-152, 0}, {46, 46}, sprite::kButtonJadeSquare, "+",
-               [&game] { game.buyMoney(1); });
+    textButton(game.session, plate.node(), "btnBuyMoney1", {-152, 0}, {46, 46},
+               sprite::kButtonJadeSquare, "+", [&game] { game.buyMoney(1); });
     kit::image(plate.node(), "icon", {-98, 0}, {38, 38}, sprite::kIconNei);
     kit::label(plate.node(), "unit", {-74, 0}, "修為", 18, palette::paperDark, TextAlign::Left);
     wires.total_nei = &outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
@@ -66,23 +67,24 @@ void buildCampMenu(Node& canvas, Game& game, SceneWires& wires) {
     top.add<engine::TopAnchor>();
     buildPurse(top, game, wires);
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
-    textButton(top, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
+    textButton(game.session, top, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
                sprite::kButtonJadeSquare, "說明", [&game] { game.btnInfo(1); });
     // The mastery draw and the allies flank the start: the rim of the arena above is where the
     // allies stand once they have joined.
-    auto& draw = kit::button(menu, "btnMain1", {-kSideButtonX, kStartY}, kSideButton,
+    auto& draw = kit::button(game.session, menu, "btnMain1", {-kSideButtonX, kStartY}, kSideButton,
                              sprite::kButtonGoldSquare, "", [&game] { game.btnMain(1); });
     kit::image(draw.node(), "book", {0, 6}, {46, 46}, sprite::kIconBook);
     outlined(kit::label(draw.node(), "caption", {0, -28}, "參悟", 20, palette::goldLight));
-    auto& allies = kit::button(menu, "btnMain0", {kSideButtonX, kStartY}, kSideButton,
+    auto& allies = kit::button(game.session, menu, "btnMain0", {kSideButtonX, kStartY}, kSideButton,
                                sprite::kButtonGoldSquare, "", [&game] { game.btnMain(0); });
     outlined(kit::label(allies.node(), "mark", {0, 8}, "俠", 38, palette::cinnabar));
     outlined(kit::label(allies.node(), "caption", {0, -28}, "俠客", 20, palette::goldLight));
-    auto& settings = kit::button(top, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
-                                 sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
+    auto& settings =
+        kit::button(game.session, top, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
+                    sprite::kButtonGoldSquare, "", [&game] { game.btnMain(2); });
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);
-    textButton(menu, "btnStart", {0, kStartY}, {300, 100}, sprite::kButtonRed, "開始闖關",
-               [&game] { game.btnStart(); });
+    textButton(game.session, menu, "btnStart", {0, kStartY}, {300, 100}, sprite::kButtonRed,
+               "開始闖關", [&game] { game.btnStart(); });
 }
 
 struct TrainingRow {
@@ -100,8 +102,8 @@ constexpr std::array<TrainingRow, 3> kTrainingRows{{
 // The whole row is the button that buys the next level.
 void buildTrainingRow(Node& panel, Game& game, int i, float y) {
     const TrainingRow& row = kTrainingRows[static_cast<std::size_t>(i)];
-    auto& button = kit::button(panel, "btn_s" + std::to_string(i), {0, y}, {570, 80}, sprite::kRow,
-                               "", [&game, i] { game.btnSkill(i); });
+    auto& button = kit::button(game.session, panel, "btn_s" + std::to_string(i), {0, y}, {570, 80},
+                               sprite::kRow, "", [&game, i] { game.btnSkill(i); });
     Node& n = button.node();
     kit::image(n, "icon", {-245, 0}, {54, 54}, row.icon);
     kit::label(n, "caption", {-205, 13}, row.caption, 28, palette::paper, TextAlign::Left);
@@ -140,8 +142,8 @@ void buildHearts(Node& canvas, Game& game, SceneWires& wires) {
     for (int i = 0; i < 5; ++i)
         kit::image(row, "hp" + std::to_string(i), {-270 + 55.0f * static_cast<float>(i), 525},
                    {48, 48}, sprite::kHeartFull);
-    auto& add = kit::button(row, "btn_add", {-160, 525}, {46, 46}, sprite::kButtonJadeSquare, "",
-                            [&game] { game.btnAdd_MaxHp(); });
+    auto& add = kit::button(game.session, row, "btn_add", {-160, 525}, {46, 46},
+                            sprite::kButtonJadeSquare, "", [&game] { game.btnAdd_MaxHp(); });
     outlined(kit::label(add.node(), "plus", {0, 2}, "+", 36, palette::paper));
 }
 

@@ -14,6 +14,7 @@ class Node;
 namespace qb {
 class Game;
 struct SceneWires;
+struct Session;
 }  // namespace qb
 
 // The pieces of the battle scene, each built under its parent and wired into the controller.
@@ -23,7 +24,7 @@ namespace qb::story1 {
 void registerArt();
 
 // World: the camera, the arena art, the boss preview, the allies, the actor layer with the hero.
-void buildArena(engine::Node& root, SceneWires& wires);
+void buildArena(engine::Node& root, Session& session, SceneWires& wires);
 
 // UI, in drawing order under the canvas node.
 void buildHitFlash(engine::Node& canvas, SceneWires& wires);
@@ -41,7 +42,7 @@ void buildPause(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildHelp(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildBuy(engine::Node& canvas, Game& game, SceneWires& wires);
 void buildPlaceholders(engine::Node& canvas, SceneWires& wires);
-void buildChou(engine::Node& canvas, SceneWires& wires);
+void buildChou(engine::Node& canvas, Session& session, SceneWires& wires);
 
 // Sound sources under `parent`.
 void buildSounds(engine::Node& parent, SceneWires& wires);
@@ -60,9 +61,9 @@ Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, eng
 void veil(engine::Node& parent);
 // A button with a light, outlined caption in a child label "caption" (never "txt", so a dialog's
 // own "txt" label stays the only one below it).
-engine::Button& textButton(engine::Node& parent, const std::string& name, engine::Vec2 pos,
-                           engine::Vec2 size, const char* sprite, const std::string& caption,
-                           std::function<void()> onClick);
+engine::Button& textButton(const Session& session, engine::Node& parent, const std::string& name,
+                           engine::Vec2 pos, engine::Vec2 size, const char* sprite,
+                           const std::string& caption, std::function<void()> onClick);
 // Gives `label` the ink outline light captions wear over art; returns it.
 engine::Label& outlined(engine::Label& label);
 // A small icon and a label beside it, left aligned; returns the label's node.

@@ -11,6 +11,7 @@
 #include "content/ui_kit.h"
 #include "platform/core/node.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -52,8 +53,8 @@ void buildResult(Node& canvas, Game& game, SceneWires& wires) {
     kit::image(body, "ribbon", {0, 130}, {220, 50}, sprite::kRibbon);
     outlined(kit::label(body, "title", {0, 130}, "戰報", 30, palette::paper));
     buildRows(body);
-    textButton(body, "btnResult_close", {0, -88}, {170, 52}, sprite::kButtonJade, "確定",
-               [&game] { game.btnResult_close(); });
+    textButton(game.session, body, "btnResult_close", {0, -88}, {170, 52}, sprite::kButtonJade,
+               "確定", [&game] { game.btnResult_close(); });
     wires.ui_result = &root;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/resources.h"
 #include "platform/physics/proximity_area.h"
 #include "platform/physics/rigid_body.h"
+#include "session/session.h"
 
 namespace qb::actor_templates {
 
@@ -105,12 +106,12 @@ engine::Node& fireChild(Node& root) {
     return fire;
 }
 
-std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
+std::unique_ptr<Node> buildEnemy(Session& session, const EnemyKind& kind) {
     const float scale = kind.is_boss ? kBossScale : kFighterScale;
     auto root = std::make_unique<Node>(kind.skeleton);
     root->tag = "enemy";
     root->scale = {scale, scale, 1};
-    auto& enemy = root->add<Enemy>();
+    auto& enemy = root->add<Enemy>(session);
     enemy.enemy_index = kind.enemy_index;
     enemy.is_boss = kind.is_boss;
     auto& body = root->add<engine::AnimationPlayer>();
@@ -132,9 +133,10 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
 }
 }  // namespace
 
-void registerEnemies() {
+void registerEnemies(Session& session) {
     for (const EnemyKind& kind : kKinds)
-        engine::Resources::addTemplate(kind.path, [&kind] { return buildEnemy(kind); });
+        engine::Resources::addTemplate(kind.path,
+                                       [&session, &kind] { return buildEnemy(session, kind); });
 }
 
 }  // namespace qb::actor_templates

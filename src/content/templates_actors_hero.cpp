@@ -9,6 +9,7 @@
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "platform/physics/rigid_body.h"
+#include "session/session.h"
 
 namespace qb::actor_templates {
 
@@ -32,11 +33,11 @@ AnimationPlayer& effectChild(Node& parent, const char* name, const char* skeleto
     return player;
 }
 
-Node& fireOrb(Node& holder, int i) {
+Node& fireOrb(Session& session, Node& holder, int i) {
     Node& orb = holder.addChild("efx_fire" + std::to_string(i));
     const engine::Vec2 at = engine::upRotated(120.0f * static_cast<float>(i)) * kOrbRadius;
     orb.position = {at.x, at.y, -0.1f};
-    orb.add<Fire>();
+    orb.add<Fire>(session);
     orb.add<AnimationPlayer>().skeleton = "fire_orb";
     orb.add<EfxLoop>().animation = "fire_orb";
     orb.add<engine::TriggerArea>().radius = kOrbReach;
@@ -44,18 +45,18 @@ Node& fireOrb(Node& holder, int i) {
     return orb;
 }
 
-Node& fireLayer(Node& root) {
+Node& fireLayer(Session& session, Node& root) {
     Node& holder = root.addChild("fire_layer");
     holder.position = {0, kBodyCentre, 0};
-    auto& wall = holder.add<FireLayer>();
-    for (int i = 0; i < 3; ++i) wall.efx_fire[i] = &fireOrb(holder, i);
+    auto& wall = holder.add<FireLayer>(session);
+    for (int i = 0; i < 3; ++i) wall.efx_fire[i] = &fireOrb(session, holder, i);
     return holder;
 }
 
-std::unique_ptr<Node> buildHero() {
+std::unique_ptr<Node> buildHero(Session& session) {
     auto root = std::make_unique<Node>("role");
     root->tag = "role";
-    auto& role = root->add<Role>();
+    auto& role = root->add<Role>(session);
     auto& body = root->add<AnimationPlayer>();
     body.skeleton = "hero";
     // Light and damped: a knock-back of 100 moves the hero about 0.2 and is spent in 0.3 s.
@@ -77,13 +78,13 @@ std::unique_ptr<Node> buildHero() {
     AnimationPlayer& shield = effectChild(*root, "efx_wudi", "wudi", {0, kBodyCentre, -0.08f});
     shield.node().add<EfxLoop>().animation = "wudi";
     role.efx_wudi = &shield.node();
-    role.fire_layer = &fireLayer(*root);
+    role.fire_layer = &fireLayer(session, *root);
     return root;
 }
 }  // namespace
 
-void registerHero() {
-    engine::Resources::addTemplate("Pre/role", buildHero);
+void registerHero(Session& session) {
+    engine::Resources::addTemplate("Pre/role", [&session] { return buildHero(session); });
 }
 
 }  // namespace qb::actor_templates

@@ -12,10 +12,14 @@ class RigidBody2D;
 
 namespace qb {
 
+struct Session;
+
 // Every hostile actor: rank-and-file fighters and bosses share this class and differ by
 // `enemy_index` and `is_boss`.
 class Enemy : public engine::Component, public FighterActor, public BlowTarget {
 public:
+    explicit Enemy(Session& session) : session_(session) {}
+
     engine::AnimationPlayer* sp_efx = nullptr;
     engine::RigidBody2D* rigid_body = nullptr;
     engine::Node* efx_fire = nullptr;
@@ -73,6 +77,8 @@ private:
     // The hit effect, the stun, the push and the flame of an accepted blow.
     void reel(float atk_angle);
     void refreshBossBar() const;
+
+    Session& session_;
 };
 
 }  // namespace qb

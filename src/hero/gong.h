@@ -10,10 +10,14 @@ class AnimationPlayer;
 
 namespace qb {
 
+struct Session;
+
 // An energy wave: plays its animation once and strikes, on every fixed step, whatever of the
 // other side its trigger area overlaps. `gong_index` 0 is the hero's wave, 1 an enemy's.
 class Gong : public engine::Component, public WaveActor {
 public:
+    explicit Gong(Session& session) : session_(session) {}
+
     engine::AnimationPlayer* sp_efx = nullptr;
     int gong_index = 0;
     float gong_angle = 0;
@@ -24,6 +28,8 @@ public:
 
 private:
     void strikeEnemy(engine::TriggerArea& enemyArea) const;
+
+    Session& session_;
 };
 
 }  // namespace qb

@@ -9,7 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/rigid_body.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -53,7 +53,7 @@ void Role::initRole() {
 
 void Role::fixedUpdate() {
     Game* game = Game::share();
-    if (!game || Game::run.frozen()) return;
+    if (!game || session_.run.frozen()) return;
     if (in_dead) {
         dead_time += Time::fixedDeltaTime;
         if (dead_time > kFallDelay) {
@@ -63,8 +63,8 @@ void Role::fixedUpdate() {
         }
         return;
     }
-    if (Main::profile.role_hp <= 0) {
-        Main::profile.role_hp = 0;
+    if (session_.profile.role_hp <= 0) {
+        session_.profile.role_hp = 0;
         in_dead = true;
         dead_time = 0;
     }
@@ -102,14 +102,14 @@ void Role::chargeOrRelease() {
         game->dealPower(true);
         show(efx_nei, true);
         const bool full =
-            Game::run.press_power_num >= static_cast<float>(Game::run.press_power_max_num);
-        if (!full && Game::run.press_power_state == 0) {
+            session_.run.press_power_num >= static_cast<float>(session_.run.press_power_max_num);
+        if (!full && session_.run.press_power_state == 0) {
             if (efx_nei) efx_nei->play("act_nei0");
-            Game::run.press_power_state = 1;
+            session_.run.press_power_state = 1;
         }
-        if (full && Game::run.press_power_state == 1) {
+        if (full && session_.run.press_power_state == 1) {
             if (efx_nei) efx_nei->play("act_nei1");
-            Game::run.press_power_state = 2;
+            session_.run.press_power_state = 2;
         }
         if (act_index != kActCharge) {
             if (sp_efx) sp_efx->play("jq");
@@ -117,7 +117,7 @@ void Role::chargeOrRelease() {
         }
         return;
     }
-    if (Game::run.press_power_num >= static_cast<float>(Game::run.press_power_max_num)) {
+    if (session_.run.press_power_num >= static_cast<float>(session_.run.press_power_max_num)) {
         engine::Log::line(kLogReleaseSeen);
         dealATK();
     } else if (act_index != kActStand) {

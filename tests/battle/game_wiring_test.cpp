@@ -28,21 +28,23 @@ TEST(GameWiringDeathTest, AWireLeftOutStopsTheBuildAndNamesIt) {
          [](SceneWires& w) { w.main_play = w.other_layer; }},
     };
     for (const MissingWire& c : cases) {
+        Session session;
         engine::Node holder("holder");
-        SceneWires wires = testing::stubWires(holder);
+        SceneWires wires = testing::stubWires(session, holder);
         c.leaveOut(wires);
         engine::ClockHolds clock;
-        Game game(clock);
+        Game game(session, clock);
         EXPECT_DEATH(game.wire(wires), c.message);
     }
 }
 
 TEST(GameWiring, EveryWireGivenWiresTheParts) {
     resetProcessState();
+    Session session;
     engine::Node holder("holder");
-    const SceneWires wires = testing::stubWires(holder);
+    const SceneWires wires = testing::stubWires(session, holder);
     engine::ClockHolds clock;
-    Game game(clock);
+    Game game(session, clock);
     game.wire(wires);
     EXPECT_EQ(&game.sp_role(), wires.sp_role);
     game.refrushHp(true);  // a part at work on its stand-in nodes

@@ -15,29 +15,31 @@
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/prefs/pref_store.h"
-#include "shell/main.h"
+#include "session/profile_store.h"
+#include "session/session.h"
 
 namespace qb::test {
 
 // A fresh process with the profile of a fresh install (as the title scene leaves it), a seeded
 // random source and a screen of the standard aspect class; load() enters the battle scene.
 struct Story1Fixture : ::testing::Test {
+    Session session;
     engine::Loop loop;
     Game* game = nullptr;
 
     void SetUp() override {
         resetProcessState();
-        registerContent();
+        registerContent(session);
         engine::Random::seed(20240601);
         setScreen(640, 1136, 0);
-        Main::loadProfile();
+        profile::load(session.profile);
     }
     void TearDown() override { engine::SceneManager::unload(); }
 
-    static void setScreen(int w, int h, int devide_index) {
+    void setScreen(int w, int h, int devide_index) {
         engine::Screen::width = w;
         engine::Screen::height = h;
-        Main::profile.devide_index = devide_index;
+        session.profile.devide_index = devide_index;
     }
     void load() {
         engine::SceneManager::loadNow("Story1");
@@ -76,7 +78,7 @@ struct Story1Fixture : ::testing::Test {
 struct RunFixture : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         load();
         frames(1);
         game->actOver_main();

@@ -7,6 +7,7 @@
 #include "content/content.h"
 #include "content/sprite_names.h"
 #include "platform/core/resources.h"
+#include "session/session.h"
 
 namespace qb::test {
 namespace {
@@ -70,9 +71,11 @@ std::vector<float> fingerprint(const engine::Sprite& s) {
 }
 
 struct SpriteLibrary : ::testing::Test {
+    Session session;
+
     void SetUp() override {
         resetProcessState();
-        registerContent();
+        registerContent(session);
     }
 };
 

@@ -17,7 +17,7 @@
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/rigid_body.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb::testing {
 
@@ -25,6 +25,7 @@ namespace qb::testing {
 // the controller is wired to the arena's layer and joystick and to stand-ins for the rest, so
 // the actors run without the battle scene.
 struct ActorFixture : ::testing::Test {
+    Session session;
     engine::Loop loop;
     SceneWires wires;
     engine::Node* layer = nullptr;
@@ -33,7 +34,7 @@ struct ActorFixture : ::testing::Test {
     void SetUp() override {
         resetProcessState();
         engine::Random::seed(20240611);
-        registerActorTemplates();
+        registerActorTemplates(session);
         engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
         engine::SceneManager::add("arena", [](engine::Scene& s) {
             s.root().addChild("sp_layer");
@@ -44,18 +45,18 @@ struct ActorFixture : ::testing::Test {
         // Added after the load, so it never starts up: the actors call it, nothing else.
         engine::Node& controller = scene.root().addChild("Game");
         controller.setActive(false);
-        controller.add<Game>(engine::ClockHolds::of(scene));
+        controller.add<Game>(session, engine::ClockHolds::of(scene));
         layer = scene.root().child("sp_layer");
         stick = scene.root().child("joysk")->get<engine::Joystick>();
         stick->speedX = stick->speedY = 3;
-        wires = stubWires(*scene.root().child("stand_ins"));
+        wires = stubWires(session, *scene.root().child("stand_ins"));
         wires.sp_layer = layer;
         wires.joysk = stick;
         game().wire(wires);
         Game::instance = engine::ComponentRef<Game>(game());
-        Game::run.press_power_max_num = 60;
-        Main::profile.role_hp = Main::profile.role_max_hp = 3;
-        Main::profile.role_gong_atk = 1;
+        session.run.press_power_max_num = 60;
+        session.profile.role_hp = session.profile.role_max_hp = 3;
+        session.profile.role_gong_atk = 1;
     }
 
     void TearDown() override {

@@ -14,13 +14,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 #include "skills/chou_layer.h"
 
 namespace qb::testing {
 
 // Bare stand-ins for every node the battle controller is wired to, under `holder`, with the
 // children its parts look up: the actors' tests run a controller without the battle scene.
-inline SceneWires stubWires(engine::Node& holder) {
+inline SceneWires stubWires(Session& session, engine::Node& holder) {
     SceneWires w;
     auto node = [&](const std::string& name) -> engine::Node& { return holder.addChild(name); };
     auto under = [](engine::Node& parent, const std::string& name) -> engine::Node& {
@@ -64,7 +65,7 @@ inline SceneWires stubWires(engine::Node& holder) {
     for (const char* n :
          {"txt_levels", "txt_kills", "txt_nei", "txt_books", "txt_time", "txt_best"})
         under(*w.ui_result, n).add<engine::Label>();
-    w.chou_layer->add<ChouLayer>();
+    w.chou_layer->add<ChouLayer>(session.profile);
     for (int i = 0; i < 3; ++i) under(*w.map_boss, "boss" + std::to_string(i));
     under(*w.ui_boss_hp, "img_boss_hp").add<engine::Image>();
     under(*w.ui_talk, "txt").add<engine::Label>();
@@ -83,9 +84,9 @@ inline SceneWires stubWires(engine::Node& holder) {
         under(info, "txt_n").add<engine::Label>();
         under(info, "txt").add<engine::Label>();
     }
-    w.help_layer->add<HelpLayer>();
-    w.map_help0->add<SpHelp>();
-    w.map_help1->add<SpHelp>().sp_help_index = 1;
+    w.help_layer->add<HelpLayer>(session);
+    w.map_help0->add<SpHelp>(session);
+    w.map_help1->add<SpHelp>(session).sp_help_index = 1;
     under(*w.main_layer, "img_nei");
     under(*w.main_layer, "btn_info");
     w.main_play = &node("main_play");

@@ -30,21 +30,20 @@ inline constexpr const char* kJoyskDeadZone = "opt_joysk_dead_zone";
 // The options as stored; a value out of its range reads as its default, with one log line.
 PlayerOptions load(const engine::PrefStore& prefs);
 
-// The options in force, loaded with the profile at the title's start.
-PlayerOptions& current();
-void loadCurrent();
-// The value of one option of current() by its key; 0 for a key that is no option.
-int valueOf(const std::string& key);
-// Stores one option of current() under its key and puts current() into effect; an unknown key
-// or a value out of its range stores nothing.
-void store(const std::string& key, int value);
+// Loads the options in force (the session's) with the profile at the title's start.
+void loadCurrent(PlayerOptions& current);
+// The value of one option by its key; 0 for a key that is no option.
+int valueOf(const PlayerOptions& current, const std::string& key);
+// Stores one option under its key and puts the options into effect; an unknown key or a value
+// out of its range stores nothing.
+void store(PlayerOptions& current, const std::string& key, int value);
 
-// Puts current() into effect: the engine's drawing scales and the live scene's joystick (the
+// Puts the options into effect: the engine's drawing scales and the live scene's joystick (the
 // floating numbers read num_alpha as they come).
-void apply();
+void apply(const PlayerOptions& current);
 
-// The alpha (0..255) of the screen's red hit tint under current().
-int hitTintAlpha();
+// The alpha (0..255) of the screen's red hit tint under the options.
+int hitTintAlpha(const PlayerOptions& current);
 
 }  // namespace options
 
