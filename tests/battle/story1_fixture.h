@@ -34,7 +34,8 @@ struct Story1Fixture : ::testing::Test {
         setScreen(640, 1136, 0);
         profile::load(session.profile);
     }
-    void TearDown() override { engine::SceneManager::unload(); }
+    // Nothing registered for this fixture's session outlives it.
+    void TearDown() override { resetProcessState(); }
 
     void setScreen(int w, int h, int devide_index) {
         engine::Screen::width = w;

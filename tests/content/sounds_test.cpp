@@ -28,6 +28,7 @@ struct SoundRecipes : ::testing::Test {
         resetProcessState();
         registerContent(session);
     }
+    void TearDown() override { resetProcessState(); }
     static const engine::AudioClip& clip(const char* name) {
         const engine::AudioClip* c = engine::ClipLibrary::get(name);
         EXPECT_NE(c, nullptr) << name;

@@ -77,6 +77,7 @@ struct SpriteLibrary : ::testing::Test {
         resetProcessState();
         registerContent(session);
     }
+    void TearDown() override { resetProcessState(); }
 };
 
 TEST_F(SpriteLibrary, EveryNamedSpriteIsDrawnInsideItsBox) {

@@ -59,10 +59,8 @@ struct ActorFixture : ::testing::Test {
         session.profile.role_gong_atk = 1;
     }
 
-    void TearDown() override {
-        engine::SceneManager::unload();
-        Game::instance = {};
-    }
+    // Nothing registered for this fixture's session outlives it.
+    void TearDown() override { resetProcessState(); }
 
     // One headless frame: a fixed step of 0.02 s, then the animation and tween updates.
     void step(int frames = 1) {

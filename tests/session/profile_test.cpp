@@ -8,7 +8,7 @@
 #include "platform/core/log.h"
 #include "session/profile_store.h"
 #include "shell/main.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace qb::test {
 namespace {

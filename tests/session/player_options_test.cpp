@@ -8,7 +8,7 @@
 #include "platform/ui/label.h"
 #include "shell/option_rows.h"
 #include "shell/set_layer.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace qb::test {
 namespace {
