@@ -23,14 +23,10 @@ struct Range {
     int PlayerOptions::*field;
     int low, high;  // both included
 };
-// A dead zone of its whole reach would never steer, and a stick of no size would never move.
-constexpr std::array<Range, 5> kRanges{{
-    {kIsShake, &PlayerOptions::is_shake, 0, 1},
-    {kIsLessFlash, &PlayerOptions::is_less_flash, 0, 1},
-    {kNumAlpha, &PlayerOptions::num_alpha, 0, 100},
-    {kJoyskSize, &PlayerOptions::joysk_size, 50, 200},
-    {kJoyskDeadZone, &PlayerOptions::joysk_dead_zone, 0, 99},
-}};
+#define QB_OPTION_RANGE(name, key, stored, initial, low, high) \
+    Range{key, &PlayerOptions::name, low, high},
+constexpr std::array kRanges{QB_PLAYER_OPTIONS(QB_OPTION_RANGE)};
+#undef QB_OPTION_RANGE
 
 const Range* rangeOf(std::string_view key) {
     for (const Range& r : kRanges)

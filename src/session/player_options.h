@@ -8,24 +8,35 @@ class PrefStore;
 namespace qb {
 
 // The player's feel options: drawing and steering only, never a rule of the game. They live in
-// the preference store under keys of their own, beside the profile but not in it.
+// the preference store under keys of their own, beside the profile but not in it. Each is an int
+// declared once: X(name, key constant, stored key, initial, lowest, highest), both ends in range.
+//   is_shake         screen shake: 1 on, 0 off
+//   is_less_flash    1: no white flashes and a softer hit tint of the screen
+//   num_alpha        opacity of the floating numbers, in percent
+//   joysk_size       the joystick's reach, in percent of its usual size
+//   joysk_dead_zone  the joystick's dead zone, in percent of its reach
+// A dead zone of its whole reach would never steer, and a stick of no size would never move.
+#define QB_PLAYER_OPTIONS(X)                                  \
+    X(is_shake, kIsShake, "opt_shake", 1, 0, 1)               \
+    X(is_less_flash, kIsLessFlash, "opt_less_flash", 0, 0, 1) \
+    X(num_alpha, kNumAlpha, "opt_num_alpha", 100, 0, 100)     \
+    X(joysk_size, kJoyskSize, "opt_joysk_size", 100, 50, 200) \
+    X(joysk_dead_zone, kJoyskDeadZone, "opt_joysk_dead_zone", 8, 0, 99)
+
+#define QB_DECLARE_OPTION(name, key, stored, initial, low, high) int name = initial;
 struct PlayerOptions {
-    int is_shake = 1;         // screen shake: 1 on, 0 off
-    int is_less_flash = 0;    // 1: no white flashes and a softer hit tint of the screen
-    int num_alpha = 100;      // opacity of the floating numbers, in percent
-    int joysk_size = 100;     // the joystick's reach, in percent of its usual size
-    int joysk_dead_zone = 8;  // the joystick's dead zone, in percent of its reach
+    QB_PLAYER_OPTIONS(QB_DECLARE_OPTION)
 
     bool operator==(const PlayerOptions&) const = default;
 };
+#undef QB_DECLARE_OPTION
 
 namespace options {
 
-inline constexpr const char* kIsShake = "opt_shake";
-inline constexpr const char* kIsLessFlash = "opt_less_flash";
-inline constexpr const char* kNumAlpha = "opt_num_alpha";
-inline constexpr const char* kJoyskSize = "opt_joysk_size";
-inline constexpr const char* kJoyskDeadZone = "opt_joysk_dead_zone";
+#define QB_OPTION_KEY(name, key, stored, initial, low, high) \
+    inline constexpr const char* key = stored;
+QB_PLAYER_OPTIONS(QB_OPTION_KEY)
+#undef QB_OPTION_KEY
 
 // The options as stored; a value out of its range reads as its default, with one log line.
 PlayerOptions load(const engine::PrefStore& prefs);
