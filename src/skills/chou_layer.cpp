@@ -66,11 +66,11 @@ bool ChouLayer::drawOwed() {
 }
 
 void ChouLayer::initChou() {
-    list().clear();
+    chou_list.clear();
     for (int i = 0; i < kSkillNum; ++i)
         if (masteryToDraw(profile_, i))
-            if (engine::Node* c = card(i)) list().push_back(c);
-    list() = RandomSortList(list());
+            if (engine::Node* c = card(i)) chou_list.push_back(c);
+    chou_list = RandomSortList(chou_list);
 }
 
 void ChouLayer::refrushChou() {
@@ -87,13 +87,13 @@ void ChouLayer::refrushChou() {
 
 void ChouLayer::showDrawButtons() {
     // With every skill mastered there is nothing left to draw.
-    const bool open = !list().empty();
+    const bool open = !chou_list.empty();
     for (const char* name : {"btn_video", "btn_chou"})
         if (engine::Node* b = part(name)) b->setActive(open);
 }
 
 void ChouLayer::btnChou(int index) {
-    if (chou_state > 0 || list().empty()) return;
+    if (chou_state > 0 || chou_list.empty()) return;
     if (index == 1) {
         camp.gameChou();
     } else if (index == 0) {
@@ -109,12 +109,12 @@ void ChouLayer::btnChou(int index) {
 
 void ChouLayer::makeChou() {
     // Never over a running draw, nor with nothing left to draw.
-    if (chou_state != 0 || list().empty()) return;
+    if (chou_state != 0 || chou_list.empty()) return;
     // counter_chou keeps what it holds: after an earlier draw the first hop comes at once.
     chou_state = 1;
     chou_pos_index = 0;
     img_select->setActive(true);
-    moveSelectTo(*list().front());
+    moveSelectTo(*chou_list.front());
     for (const char* name : {"btn_video", "btn_chou"})
         if (engine::Node* b = part(name)) b->setActive(false);
 }
@@ -134,7 +134,7 @@ void ChouLayer::fixedUpdate() {
 }
 
 void ChouLayer::dealHop() {
-    const std::vector<engine::Node*>& cards = list();
+    const std::vector<engine::Node*>& cards = chou_list;
     if (cards.size() < 2) {
         chou_state = 2;
         land(*cards.front());

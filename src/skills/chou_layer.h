@@ -77,7 +77,6 @@ public:
     void initChou();
 
 private:
-    std::vector<engine::Node*>& list() { return chou_list; }
     int& advance(int index) { return profile_.skill_advance_lv[static_cast<std::size_t>(index)]; }
     engine::Node* part(const std::string& name) const;
     engine::Node* card(int index) const;
