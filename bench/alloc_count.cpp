@@ -121,7 +121,7 @@ constexpr int kWarmUpFrames = 1500;
 // The battle scene past its taunt with ten enemies placed by hand in place of the level's own.
 struct BusyArena : bench::BattleArena {
     BusyArena() {
-        qb::Main::profile.role_gong_atk = 1;
+        session.profile.role_gong_atk = 1;
         for (int i = 0; i < 10; ++i)
             game->parts().levels.addEnemy(
                 i % 3, {i % 2 ? 4.0f : -4.0f, -4.0f + 0.8f * static_cast<float>(i), -1});

@@ -13,13 +13,15 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
-#include "shell/main.h"
+#include "session/profile_store.h"
+#include "session/session.h"
 
 namespace bench {
 
 constexpr float kDt = engine::Time::fixedDeltaTime;
 
 struct BattleArena {
+    qb::Session session;
     engine::Scene* scene = nullptr;
     qb::Game* game = nullptr;
     engine::Loop loop;
@@ -28,13 +30,13 @@ struct BattleArena {
         qb::resetProcessState();
         engine::Log::setEcho(false);
         engine::Random::seed(1234);
-        qb::registerContent();
-        engine::ClipLibrary::makeRest();  // the game has them all made before its first fight
-        qb::Main::loadProfile();          // a fresh install's hearts and switches
+        qb::registerContent(session);
+        engine::ClipLibrary::makeRest();     // the game has them all made before its first fight
+        qb::profile::load(session.profile);  // a fresh install's hearts and switches
         scene = &engine::SceneManager::loadNow("Story1");
         game = qb::Game::share();
         loop.frame(kDt);
-        qb::Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         game->actOver_main();
         game->parts().levels.btnTalkClose();
         // Shielded for good: the benchmarks time a busy arena, not a run that ends in a fall.

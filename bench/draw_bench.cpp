@@ -51,7 +51,8 @@ void report(const char* name, const Timing& t) {
 
 int main(int argc, char** argv) {
     const int frames = bench::countArgument(argc, argv, 300, 100000);
-    if (!bench::reachFight(720, 1280)) return 1;
+    qb::Session session;
+    if (!bench::reachFight(session, 720, 1280)) return 1;
     const Timing ours = drawFrames(OffscreenRenderer::Backend::Rasterizer, frames);
     const Timing sdl = drawFrames(OffscreenRenderer::Backend::SdlSoftware, std::max(frames / 5, 1));
     std::printf("the real fight at 720 x 1280, %d frames\n", frames);

@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/script/scenario_driver.h"
+#include "session/session.h"
 
 namespace bench {
 
@@ -25,10 +26,10 @@ inline std::string fightScript(int width, int height) {
            "expect count:gong == 1\n";
 }
 
-// Loads the game and plays it to the fight; false (with the driver's message on standard error)
-// when the game no longer gets there.
-inline bool reachFight(int width, int height) {
-    qb::registerContent();
+// Loads the game for `session`, which must outlive the fight, and plays it to the fight; false
+// (with the driver's message on standard error) when the game no longer gets there.
+inline bool reachFight(qb::Session& session, int width, int height) {
+    qb::registerContent(session);
     engine::Prefs::useMemory();
     engine::DriverHooks hooks;
     hooks.startGame = [] { engine::SceneManager::loadNow("Main"); };

@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::setEcho(false);
-    if (!bench::reachFight(options.width, options.height)) return 1;
+    qb::Session session;
+    if (!bench::reachFight(session, options.width, options.height)) return 1;
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;

@@ -34,7 +34,7 @@ constexpr int kEnemies = 10;
 // that is renewed whenever the last one has played out.
 struct Arena : bench::BattleArena {
     Arena() {
-        qb::Main::profile.role_gong_atk = 1;
+        session.profile.role_gong_atk = 1;
         for (int i = 0; i < kEnemies; ++i) {
             const float x = i % 2 ? 4.0f : -4.0f;
             game->parts().levels.addEnemy(i % 3, {x, -4.0f + 0.8f * static_cast<float>(i), -1});

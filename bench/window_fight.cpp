@@ -82,7 +82,8 @@ int drawFight(Window& w, int frames, const Options& options) {
         engine::AudioOut::install(std::move(mixer));
     int width = 0, height = 0;
     w.presenter->outputSize(width, height);
-    if (!bench::reachFight(width, height)) return 1;
+    qb::Session session;
+    if (!bench::reachFight(session, width, height)) return 1;
     engine::ClipLibrary::makeRest();  // the windowed game has them all made by its first fight
     bench::RecordingTarget target(w.presenter->freshTarget());
     engine::sdl::SceneRenderer drawing(target, engine::sdl::gameFont());

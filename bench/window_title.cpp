@@ -13,12 +13,14 @@
 #include "platform/sdl/renderer_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/window_app.h"
+#include "session/session.h"
 
 namespace {
 
 bool recordTitle(SDL_Renderer* renderer, const char* file) {
     SDL_GetRendererOutputSize(renderer, &engine::Screen::width, &engine::Screen::height);
-    qb::registerContent();
+    qb::Session session;
+    qb::registerContent(session);
     engine::Prefs::useMemory();
     engine::SceneManager::loadNow("Main");
     engine::sdl::RendererTarget window(renderer);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "fuzzed_session.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
 #include "platform/core/loop.h"
@@ -34,7 +35,7 @@ void play(const engine::Recording& recording) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::setEcho(false);
-    qb::registerContent();
+    fuzzing::registerFuzzedContent();
     return 0;
 }
 
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     const engine::RecordingRead read = engine::readRecording(in);
     if (!read.recording || read.recording->steps.size() > kMaxSteps) return 0;
-    qb::resetProcessState();
+    fuzzing::freshSession();
     play(*read.recording);
     engine::SceneManager::unload();
     return 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "fuzzed_session.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -64,7 +65,7 @@ void play() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::setEcho(false);
-    qb::registerContent();
+    fuzzing::registerFuzzedContent();
     std::string pattern = (fs::temp_directory_path() / "qb-fuzz-save-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     folder() = pattern;
@@ -77,7 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     writeSave(data, size);
-    qb::resetProcessState();
+    fuzzing::freshSession();
     engine::Random::seed(1);
     engine::Screen::width = 640;
     engine::Screen::height = 1136;

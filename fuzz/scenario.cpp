@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "content/content.h"
+#include "fuzzed_session.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -61,12 +62,12 @@ void runScript(std::string_view text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::setEcho(false);
-    qb::registerContent();
+    fuzzing::registerFuzzedContent();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    qb::resetProcessState();
+    fuzzing::freshSession();
     engine::Random::seed(1);
     engine::Screen::width = 640;
     engine::Screen::height = 1136;

@@ -5,13 +5,16 @@
 
 #include "allies/help_layer.h"
 #include "platform/core/node.h"
-#include "shell/main.h"
-#include "shell/profile_store.h"
+#include "session/profile_store.h"
 
 namespace qb {
 
-Allies::Allies(Nodes nodes, AllyHooks hooks)
-    : n_(nodes), hooks_(std::move(hooks)), help0_(nodes.map_help0), help1_(nodes.map_help1) {
+Allies::Allies(Nodes nodes, AllyHooks hooks, Profile& profile)
+    : n_(nodes),
+      hooks_(std::move(hooks)),
+      profile_(profile),
+      help0_(nodes.map_help0),
+      help1_(nodes.map_help1) {
     n_.map_help0.hooks = &hooks_;
     n_.map_help1.hooks = &hooks_;
 }
@@ -23,14 +26,14 @@ Allies::~Allies() {
 
 void Allies::helpOpen(int index) {
     if (index != 0 && index != 1) return;
-    Profile& p = Main::profile;
+    Profile& p = profile_;
     int& count = index == 0 ? p.help_open_video_count : p.help_open_video_count2;
     if (count < INT_MAX) count += 1;
     profile::store(index == 0 ? profile::kHelpOpenVideoCount : profile::kHelpOpenVideoCount2,
                    count);
     if (count == HelpLayer::kVideosToUnlock) {
         p.role_help_open[static_cast<std::size_t>(index)] = 1;
-        profile::storeRoleHelpOpen(index);
+        profile::storeRoleHelpOpen(p, index);
         n_.help_layer.refrushHelp();
         (index == 0 ? n_.map_help0 : n_.map_help1).node().setActive(true);
     }

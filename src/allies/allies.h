@@ -1,6 +1,7 @@
 #pragma once
 #include "allies/sp_help.h"
 #include "platform/core/component_ref.h"
+#include "session/profile.h"
 
 namespace qb {
 
@@ -16,7 +17,7 @@ public:
         SpHelp& map_help1;
     };
 
-    Allies(Nodes nodes, AllyHooks hooks);
+    Allies(Nodes nodes, AllyHooks hooks, Profile& profile);
     Allies(const Allies&) = delete;
     Allies& operator=(const Allies&) = delete;
     ~Allies();
@@ -28,6 +29,7 @@ public:
 private:
     Nodes n_;
     AllyHooks hooks_;
+    Profile& profile_;
     engine::ComponentRef<SpHelp> help0_, help1_;
 };
 

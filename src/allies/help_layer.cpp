@@ -2,7 +2,7 @@
 
 #include "platform/core/node.h"
 #include "platform/ui/label.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -22,7 +22,7 @@ std::string HelpLayer::progressText(int count) {
 void HelpLayer::refrushHelp() {
     refrushCard(0);
     refrushCard(1);
-    const Profile& p = Main::profile;
+    const Profile& p = session_.profile;
     if (select_index != 0 && select_index != 1) return;
     const bool healer = select_index == 0;
     if (txt_video) {
@@ -35,7 +35,7 @@ void HelpLayer::refrushHelp() {
 
 void HelpLayer::refrushCard(int index) {
     engine::Node* card = node().findDeep("img" + std::to_string(index));
-    const bool locked = Main::profile.role_help_open[static_cast<std::size_t>(index)] != 1;
+    const bool locked = session_.profile.role_help_open[static_cast<std::size_t>(index)] != 1;
     setShown(card, "img_lock", locked);
     setShown(card, "btn_open", locked);
     setShown(card, "img_select", index == select_index);

@@ -10,10 +10,14 @@ class Node;
 
 namespace qb {
 
+struct Session;
+
 // The allies panel: a card per ally ("img" + index, with "img_lock", "btn_open" and
 // "img_select"), the selected ally's description and its video progress.
 class HelpLayer : public engine::Component {
 public:
+    explicit HelpLayer(Session& session) : session_(session) {}
+
     static constexpr int kVideosToUnlock = 5;
     static const char* const kHealerInfo;
     static const char* const kShieldInfo;
@@ -32,6 +36,8 @@ public:
 
 private:
     void refrushCard(int index);
+
+    Session& session_;
 };
 
 }  // namespace qb

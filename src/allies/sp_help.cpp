@@ -2,7 +2,7 @@
 
 #include "platform/anim/animation_player.h"
 #include "platform/core/time.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kIdle = "dj";
 constexpr const char* kCast = "shf";
 
-bool unlocked(int index) {
-    return Main::profile.role_help_open[static_cast<std::size_t>(index)] == 1;
+bool unlocked(const Profile& profile, int index) {
+    return profile.role_help_open[static_cast<std::size_t>(index)] == 1;
 }
 }  // namespace
 
@@ -25,8 +25,8 @@ void SpHelp::start() {
 void SpHelp::fixedUpdate() {
     counter_help1 += engine::Time::fixedDeltaTime;
     if (!hooks) return;
-    if (sp_help_index == 0 && unlocked(0)) heal(*hooks);
-    if (sp_help_index == 1 && unlocked(1)) shield(*hooks);
+    if (sp_help_index == 0 && unlocked(session_.profile, 0)) heal(*hooks);
+    if (sp_help_index == 1 && unlocked(session_.profile, 1)) shield(*hooks);
 }
 
 void SpHelp::heal(const AllyHooks& h) {

@@ -10,6 +10,8 @@ class AnimationPlayer;
 
 namespace qb {
 
+struct Session;
+
 // What an ally on the map acts on: the battle's counters and the hero. The battle controller
 // hands these in, so the allies never reach into the battle's own headers.
 struct AllyHooks {
@@ -28,7 +30,8 @@ public:
     static constexpr int kHealLevels = 3;
     static constexpr float kShieldEvery = 15, kShieldSeconds = 5;
 
-    SpHelp(int index, engine::AnimationPlayer& figure) : sp_help_index(index), sp_efx(figure) {}
+    SpHelp(Session& session, int index, engine::AnimationPlayer& figure)
+        : sp_help_index(index), sp_efx(figure), session_(session) {}
 
     int sp_help_index = 0;
     float counter_help1 = 0;
@@ -44,6 +47,8 @@ private:
     void heal(const AllyHooks& h);
     void shield(const AllyHooks& h);
     void cast();
+
+    Session& session_;
 };
 
 }  // namespace qb

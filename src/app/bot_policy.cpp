@@ -9,7 +9,7 @@
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
 #include "platform/ui/image.h"
-#include "shell/main.h"
+#include "session/session.h"
 #include "skills/chou_layer.h"
 #include "skills/training.h"
 
@@ -149,10 +149,11 @@ void BotPolicy::drawMastery(std::vector<std::string>& out) {
     }
 }
 
-bool BotPolicy::canDraw() {
+bool BotPolicy::canDraw() const {
+    const Profile& p = session_.profile;
     bool open = false;
-    for (int i = 0; i < Profile::SKILL_NUM; ++i) open = open || masteryToDraw(i);
-    return open && Main::profile.total_book_num >= kManualsPerDraw;
+    for (int i = 0; i < Profile::SKILL_NUM; ++i) open = open || masteryToDraw(p, i);
+    return open && p.total_book_num >= kManualsPerDraw;
 }
 
 // In the camp: a mastery draw when the manuals pay for one, the cheapest training that can be
@@ -166,7 +167,7 @@ bool BotPolicy::campTurn(std::vector<std::string>& out) {
         out.push_back("tap btnMain1");
         return true;
     }
-    const Profile& p = Main::profile;
+    const Profile& p = session_.profile;
     std::size_t best = kTrainingOrder.size();
     std::int64_t bestCost = 0;
     for (std::size_t row : kTrainingOrder) {
@@ -199,9 +200,9 @@ void BotPolicy::fight(std::vector<std::string>& out) {
         if (distance < 2.5f && distance > 1e-3f)
             away = {away.x + d.x / (distance * distance), away.y + d.y / (distance * distance)};
     }
-    const bool full = Game::run.press_power_max_num > 0 &&
-                      Game::run.press_power_num >= Game::run.press_power_max_num;
-    const float reach = kWaveReach * training::waveScale(Main::profile.role_skill_lv[0]);
+    const RunState& run = session_.run;
+    const bool full = run.press_power_max_num > 0 && run.press_power_num >= run.press_power_max_num;
+    const float reach = kWaveReach * training::waveScale(session_.profile.role_skill_lv[0]);
     std::size_t covered = 0;
     for (Vec2 e : foes) covered += std::hypot(at.x - e.x, at.y - e.y) < reach * 0.9f;
     fullFor_ = full ? fullFor_ + 1 : 0;

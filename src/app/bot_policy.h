@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+namespace qb {
+struct Session;
+}
+
 namespace qb::app {
 
 // What the bot has seen of one run so far.
@@ -25,7 +29,8 @@ struct RunTally {
 // training it can pay for.
 class BotPolicy {
 public:
-    explicit BotPolicy(bool watchVideos) : watchVideos_(watchVideos) {}
+    BotPolicy(const Session& session, bool watchVideos)
+        : session_(session), watchVideos_(watchVideos) {}
 
     // The commands for this frame (a "step 1" always ends them).
     std::vector<std::string> decide();
@@ -37,10 +42,11 @@ private:
     bool answerPanels(std::vector<std::string>& out);
     bool campTurn(std::vector<std::string>& out);
     void drawMastery(std::vector<std::string>& out);
-    static bool canDraw();
+    bool canDraw() const;
     void fight(std::vector<std::string>& out);
     void countProgress();
 
+    const Session& session_;
     bool watchVideos_;
     bool runStarted_ = false, runOver_ = false;
     bool held_ = false;

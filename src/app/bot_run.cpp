@@ -24,6 +24,7 @@
 #include "platform/core/time.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/script/scenario_driver.h"
+#include "session/session.h"
 
 namespace qb::app {
 
@@ -108,10 +109,13 @@ std::string refusal(const Options& o) {
 // A sample a game minute of play (fifty fixed steps a second).
 constexpr int kStepsPerSample = 60 * 50;
 
-RunResult playRun(const Options& o, int number, std::uint64_t seed, BotSamples& samples) {
+RunResult playRun(Session& session, const Options& o, int number, std::uint64_t seed,
+                  BotSamples& samples) {
     RunResult r;
     r.seed = seed;
-    resetSessionState();
+    // Every run a new session of play on the same save.
+    resetEngineState();
+    session = Session{};
     engine::Random::seed(seed);
     std::unique_ptr<RecordingFile> recording;
     if (!o.record_dir.empty()) {
@@ -127,7 +131,7 @@ RunResult playRun(const Options& o, int number, std::uint64_t seed, BotSamples& 
     engine::ScenarioDriver driver(hooks);
     std::ostringstream ignored;
     if (o.bot_videos) driver.execute("ads video ready", ignored);
-    BotPolicy policy(o.bot_videos);
+    BotPolicy policy(session, o.bot_videos);
     const auto start = std::chrono::steady_clock::now();
     int faults = 0, lastSample = 0;
     for (int frame = 0; frame < kMaxFramesPerRun && faults < kMaxFaults; ++frame) {
@@ -187,7 +191,8 @@ int runBot(const Options& o) {
         std::cerr << "qiburst: " << why << "\n";
         return kUsageError;
     }
-    registerContent();
+    Session session;
+    registerContent(session);
     // The game's own diagnostic lines would bury the table.
     engine::Log::setEcho(false);
     engine::Prefs::useMemory();
@@ -204,7 +209,8 @@ int runBot(const Options& o) {
     const std::uint64_t base = o.seed ? *o.seed : engine::Random::next();
     std::vector<RunResult> results;
     for (int i = 1; i <= *o.bot_runs; ++i) {
-        results.push_back(playRun(o, i, base + static_cast<std::uint64_t>(i - 1), samples));
+        results.push_back(
+            playRun(session, o, i, base + static_cast<std::uint64_t>(i - 1), samples));
         std::cout << line(i, results.back()) << std::endl;
     }
     engine::SceneManager::unload();

@@ -26,6 +26,7 @@
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/offscreen_renderer.h"
 #include "platform/sdl/window_app.h"
+#include "session/session.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ void seedRandom(const Options& o) {
 }
 
 // Empty when the game may start, else the line that says why not.
-std::string setUp(const Options& o) {
-    qb::registerContent();
+std::string setUp(qb::Session& session, const Options& o) {
+    qb::registerContent(session);
     if (std::string refused = installPrefs(o); !refused.empty()) return refused;
     seedRandom(o);
     return {};
@@ -89,7 +90,8 @@ int runHeadless(const Options& o) {
         in = &file;
         source = o.script;
     }
-    if (const std::string refused = setUp(o); !refused.empty()) {
+    qb::Session session;
+    if (const std::string refused = setUp(session, o); !refused.empty()) {
         std::cerr << "qiburst: " << refused << "\n";
         return kUsageError;
     }
@@ -112,7 +114,8 @@ int runHeadless(const Options& o) {
 
 int runWindowed(const Options& o) {
     // The save first: a second instance is told so even where it could open no window.
-    if (const std::string refused = setUp(o); !refused.empty()) {
+    qb::Session session;
+    if (const std::string refused = setUp(session, o); !refused.empty()) {
         std::cerr << "qiburst: " << refused << "\n";
         engine::sdl::showErrorBox("真氣爆發",
                                   "真氣爆發已在另一個視窗開啟，請先關閉那個視窗。\n\n" + refused);

@@ -11,6 +11,7 @@
 #include "platform/replay/replay_player.h"
 #include "platform/script/field_reader.h"
 #include "platform/ui/button.h"
+#include "session/session.h"
 
 namespace qb::app {
 
@@ -58,7 +59,8 @@ int runReplay(const Options& o) {
     if (!recording) return kUsageError;
     std::unique_ptr<RecordingFile> out;
     if (!o.record.empty() && !(out = RecordingFile::openUnhooked(o.record))) return kUsageError;
-    registerContent();
+    Session session;
+    registerContent(session);
     engine::installRecordedStart(recording->start);
     const engine::ReplayOutcome outcome =
         play(*recording, !o.rerecord, out ? &out->recorder() : nullptr);

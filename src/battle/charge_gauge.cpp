@@ -8,7 +8,6 @@
 #include "platform/core/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "shell/main.h"
 #include "skills/training.h"
 
 namespace qb {
@@ -33,8 +32,8 @@ engine::Vec2 gaugeOffset(int devide_index) {
 
 }  // namespace
 
-ChargeGauge::ChargeGauge(Nodes nodes, VisitState& visit, RunState& run)
-    : n_(nodes), visit_(visit), run_(run) {}
+ChargeGauge::ChargeGauge(Nodes nodes, VisitState& visit, RunState& run, const Profile& profile)
+    : n_(nodes), visit_(visit), run_(run), profile_(profile) {}
 
 void ChargeGauge::dealPower(bool is_press) {
     visit_.role_in_jq = is_press;
@@ -43,7 +42,7 @@ void ChargeGauge::dealPower(bool is_press) {
     const float full =
         run_.press_power_max_num > 0 ? run_.press_power_num / run_.press_power_max_num : 1;
     n_.img_power.fill = std::clamp(full, 0.0f, 1.0f);
-    const int trained = training::effectiveLevel(2, Main::profile.role_skill_lv[2]);
+    const int trained = training::effectiveLevel(2, profile_.role_skill_lv[2]);
     const float growth = static_cast<float>(trained) * 0.1f + 1.0f;
     const float before = run_.press_power_num;
     run_.press_power_num += growth;
@@ -52,7 +51,7 @@ void ChargeGauge::dealPower(bool is_press) {
 }
 
 void ChargeGauge::hum(float stepsCharged, bool fills) {
-    if (Main::profile.is_sound != 1) return;
+    if (profile_.is_sound != 1) return;
     if (fills) n_.as_jq_full.play();
     humFedAt_ = engine::Time::fixedStepCount;
     if (stepsCharged >= kHumRiseSteps) {
@@ -77,7 +76,7 @@ void ChargeGauge::drop() {
 void ChargeGauge::placePowerGauge() {
     const engine::Vec2 p =
         WorldToUGUIPosition(n_.main_canvas.size(), n_.main_camera, n_.sp_role.worldPosition());
-    const engine::Vec2 off = gaugeOffset(Main::profile.devide_index);
+    const engine::Vec2 off = gaugeOffset(profile_.devide_index);
     n_.img_power.node().position = {p.x - off.x, p.y - off.y, 0};
 }
 

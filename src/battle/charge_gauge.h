@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "battle/run_state.h"
+#include "battle/visit_state.h"
 #include "platform/core/math.h"
+#include "session/profile.h"
+#include "session/run_state.h"
 
 namespace engine {
 class Camera;
@@ -29,7 +31,7 @@ public:
         engine::SoundSource& as_jq_full;
     };
 
-    ChargeGauge(Nodes nodes, VisitState& visit, RunState& run);
+    ChargeGauge(Nodes nodes, VisitState& visit, RunState& run, const Profile& profile);
 
     void dealPower(bool is_press);
     // Places the gauge over the hero's position of this step.
@@ -49,6 +51,7 @@ private:
     Nodes n_;
     VisitState& visit_;
     RunState& run_;
+    const Profile& profile_;
     std::int64_t humFedAt_ = -1;  // the fixed step that last kept the held hum going
 };
 

@@ -14,9 +14,9 @@
 #include "platform/input/pause_request.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
-#include "shell/main.h"
-#include "shell/player_options.h"
-#include "shell/profile_store.h"
+#include "session/player_options.h"
+#include "session/profile_store.h"
+#include "session/session.h"
 #include "skills/chou_layer.h"
 
 namespace qb {
@@ -27,7 +27,8 @@ constexpr int kFullCharge = 60;
 constexpr float kJoystickSpeed = 3;
 }  // namespace
 
-Game::Game(engine::ClockHolds& clock) : modes_(clock) {}
+Game::Game(Session& session, engine::ClockHolds& clock)
+    : session(session), run(session.run), skills(session.skills), modes_(clock) {}
 Game::~Game() = default;
 
 Game::Parts& Game::parts() const {
@@ -44,22 +45,15 @@ engine::Joystick& Game::joysk() const {
     return n_->joysk;
 }
 
-void Game::resetStatics() {
-    instance = {};
-    chou_list.clear();
-    RunState::fields().reset(run);
-    RunSkills::fields().reset(skills);
-}
-
 void Game::awake() {
     instance = engine::ComponentRef<Game>(*this);
     engine::PauseRequest::listen([this] { openPause(); });
     engine::Time::targetFrameRate = 60;
 
     parts().ads.initAds();
-    engine::Ads::provider().videoNetwork().initialize(Main::video_net_id, false);
+    engine::Ads::provider().videoNetwork().initialize(session.ads.video_net_id, false);
 
-    Main::profile.is_sound = engine::Prefs::store().getInt(profile::kIsSound, 1);
+    session.profile.is_sound = engine::Prefs::store().getInt(profile::kIsSound, 1);
 
     RunSkills::fields().reset(skills);
     visit.gk_type = 0;
@@ -70,7 +64,7 @@ void Game::awake() {
     n_->ui_talk.setActive(false);
     n_->img_power.node().setActive(false);
 
-    if (Main::profile.devide_index == 2) n_->main_cvc.orthoSize = kTallLensSize;
+    if (session.profile.devide_index == 2) n_->main_cvc.orthoSize = kTallLensSize;
 
     visit.in_game_state = false;
     run.relive_count = 0;
@@ -82,7 +76,7 @@ void Game::awake() {
     run.in_dead_index = 0;
 
     joysk().speedX = joysk().speedY = kJoystickSpeed;
-    options::apply();  // the joystick's size and dead zone
+    options::apply(session.options);  // the joystick's size and dead zone
 
     const Nodes& n = *n_;
     for (engine::Node* p : {&n.ui_add_hp, &n.ui_no_nei, &n.ui_get_skill, &n.img_be_hit, &n.ui_hud,
@@ -109,19 +103,19 @@ void Game::awake() {
 
     initRole(0);
 
-    n_->map_help0.setActive(Main::profile.role_help_open[0] == 1);
-    n_->map_help1.setActive(Main::profile.role_help_open[1] == 1);
+    n_->map_help0.setActive(session.profile.role_help_open[0] == 1);
+    n_->map_help1.setActive(session.profile.role_help_open[1] == 1);
 
-    if (Main::profile.is_sound == 1) n_->as_bg.play();
+    if (session.profile.is_sound == 1) n_->as_bg.play();
 }
 
 void Game::start() {
     parts().health.refrushHp(true);
     parts().training.refrushSkill();
-    if (Main::profile.first_info == 0) {
+    if (session.profile.first_info == 0) {
         n_->ui_info.setActive(true);
-        Main::profile.first_info = 1;
-        profile::store(profile::kFirstInfo, Main::profile.first_info);
+        session.profile.first_info = 1;
+        profile::store(profile::kFirstInfo, session.profile.first_info);
     }
     if (ChouLayer::drawOwed()) parts().menu.btnMain(1);  // the draw panel makes it at its start
 }
@@ -137,8 +131,8 @@ void Game::onDestroy() {
 void Game::initRole(int /*index*/) {
     RunSkills::fields().reset(skills);
     parts().training.getRoleGong();
-    sp_role().setWorldPosition(Main::profile.devide_index == 2 ? engine::Vec3{0, 1.85f, -1}
-                                                               : engine::Vec3{0, 3.2f, -1});
+    sp_role().setWorldPosition(session.profile.devide_index == 2 ? engine::Vec3{0, 1.85f, -1}
+                                                                 : engine::Vec3{0, 3.2f, -1});
     n_->hero.initRole();
     n_->hero.turnLeft(true);
     refrushFireWall();
@@ -159,7 +153,7 @@ void Game::actOver_main() {
     visit.leaving_camp = false;
     modes_.move(BattleMode::Fighting);
     parts().record.begin();
-    Main::profile.role_hp = Main::profile.role_max_hp;
+    session.profile.role_hp = session.profile.role_max_hp;
     run.in_dead_state = false;
     joysk().node().setActive(true);
 
@@ -178,14 +172,14 @@ void Game::actOver_main() {
     n_->ui_layer.setActive(true);
     visit.in_game_state = true;
 
-    if (Main::profile.first_game != 0) {
+    if (session.profile.first_game != 0) {
         n_->ui_teach.setActive(false);
         parts().levels.dealTalk_start();
     } else {
         modes_.open(BattleMode::Teach);
         n_->ui_teach.setActive(true);
-        Main::profile.first_game = 1;
-        profile::store(profile::kFirstGame, Main::profile.first_game);
+        session.profile.first_game = 1;
+        profile::store(profile::kFirstGame, session.profile.first_game);
     }
 }
 
@@ -204,7 +198,7 @@ void Game::dealMakeShow() {
     visit.boss_index = 0;
     n_->img_power.node().setActive(false);
 
-    Main::profile.role_hp = Main::profile.role_max_hp;
+    session.profile.role_hp = session.profile.role_max_hp;
     parts().health.refrushHp(true);
 
     parts().camp.showMenu(true);
@@ -214,7 +208,7 @@ void Game::dealMakeShow() {
 
     parts().camp.slideBack([this] { actOver_main2(); });
 
-    Profile& p = Main::profile;
+    Profile& p = session.profile;
     p.total_nei = saturatingAdd(p.total_nei, visit.game_get_nei);
     profile::store(profile::kTotalNei, p.total_nei);
     p.total_book_num = saturatingAdd(p.total_book_num, visit.game_get_book);
@@ -255,7 +249,7 @@ void Game::videoRelive() {
     modes_.move(BattleMode::Fighting);
     run.in_relive_state = false;
     joysk().node().setActive(true);
-    parts().health.roleAddHp(Main::profile.role_max_hp);
+    parts().health.roleAddHp(session.profile.role_max_hp);
     run.relive_count += 1;
     sp_role().setActive(true);
 }
@@ -276,7 +270,7 @@ void Game::report(const EnemyKilled& kill) {
 }
 
 void Game::report(const HeroHit& hit) {
-    if (Main::profile.is_sound == 1) n_->as_hit.play();
+    if (session.profile.is_sound == 1) n_->as_hit.play();
     parts().health.roleBeHit(1);
     parts().feedback.addEfx2(hit.hero, "hit_efx", {0, 0.5f, -1}, 0);
     parts().shake.kick(0.08f);

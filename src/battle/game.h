@@ -7,11 +7,12 @@
 
 #include "battle/battle_modes.h"
 #include "battle/events.h"
-#include "battle/run_state.h"
+#include "battle/visit_state.h"
 #include "platform/core/component.h"
 #include "platform/core/component_ref.h"
 #include "platform/core/math.h"
-#include "skills/run_skills.h"
+#include "session/run_skills.h"
+#include "session/run_state.h"
 
 namespace engine {
 class Camera;
@@ -28,6 +29,7 @@ class ChouLayer;
 class CoinSparks;
 class HeroActor;
 struct BattleViews;
+struct Session;
 
 // The battle scene's controller: the moves between the camp and a run, the events the actors
 // report, the operations that span several parts, and the state by the game's own field names.
@@ -74,19 +76,18 @@ public:
                                          "華山派的師弟，看你的了！"};
     // The values of this visit, reset at start-up.
     VisitState visit;
-    // The run state and the run's skills, class-level: one copy for the process.
-    static inline RunState run;
-    static inline RunSkills skills;
+    // The session the battle plays in, and its run state and run skills under the names the
+    // rules use.
+    Session& session;
+    RunState& run;
+    RunSkills& skills;
     // The live controller: reads null once its scene is being unloaded.
     static inline engine::ComponentRef<Game> instance;
-    // The mastery draw's cards of the skills not yet mastered, shuffled; the draw panel keeps it.
-    static inline std::vector<engine::Node*> chou_list;
 
-    explicit Game(engine::ClockHolds& clock);
+    Game(Session& session, engine::ClockHolds& clock);
     ~Game() override;
 
     static Game* share() { return instance.get(); }
-    static void resetStatics();
 
     // Makes the parts on the views the scene's builders returned.
     void build(const BattleViews& views);

@@ -5,6 +5,7 @@
 #include "battle/game.h"
 #include "platform/core/fields.h"
 #include "platform/core/node.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -28,10 +29,10 @@ void addTalks() {
 
 }  // namespace
 
-void registerGameFields() {
+void registerGameFields(Session& session) {
     VisitState::fields().publish("Game", &liveVisit);
-    RunState::fields().publish("Game", [] { return &Game::run; });
-    RunSkills::fields().publish("Game", [] { return &Game::skills; });
+    RunState::fields().publish("Game", [&session] { return &session.run; });
+    RunSkills::fields().publish("Game", [&session] { return &session.skills; });
     addTalks();
     Fields::add("Game.instance", []() -> std::string {
         Game* g = Game::share();

@@ -1,6 +1,6 @@
 #include "battle/game.h"
 #include "battle/game_parts.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -15,7 +15,7 @@ void Game::initGameLevel() {
 void Game::fixedUpdate() {
     parts().camp.refrushTotal();
     parts().shake.step();
-    parts().curtain.step(visit.in_game_state && Main::profile.role_hp <= 0);
+    parts().curtain.step(visit.in_game_state && session.profile.role_hp <= 0);
     parts().charge.stepHum();
     if (!visit.in_game_state) return;
     parts().record.step();

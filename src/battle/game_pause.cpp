@@ -1,6 +1,7 @@
 // The pause panel of a run, and the settings panel opened over a fight.
 #include "battle/game.h"
 #include "battle/game_parts.h"
+#include "session/session.h"
 #include "shell/layer_end.h"
 #include "shell/set_layer.h"
 
@@ -26,7 +27,7 @@ void Game::btnPause(int index) {
             break;
         case 2:
             resumeFromPause();
-            goHome();
+            goHome(session.profile);
             break;
         default:
             break;

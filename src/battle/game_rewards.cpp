@@ -4,7 +4,7 @@
 #include "battle/game_parts.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/node.h"
-#include "shell/main.h"
+#include "session/session.h"
 #include "skills/chou_layer.h"
 
 namespace qb {
@@ -59,7 +59,7 @@ void Game::HandleRewardBasedVideoClosed() {
     const RewardKind kind = visit.video_index.kind();
     if (visit.video_success1 && kind == RewardKind::BothSkills) getAllSkill();
     if (visit.video_success1 && kind == RewardKind::Chou) n_->chou_layer.makeChou();
-    if (Main::profile.is_sound == 1) n_->as_bg.play();
+    if (session.profile.is_sound == 1) n_->as_bg.play();
 }
 
 }  // namespace qb

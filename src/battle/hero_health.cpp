@@ -7,9 +7,9 @@
 #include "platform/core/node.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
-#include "shell/main.h"
-#include "shell/player_options.h"
-#include "shell/profile_store.h"
+#include "session/player_options.h"
+#include "session/profile_store.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -22,10 +22,11 @@ constexpr float kAddButtonY = 525;
 
 }  // namespace
 
-HeroHealth::HeroHealth(Nodes nodes, VisitState& visit) : n_(nodes), visit_(visit) {}
+HeroHealth::HeroHealth(Nodes nodes, VisitState& visit, Session& session)
+    : n_(nodes), visit_(visit), session_(session) {}
 
 void HeroHealth::refrushHp(bool is_ui) {
-    const Profile& p = Main::profile;
+    const Profile& p = session_.profile;
     for (int i = 0; i < kHeartSlots; ++i) {
         engine::Image& heart = n_.hearts[static_cast<std::size_t>(i)];
         const bool slot_open = i < p.role_max_hp;
@@ -43,15 +44,15 @@ void HeroHealth::refrushHp(bool is_ui) {
 void HeroHealth::roleBeHit(int /*atk_value*/) {
     n_.img_be_hit.setActive(true);
     if (auto* tint = n_.img_be_hit.get<engine::Image>())
-        tint->color.a = static_cast<std::uint8_t>(options::hitTintAlpha());
+        tint->color.a = static_cast<std::uint8_t>(options::hitTintAlpha(session_.options));
     visit_.role_be_hit_time = 0;
-    Profile& p = Main::profile;
+    Profile& p = session_.profile;
     p.role_hp = p.role_hp > 0 ? p.role_hp - 1 : 0;
     refrushHp(false);
 }
 
 void HeroHealth::roleAddHp(int t_value) {
-    Profile& p = Main::profile;
+    Profile& p = session_.profile;
     const std::int64_t healed = static_cast<std::int64_t>(p.role_hp) + t_value;
     p.role_hp = healed >= p.role_max_hp ? p.role_max_hp : clampToInt(healed);
     refrushHp(false);
@@ -74,7 +75,7 @@ void HeroHealth::btnAddHp_close() {
 }
 
 void HeroHealth::addMaxHp() {
-    Profile& p = Main::profile;
+    Profile& p = session_.profile;
     p.role_max_hp = saturatingAdd(p.role_max_hp, 1);
     p.role_hp = p.role_max_hp;
     profile::store(profile::kRoleMaxHp, p.role_max_hp);

@@ -2,7 +2,7 @@
 #include <array>
 #include <functional>
 
-#include "battle/run_state.h"
+#include "battle/visit_state.h"
 
 namespace engine {
 class Image;
@@ -10,6 +10,8 @@ class Node;
 }  // namespace engine
 
 namespace qb {
+
+struct Session;
 
 // The hero's hearts: the row of hearts with its add-heart button, the hit flash, blows and
 // healing, and the add-heart offer.
@@ -24,7 +26,7 @@ public:
         engine::Node& ui_add_hp;
     };
 
-    HeroHealth(Nodes nodes, VisitState& visit);
+    HeroHealth(Nodes nodes, VisitState& visit, Session& session);
 
     void refrushHp(bool is_ui);
     void roleBeHit(int atk_value);
@@ -39,6 +41,7 @@ public:
 private:
     Nodes n_;
     VisitState& visit_;
+    Session& session_;
 };
 
 }  // namespace qb

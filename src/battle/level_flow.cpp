@@ -14,7 +14,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/label_text.h"
-#include "shell/main.h"
 
 namespace qb {
 
@@ -38,26 +37,32 @@ int killGoal(int game_level) {
         std::min<std::int64_t>(5 * static_cast<std::int64_t>(game_level) + 5, 30));
 }
 
-int burstChance() {
-    const bool mastered =
-        Main::profile.skill_advance_lv[static_cast<std::size_t>(SkillId::Bomb)] == 1;
+int burstChance(const Profile& profile) {
+    const bool mastered = profile.skill_advance_lv[static_cast<std::size_t>(SkillId::Bomb)] == 1;
     return mastered ? kMasteredBurstChance : kBurstChance;
 }
 
-void playSound(engine::SoundSource& sound) {
-    if (Main::profile.is_sound == 1) sound.play();
+void playSound(const Profile& profile, engine::SoundSource& sound) {
+    if (profile.is_sound == 1) sound.play();
 }
 
 }  // namespace
 
 LevelFlow::LevelFlow(Nodes nodes, const std::array<std::string, 3>& talk_info, VisitState& visit,
-                     RunState& run, const RunSkills& skills, BattleModes& modes)
-    : n_(nodes), talk_info_(talk_info), visit_(visit), run_(run), skills_(skills), modes_(modes) {}
+                     RunState& run, const RunSkills& skills, const Profile& profile,
+                     BattleModes& modes)
+    : n_(nodes),
+      talk_info_(talk_info),
+      visit_(visit),
+      run_(run),
+      skills_(skills),
+      profile_(profile),
+      modes_(modes) {}
 
 LevelFlow::Step LevelFlow::step(int choices_made) {
     refrushGame();
     if (run_.in_clear_state == 0 && visit_.game_get_exp >= visit_.game_need_exp) {
-        playSound(n_.as_clear);
+        playSound(profile_, n_.as_clear);
         run_.in_clear_state = 1;
         run_.counter_clear = 0;
         modes_.move(BattleMode::Cleared);
@@ -178,8 +183,8 @@ bool LevelFlow::payout(const EnemyKilled& kill) {
     visit_.game_get_exp = saturatingAdd(visit_.game_get_exp, 1);
     refrushGame();
     const bool bursts = kill.can_bomb && skills_[SkillId::Bomb] >= 1 &&
-                        engine::Random::range(0, 100) < burstChance();
-    playSound(n_.as_dead);
+                        engine::Random::range(0, 100) < burstChance(profile_);
+    playSound(profile_, n_.as_dead);
     if (kill.is_boss) {
         visit_.boss_index = visit_.boss_index >= 2 ? 0 : visit_.boss_index + 1;
     }

@@ -5,8 +5,10 @@
 
 #include "battle/battle_modes.h"
 #include "battle/events.h"
-#include "battle/run_state.h"
-#include "skills/run_skills.h"
+#include "battle/visit_state.h"
+#include "session/profile.h"
+#include "session/run_skills.h"
+#include "session/run_state.h"
 
 namespace engine {
 class Image;
@@ -47,7 +49,7 @@ public:
 
     // `talk_info` holds the boss taunts by boss index; it outlives the flow.
     LevelFlow(Nodes nodes, const std::array<std::string, 3>& talk_info, VisitState& visit,
-              RunState& run, const RunSkills& skills, BattleModes& modes);
+              RunState& run, const RunSkills& skills, const Profile& profile, BattleModes& modes);
 
     // The kill goal, the clear pause and the advance; `choices_made` decides the offer.
     Step step(int choices_made);
@@ -77,6 +79,7 @@ private:
     VisitState& visit_;
     RunState& run_;
     const RunSkills& skills_;
+    const Profile& profile_;
     BattleModes& modes_;
 };
 

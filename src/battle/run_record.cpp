@@ -8,7 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/label.h"
-#include "shell/profile_store.h"
+#include "session/profile_store.h"
 
 namespace qb {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/time.h"
-#include "shell/main.h"
 
 namespace qb {
 
@@ -12,8 +11,8 @@ constexpr float kVolleySeconds = 1.0f;
 constexpr float kShieldSeconds = 5.0f;
 }  // namespace
 
-SkillTimers::SkillTimers(VisitState& visit, const RunSkills& skills)
-    : visit_(visit), skills_(skills) {}
+SkillTimers::SkillTimers(VisitState& visit, const RunSkills& skills, const Profile& profile)
+    : visit_(visit), skills_(skills), profile_(profile) {}
 
 int SkillTimers::step() {
     const int bullets = stepVolley();
@@ -39,7 +38,7 @@ void SkillTimers::stepShield() {
     if (skills_[SkillId::Wudi] >= 1 && !visit_.role_wudi_state) {
         visit_.role_delay_wudi_time += dt;
         const bool mastered =
-            Main::profile.skill_advance_lv[static_cast<std::size_t>(SkillId::Wudi)] == 1;
+            profile_.skill_advance_lv[static_cast<std::size_t>(SkillId::Wudi)] == 1;
         if (visit_.role_delay_wudi_time >= (mastered ? 5.0f : 10.0f)) {
             visit_.role_delay_wudi_time = 0;
             visit_.role_wudi_state = true;

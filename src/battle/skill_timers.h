@@ -1,6 +1,7 @@
 #pragma once
-#include "battle/run_state.h"
-#include "skills/run_skills.h"
+#include "battle/visit_state.h"
+#include "session/profile.h"
+#include "session/run_skills.h"
 
 namespace qb {
 
@@ -8,7 +9,7 @@ namespace qb {
 // the periodic shield with its five seconds of cover.
 class SkillTimers {
 public:
-    SkillTimers(VisitState& visit, const RunSkills& skills);
+    SkillTimers(VisitState& visit, const RunSkills& skills, const Profile& profile);
 
     // One fixed step of both timers; returns the fire bullets due in this step.
     int step();
@@ -19,6 +20,7 @@ private:
 
     VisitState& visit_;
     const RunSkills& skills_;
+    const Profile& profile_;
 };
 
 }  // namespace qb

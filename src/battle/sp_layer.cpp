@@ -2,6 +2,7 @@
 
 #include "battle/game.h"
 #include "platform/core/node.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -18,9 +19,9 @@ bool isEnemy(const engine::Node& n) {
 
 void SpLayer::fixedUpdate() {
     if (!father_layer) return;
-    if (Game::run.in_dead_state) {
-        if (Game::run.in_dead_index == 0) {
-            Game::run.in_dead_index = 1;
+    if (session_.run.in_dead_state) {
+        if (session_.run.in_dead_index == 0) {
+            session_.run.in_dead_index = 1;
             // Removal is deferred to the end of the step, so this pass sees every child once.
             for (auto& child : father_layer->children())
                 if (isEnemy(*child)) child->destroy();
@@ -43,7 +44,7 @@ void SpLayer::fixedUpdate() {
         child->setWorldPosition({w.x, w.y, w.y - kDepthBelowHeight});
         if (enemy) ++count;
     }
-    Game::run.game_enemy_num = count;
+    session_.run.game_enemy_num = count;
 }
 
 }  // namespace qb

@@ -6,7 +6,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/state_hasher.h"
 #include "platform/replay/state_hash.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -29,11 +29,11 @@ void addActor(const engine::Node& actor, engine::StateHasher& h) {
 
 }  // namespace
 
-std::uint64_t battleStateDigest() {
+std::uint64_t battleStateDigest(const Session& session) {
     engine::StateHasher h;
-    Profile::fields().hash(Main::profile, h);
-    RunState::fields().hash(Game::run, h);
-    RunSkills::fields().hash(Game::skills, h);
+    Profile::fields().hash(session.profile, h);
+    RunState::fields().hash(session.run, h);
+    RunSkills::fields().hash(session.skills, h);
     const engine::Scene* scene = engine::SceneManager::current();
     h.add(scene ? std::string_view(scene->name()) : std::string_view());
     if (const Game* game = Game::share()) {

@@ -3,9 +3,11 @@
 
 namespace qb {
 
-// A digest of everything the rules of a run read: the profile, the run state and skills, the
-// live controller's values, and every actor's place, depth, animation and time, with the random
+struct Session;
+
+// A digest of everything the rules of a run read: the session's profile, run state and skills,
+// the live controller's values, and every actor's place, depth, animation and time, with the random
 // source's state. Reading it draws nothing, so a replay can check it as often as it likes.
-std::uint64_t battleStateDigest();
+std::uint64_t battleStateDigest(const Session& session);
 
 }  // namespace qb

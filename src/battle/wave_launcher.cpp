@@ -4,7 +4,6 @@
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "platform/device/device.h"
-#include "shell/main.h"
 #include "skills/training.h"
 
 namespace qb {
@@ -15,9 +14,9 @@ void WaveLauncher::addGong() {
     if (!wave) return;
     wave->rotation = 0;
     if (auto* gong = wave->get<WaveActor>()) gong->initEfx();
-    const float s = training::waveScale(Main::profile.role_skill_lv[0]);
+    const float s = training::waveScale(profile_.role_skill_lv[0]);
     wave->scale = {s, s, 1};
-    if (Main::profile.is_zhendong == 1) engine::Device::vibrate();
+    if (profile_.is_zhendong == 1) engine::Device::vibrate();
 }
 
 }  // namespace qb

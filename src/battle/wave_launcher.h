@@ -1,4 +1,5 @@
 #pragma once
+#include "session/profile.h"
 
 namespace engine {
 class Node;
@@ -14,12 +15,13 @@ public:
         engine::Node& sp_layer;
     };
 
-    explicit WaveLauncher(Nodes nodes) : n_(nodes) {}
+    WaveLauncher(Nodes nodes, const Profile& profile) : n_(nodes), profile_(profile) {}
 
     void addGong();
 
 private:
     Nodes n_;
+    const Profile& profile_;
 };
 
 }  // namespace qb

@@ -4,7 +4,6 @@
 #include "platform/core/node.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/label_text.h"
-#include "shell/main.h"
 
 namespace qb {
 
@@ -51,7 +50,7 @@ void CampView::showDetails(bool shown) {
 }
 
 void CampView::refrushTotal() {
-    engine::setNumber(n_.total_nei, Main::profile.total_nei);
+    engine::setNumber(n_.total_nei, profile_.total_nei);
 }
 
 }  // namespace qb

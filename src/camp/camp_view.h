@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "session/profile.h"
+
 namespace engine {
 class AnimationPlayer;
 class Label;
@@ -24,7 +26,7 @@ public:
         engine::Label& total_nei;
     };
 
-    explicit CampView(Nodes nodes) : n_(nodes) {}
+    CampView(Nodes nodes, const Profile& profile) : n_(nodes), profile_(profile) {}
 
     // The pieces slide away; `arrived` runs when the training panel is gone.
     void slideAway(std::function<void()> arrived);
@@ -37,6 +39,7 @@ private:
     void showDetails(bool shown);
 
     Nodes n_;
+    const Profile& profile_;
 };
 
 }  // namespace qb

@@ -17,44 +17,45 @@
 #include "platform/core/asset_folder.h"
 #include "platform/core/fields.h"
 #include "platform/core/log.h"
+#include "platform/core/resources.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/replay/state_hash.h"
-#include "shell/main.h"
+#include "session/player_options.h"
+#include "session/session.h"
 #include "shell/main_fields.h"
 
 namespace qb {
 
 namespace {
-void registerFields() {
-    registerMainFields();
-    registerGameFields();
+void registerFields(Session& session) {
+    registerMainFields(session);
+    registerGameFields(session);
     registerRoleFields();
 }
 }  // namespace
 
-void registerContent() {
+void registerContent(Session& session) {
     sprites::registerSprites();
     sounds::registerSounds();
-    registerShellTemplates();
-    registerMainScene();
-    registerStory1Scene();
-    registerActorTemplates();
-    registerReliveTemplate();
+    registerShellTemplates(session);
+    registerMainScene(session);
+    registerStory1Scene(session);
+    registerActorTemplates(session);
+    registerReliveTemplate(session);
     // Parsing them is a good share of the launch; the first scene that needs one waits for it.
     engine::SkeletonLibrary::loadDirectoryInBackground(engine::assetFolder() + "/skeletons");
-    registerFields();
-    engine::StateHash::install(battleStateDigest);
+    registerFields(session);
+    engine::StateHash::install([&session] { return battleStateDigest(session); });
 }
 
-void resetSessionState() {
-    // The scene goes first: its nodes' onDestroy() may still reach the state reset below.
+void resetEngineState() {
     engine::SceneManager::unload();
+    Game::instance = {};
     engine::Time::reset();
-    Main::resetStatics();
-    Game::resetStatics();
+    options::apply(PlayerOptions{});  // the drawing scales of the default options
     engine::Log::clearRecent();
     engine::Device::reset();
     engine::Ads::reset();
@@ -62,10 +63,13 @@ void resetSessionState() {
 }
 
 void resetProcessState() {
-    resetSessionState();
+    resetEngineState();
     engine::Prefs::useMemory();
+    // Every builder, field and the hash read the session they were registered for.
+    engine::SceneManager::clearCatalogue();
+    engine::Resources::clearTemplates();
     engine::Fields::clear();
-    registerFields();
+    engine::StateHash::install({});
 }
 
 }  // namespace qb

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 #include "shell/main.h"
 
 namespace qb {
@@ -66,17 +67,17 @@ void breathe(Node& n, bool swell) {
         n, {s, s, 1}, 0.9f, [&n, swell] { breathe(n, !swell); }, engine::Ease::InOutQuad);
 }
 
-void addMenu(Node& canvas, Main& main) {
-    auto& start = kit::button(canvas, "btnStart", {0, -320}, {330, 110}, sn::kButtonGold,
+void addMenu(const Session& session, Node& canvas, Main& main) {
+    auto& start = kit::button(session, canvas, "btnStart", {0, -320}, {330, 110}, sn::kButtonGold,
                               "開始遊戲", [&main] { main.btnStart(); });
     breathe(start.node(), true);
-    kit::button(canvas, "btnSet", {0, -445}, {240, 80}, sn::kButtonJade, "設定",
+    kit::button(session, canvas, "btnSet", {0, -445}, {240, 80}, sn::kButtonJade, "設定",
                 [&main] { main.btnSet(); });
     kit::label(canvas, "txt_tip", {0, -532}, "按住蓄氣　放開爆發", 26,
                palette::paper.withAlpha(210));
 }
 
-void buildMainScene(engine::Scene& scene) {
+void buildMainScene(engine::Scene& scene, Session& session) {
     Node& root = scene.root();
     Node& canvas = root.addChild("m_canvas");
     canvas.add<engine::Canvas>();
@@ -85,19 +86,20 @@ void buildMainScene(engine::Scene& scene) {
     music.loop = true;
     music.volume = 0.6f;
 
-    auto& main = root.addChild("main").add<Main>();
+    auto& main = root.addChild("main").add<Main>(session);
     main.m_canvas = &canvas;
     main.as_bg = &music;
 
     addLandscape(canvas);
     addNamePlaque(canvas);
-    addMenu(canvas, main);
+    addMenu(session, canvas, main);
     kit::fadeIn(canvas);
 }
 }  // namespace
 
-void registerMainScene() {
-    engine::SceneManager::add("Main", buildMainScene);
+void registerMainScene(Session& session) {
+    engine::SceneManager::add("Main",
+                              [&session](engine::Scene& scene) { buildMainScene(scene, session); });
 }
 
 }  // namespace qb

@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "session/session.h"
 #include "skills/chou_layer.h"
 
 namespace qb {
@@ -50,7 +51,7 @@ Canvas buildCanvas(engine::Node& root, Game& game, const engine::Camera& camera)
     HelpLayer& help = buildHelp(node, game);
     engine::Node& buy = buildBuy(node, game);
     engine::Node& tips = buildPlaceholders(node);
-    ChouLayer& chou = buildChou(node);
+    ChouLayer& chou = buildChou(node, game.session);
     const RunRecord::Nodes result = buildResult(node, game);
     engine::Node& pause = buildPause(node, game);
     engine::Node& other_layer = node.addChild("other_layer");
@@ -166,14 +167,14 @@ BattleViews views(const Arena& a, const Canvas& c, const Sounds& s) {
     };
 }
 
-void buildStory1(engine::Scene& scene) {
+void buildStory1(engine::Scene& scene, Session& session) {
     registerArt();
     engine::Node& root = scene.root();
     // The controller's node is built first so the buttons can call into it, and moved last so
     // its start-up runs after every other object of the scene has woken.
     auto controller = std::make_unique<engine::Node>("Game");
-    Game& game = controller->add<Game>(engine::ClockHolds::of(scene));
-    const Arena arena = buildArena(root);
+    Game& game = controller->add<Game>(session, engine::ClockHolds::of(scene));
+    const Arena arena = buildArena(root, session);
     const Canvas canvas = buildCanvas(root, game, arena.camera);
     const Sounds sounds = buildSounds(root.addChild("sounds"));
     game.build(views(arena, canvas, sounds));
@@ -182,8 +183,9 @@ void buildStory1(engine::Scene& scene) {
 
 }  // namespace
 
-void registerStory1Scene() {
-    engine::SceneManager::add("Story1", buildStory1);
+void registerStory1Scene(Session& session) {
+    engine::SceneManager::add("Story1",
+                              [&session](engine::Scene& scene) { buildStory1(scene, session); });
 }
 
 }  // namespace qb

@@ -2,7 +2,9 @@
 
 namespace qb {
 
-// Adds the battle scene "Story1" (camp and arena) to the scene catalogue.
-void registerStory1Scene();
+struct Session;
+
+// Adds the battle scene "Story1" (camp and arena), playing in `session`, to the scene catalogue.
+void registerStory1Scene(Session& session);
 
 }  // namespace qb

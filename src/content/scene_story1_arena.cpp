@@ -14,6 +14,7 @@
 #include "platform/core/resources.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -85,7 +86,7 @@ Arena::Preview buildBossPreview(Node& root) {
 }
 
 // An ally stands on the arena's rim, small like the boss preview, with its name below.
-SpHelp& ally(Node& root, int index, float x, const char* name) {
+SpHelp& ally(Session& session, Node& root, int index, float x, const char* name) {
     Node& n = root.addChild("map_help" + std::to_string(index));
     n.position = {x, 3.88f, kMapFigureZ};
     worldImage(n, "stand", {0, -0.02f, 0.1f}, {0.5f, 0.15f}, sprite::kStand);
@@ -93,7 +94,7 @@ SpHelp& ally(Node& root, int index, float x, const char* name) {
     figure.scale = {0.3f, 0.3f, 1};
     auto& player = figure.add<engine::AnimationPlayer>();
     player.skeleton = "ally" + std::to_string(index);
-    auto& help = n.add<SpHelp>(index, player);
+    auto& help = n.add<SpHelp>(session, index, player);
     Node& caption = n.addChild("caption");
     caption.position = {0, -0.17f, 0};
     auto& text = caption.add<engine::WorldText>();
@@ -104,9 +105,9 @@ SpHelp& ally(Node& root, int index, float x, const char* name) {
 }
 
 // The actor layer sits at the world origin with unit scale, so spawn positions are world ones.
-Arena::Actors buildActorLayer(Node& root) {
+Arena::Actors buildActorLayer(Session& session, Node& root) {
     Node& layer = root.addChild("sp_layer");
-    layer.add<SpLayer>().father_layer = &layer;
+    layer.add<SpLayer>(session).father_layer = &layer;
     auto hero = engine::Resources::instantiate("Pre/role");
     hero->setName("sp_role");
     hero->tag = "role";
@@ -116,13 +117,13 @@ Arena::Actors buildActorLayer(Node& root) {
 
 }  // namespace
 
-Arena buildArena(Node& root) {
+Arena buildArena(Node& root, Session& session) {
     engine::Camera& camera = buildCamera(root);
     buildGround(root);
     const Arena::Preview preview = buildBossPreview(root);
-    SpHelp& ally0 = ally(root, 0, -2.45f, "鄔守拙");
-    SpHelp& ally1 = ally(root, 1, -1.7f, "韓霽");
-    return {camera, preview, ally0, ally1, buildActorLayer(root)};
+    SpHelp& ally0 = ally(session, root, 0, -2.45f, "鄔守拙");
+    SpHelp& ally1 = ally(session, root, 1, -1.7f, "韓霽");
+    return {camera, preview, ally0, ally1, buildActorLayer(session, root)};
 }
 
 }  // namespace qb::story1

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/top_anchor.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -41,8 +42,8 @@ struct Purse {
 // The banked amount is right aligned, so a long number grows towards the unit, never over it.
 Purse buildPurse(Node& menu, Game& game) {
     auto& plate = kit::image(menu, "img_nei", {175, 525}, {250, 62}, sprite::kPlate);
-    textButton(plate.node(), "btnBuyMoney1", {-152, 0}, {46, 46}, sprite::kButtonJadeSquare, "+",
-               [&game] { game.parts().buy.buyMoney(1); });
+    textButton(game.session, plate.node(), "btnBuyMoney1", {-152, 0}, {46, 46},
+               sprite::kButtonJadeSquare, "+", [&game] { game.parts().buy.buyMoney(1); });
     kit::image(plate.node(), "icon", {-98, 0}, {38, 38}, sprite::kIconNei);
     kit::label(plate.node(), "unit", {-74, 0}, "修為", 18, palette::paperDark, TextAlign::Left);
     auto& total = outlined(kit::label(plate.node(), "total_nei", {104, 0}, "0", 28,
@@ -79,26 +80,26 @@ MenuPieces buildCampMenu(Node& canvas, Game& game) {
     const Purse purse = buildPurse(top, game);
     // Out at the corners, clear of the boss preview and the allies standing on the arena's rim.
     auto& info =
-        textButton(top, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
+        textButton(game.session, top, "btn_info", {-kCornerButtonX, kCornerButtonY}, kCornerButton,
                    sprite::kButtonJadeSquare, "說明", [&game] { game.parts().menu.btnInfo(1); });
     // The mastery draw and the allies flank the start: the rim of the arena above is where the
     // allies stand once they have joined.
     auto& draw =
-        kit::button(menu, "btnMain1", {-kSideButtonX, kStartY}, kSideButton,
+        kit::button(game.session, menu, "btnMain1", {-kSideButtonX, kStartY}, kSideButton,
                     sprite::kButtonGoldSquare, "", [&game] { game.parts().menu.btnMain(1); });
     kit::image(draw.node(), "book", {0, 6}, {46, 46}, sprite::kIconBook);
     outlined(kit::label(draw.node(), "caption", {0, -28}, "參悟", 20, palette::goldLight));
     auto& allies =
-        kit::button(menu, "btnMain0", {kSideButtonX, kStartY}, kSideButton,
+        kit::button(game.session, menu, "btnMain0", {kSideButtonX, kStartY}, kSideButton,
                     sprite::kButtonGoldSquare, "", [&game] { game.parts().menu.btnMain(0); });
     outlined(kit::label(allies.node(), "mark", {0, 8}, "俠", 38, palette::cinnabar));
     outlined(kit::label(allies.node(), "caption", {0, -28}, "俠客", 20, palette::goldLight));
     auto& settings =
-        kit::button(top, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
+        kit::button(game.session, top, "btnMain2", {kCornerButtonX, kCornerButtonY}, kCornerButton,
                     sprite::kButtonGoldSquare, "", [&game] { game.parts().menu.btnMain(2); });
     kit::image(settings.node(), "gear", {0, 2}, {36, 36}, sprite::kIconGear);
-    textButton(menu, "btnStart", {0, kStartY}, {300, 100}, sprite::kButtonRed, "開始闖關",
-               [&game] { game.btnStart(); });
+    textButton(game.session, menu, "btnStart", {0, kStartY}, {300, 100}, sprite::kButtonRed,
+               "開始闖關", [&game] { game.btnStart(); });
     return {.figure = figure,
             .main_layer = menu,
             .img_nei = purse.plate,
@@ -121,8 +122,8 @@ constexpr std::array<TrainingRow, 3> kTrainingRows{{
 // The whole row is the button that buys the next level.
 Node& buildTrainingRow(Node& panel, Game& game, int i, float y) {
     const TrainingRow& row = kTrainingRows[static_cast<std::size_t>(i)];
-    auto& button = kit::button(panel, "btn_s" + std::to_string(i), {0, y}, {570, 80}, sprite::kRow,
-                               "", [&game, i] { game.parts().training.btnSkill(i); });
+    auto& button = kit::button(game.session, panel, "btn_s" + std::to_string(i), {0, y}, {570, 80},
+                               sprite::kRow, "", [&game, i] { game.parts().training.btnSkill(i); });
     Node& n = button.node();
     kit::image(n, "icon", {-245, 0}, {54, 54}, row.icon);
     kit::label(n, "caption", {-205, 13}, row.caption, 28, palette::paper, TextAlign::Left);
@@ -186,8 +187,9 @@ Hearts buildHearts(Node& canvas, Game& game) {
     engine::Image& hp2 = heart(2);
     engine::Image& hp3 = heart(3);
     engine::Image& hp4 = heart(4);
-    auto& add = kit::button(row, "btn_add", {-160, 525}, {46, 46}, sprite::kButtonJadeSquare, "",
-                            [&game] { game.parts().health.btnAdd_MaxHp(); });
+    auto& add =
+        kit::button(game.session, row, "btn_add", {-160, 525}, {46, 46}, sprite::kButtonJadeSquare,
+                    "", [&game] { game.parts().health.btnAdd_MaxHp(); });
     outlined(kit::label(add.node(), "plus", {0, 2}, "+", 36, palette::paper));
     return {{hp0, hp1, hp2, hp3, hp4}, add.node()};
 }

@@ -14,7 +14,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/profile.h"
+#include "session/profile.h"
+#include "session/session.h"
 #include "skills/chou_layer.h"
 #include "skills/skill_texts.h"
 
@@ -69,11 +70,11 @@ Node& seal(Node& parent, const std::string& name, Vec2 pos, float size) {
     return img.node();
 }
 
-void buildCard(Node& body, ChouLayer& layer, int i) {
+void buildCard(const Session& session, Node& body, ChouLayer& layer, int i) {
     const float x = kCardStepX * static_cast<float>(i % 3 - 1);
     const float y = kCardTop - kCardStepY * static_cast<float>(i / 3);
-    auto& card = kit::button(body, "img_s" + std::to_string(i), {x, y}, kCardSize, kCardBack, "",
-                             [&layer, i] { layer.btnPress(i); });
+    auto& card = kit::button(session, body, "img_s" + std::to_string(i), {x, y}, kCardSize,
+                             kCardBack, "", [&layer, i] { layer.btnPress(i); });
     card.node().add<ImgChou>().select_chou_index = i;
     seal(card.node(), "img", {44, 44}, 42);
     kit::label(body, "name" + std::to_string(i), {x, y - 76},
@@ -89,17 +90,17 @@ void buildCounter(Node& body, ChouLayer& layer) {
     kit::label(body, "hint", {140, 284}, "點擊卡片查看武學", 22, palette::inkSoft);
 }
 
-void buildDrawButtons(Node& body, ChouLayer& layer) {
-    auto& paid = textButton(body, "btn_chou", {-140, -300}, {250, 72}, sprite::kButtonRed, "參悟 3",
-                            [&layer] { layer.btnChou(0); });
+void buildDrawButtons(const Session& session, Node& body, ChouLayer& layer) {
+    auto& paid = textButton(session, body, "btn_chou", {-140, -300}, {250, 72}, sprite::kButtonRed,
+                            "參悟 3", [&layer] { layer.btnChou(0); });
     kit::image(paid.node(), "book", {64, 0}, {36, 36}, sprite::kIconBook);
-    auto& video = textButton(body, "btn_video", {140, -300}, {250, 72}, sprite::kButtonJade,
-                             "看視頻參悟", [&layer] { layer.btnChou(1); });
+    auto& video = textButton(session, body, "btn_video", {140, -300}, {250, 72},
+                             sprite::kButtonJade, "看視頻參悟", [&layer] { layer.btnChou(1); });
     kit::image(video.node(), "video", {-104, 0}, {34, 34}, sprite::kIconVideo);
 }
 
 // The pop-up over the cards: the skill's icon, its texts and, once mastered, the seal.
-void buildInfo(Node& root, ChouLayer& layer) {
+void buildInfo(const Session& session, Node& root, ChouLayer& layer) {
     Panel p = panel(root, "chou_info", {0, 40}, {540, 420}, "武學");
     kit::image(p.body, "img0", {0, 92}, {120, 120}, "g_skill0");
     seal(p.body, "img1", {54, 140}, 48);
@@ -107,27 +108,27 @@ void buildInfo(Node& root, ChouLayer& layer) {
     auto& mastered =
         kit::label(p.body, "txt1", {0, -88}, "已專精：每局皆生效", 22, palette::cinnabar);
     mastered.node().setActive(false);
-    textButton(p.body, "bntClose_get", {0, -142}, {180, 56}, sprite::kButtonJade, "確定",
+    textButton(session, p.body, "bntClose_get", {0, -142}, {180, 56}, sprite::kButtonJade, "確定",
                [&layer] { layer.bntClose_get(); });
     layer.chou_info = &p.root;
 }
 
 }  // namespace
 
-ChouLayer& buildChou(Node& canvas) {
+ChouLayer& buildChou(Node& canvas, Session& session) {
     addArt();
     Panel p = panel(canvas, "chou_layer", {0, 20}, {600, 830}, "參悟經書");
-    auto& layer = p.root.add<ChouLayer>();
+    auto& layer = p.root.add<ChouLayer>(session.profile);
     buildCounter(p.body, layer);
-    for (int i = 0; i < Profile::SKILL_NUM; ++i) buildCard(p.body, layer, i);
+    for (int i = 0; i < Profile::SKILL_NUM; ++i) buildCard(session, p.body, layer, i);
     // Drawn over the cards; it hops between their positions, so it shares their parent.
     auto& frame = kit::image(p.body, "img_select", {0, 0}, {140, 140}, kCardFrame);
     frame.node().setActive(false);
     layer.img_select = &frame.node();
-    buildDrawButtons(p.body, layer);
-    kit::button(p.body, "btn_close_chou", {272, 388}, {64, 64}, sprite_names::kButtonClose, "",
-                [&layer] { layer.btnClose(); });
-    buildInfo(p.root, layer);
+    buildDrawButtons(session, p.body, layer);
+    kit::button(session, p.body, "btn_close_chou", {272, 388}, {64, 64}, sprite_names::kButtonClose,
+                "", [&layer] { layer.btnClose(); });
+    buildInfo(session, p.root, layer);
     return layer;
 }
 

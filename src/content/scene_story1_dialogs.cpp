@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -66,8 +67,8 @@ struct Talk {
 Talk buildTalk(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_talk", {0, -250}, {600, 250}, "挑戰");
     const Speakers speakers = buildSpeakers(kit::node(p.body, "speaker", {-215, 0}));
-    textButton(p.body, "btnTalkClose", {175, -62}, {180, 56}, sprite::kButtonRed, "迎戰",
-               [&game] { game.parts().levels.btnTalkClose(); });
+    textButton(game.session, p.body, "btnTalkClose", {175, -62}, {180, 56}, sprite::kButtonRed,
+               "迎戰", [&game] { game.parts().levels.btnTalkClose(); });
     // The taunt is the dialog's own child "txt", drawn over the sheet.
     auto& text =
         kit::label(p.root, "txt", {55, -222}, "", 28, palette::ink, engine::TextAlign::Center, 370);
@@ -84,8 +85,8 @@ Node& buildTeach(Node& canvas, Game& game) {
                "氣滿時放開，真氣波擊中周圍所有敵人", "消滅敵人得修為，擊敗守關高手得經書",
                "每過兩關，可選一門武學增強自己"},
               0, 64, 40, 25);
-    textButton(p.body, "btnTeach_close", {0, -152}, {240, 64}, sprite::kButtonRed, "我知道了",
-               [&game] { game.btnTeach_close(); });
+    textButton(game.session, p.body, "btnTeach_close", {0, -152}, {240, 64}, sprite::kButtonRed,
+               "我知道了", [&game] { game.btnTeach_close(); });
     return p.root;
 }
 
@@ -96,7 +97,7 @@ Node& buildInfo(Node& canvas, Game& game) {
                "每十關便有一位門派高手親自出戰。", "修為可在營地修煉，永久提升武功。",
                "經書可以參悟武學，專精後威力更強。"},
               0, 122, 50, 26);
-    textButton(p.body, "btnInfo0", {0, -146}, {210, 64}, sprite::kButtonJade, "關閉",
+    textButton(game.session, p.body, "btnInfo0", {0, -146}, {210, 64}, sprite::kButtonJade, "關閉",
                [&game] { game.parts().menu.btnInfo(0); });
     return p.root;
 }
@@ -105,10 +106,10 @@ Node& buildNoNei(Node& canvas, Game& game) {
     Panel p = panel(canvas, "ui_no_nei", {0, 60}, {600, 250}, "修為不足");
     kit::image(p.body, "icon", {-210, 12}, {84, 84}, sprite::kIconNei);
     textLines(p.body, {"修為不足，無法修煉。", "消滅敵人可以獲得修為！"}, 55, 42, 40, 26);
-    textButton(p.body, "btnBuyMoney2", {-40, -62}, {180, 56}, sprite::kButtonRed, "獲取修為",
-               [&game] { game.parts().buy.buyMoney(2); });
-    textButton(p.body, "btnNoNei_close", {155, -62}, {150, 56}, sprite::kButtonJade, "確定",
-               [&game] { game.parts().menu.btnNoNei_close(); });
+    textButton(game.session, p.body, "btnBuyMoney2", {-40, -62}, {180, 56}, sprite::kButtonRed,
+               "獲取修為", [&game] { game.parts().buy.buyMoney(2); });
+    textButton(game.session, p.body, "btnNoNei_close", {155, -62}, {150, 56}, sprite::kButtonJade,
+               "確定", [&game] { game.parts().menu.btnNoNei_close(); });
     return p.root;
 }
 
@@ -119,10 +120,10 @@ Node& buildAddHp(Node& canvas, Game& game) {
                    {48, 48}, i < 2 ? sprite::kHeartFull : sprite::kHeartEmpty);
     kit::image(p.body, "video", {-198, -40}, {44, 44}, sprite::kIconVideo);
     textLines(p.body, {"觀看一段視頻，", "即可永久增加一顆心。"}, 75, 42, 40, 26);
-    textButton(p.body, "btnVideo_addhp", {5, -62}, {170, 56}, sprite::kButtonRed, "觀看視頻",
-               [&game] { game.btnVideo_addhp(); });
-    textButton(p.body, "btnAddHp_close", {190, -62}, {140, 56}, sprite::kButtonJade, "關閉",
-               [&game] { game.parts().health.btnAddHp_close(); });
+    textButton(game.session, p.body, "btnVideo_addhp", {5, -62}, {170, 56}, sprite::kButtonRed,
+               "觀看視頻", [&game] { game.btnVideo_addhp(); });
+    textButton(game.session, p.body, "btnAddHp_close", {190, -62}, {140, 56}, sprite::kButtonJade,
+               "關閉", [&game] { game.parts().health.btnAddHp_close(); });
     return p.root;
 }
 
@@ -131,8 +132,8 @@ void buildPauseButtons(Node& body, Game& game) {
     const char* captions[] = {"繼續", "設定", "返回首頁"};
     const char* sprites[] = {sprite::kButtonGold, sprite::kButtonJade, sprite::kButtonRed};
     for (int i = 0; i < 3; ++i)
-        textButton(body, names[i], {0, 70 - 86.0f * static_cast<float>(i)}, {300, 70}, sprites[i],
-                   captions[i], [&game, i] { game.btnPause(i); });
+        textButton(game.session, body, names[i], {0, 70 - 86.0f * static_cast<float>(i)}, {300, 70},
+                   sprites[i], captions[i], [&game, i] { game.btnPause(i); });
 }
 
 Node& placeholder(Node& canvas, const std::string& name, const std::string& title) {

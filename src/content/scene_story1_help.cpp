@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -40,8 +41,9 @@ void buildLock(Node& card) {
 void buildCard(Node& body, Game& game, HelpLayer& help, int i) {
     const AllyCard& info = kCards[static_cast<std::size_t>(i)];
     const float x = i == 0 ? -kCardX : kCardX;
-    auto& select = kit::button(body, "img" + std::to_string(i), {x, kCardY}, kCardSize,
-                               sprite::kPanelTall, "", [&help, i] { help.btnSelect(i); });
+    auto& select =
+        kit::button(game.session, body, "img" + std::to_string(i), {x, kCardY}, kCardSize,
+                    sprite::kPanelTall, "", [&help, i] { help.btnSelect(i); });
     Node& card = select.node();
     outlined(kit::label(card, "name", {0, 112}, info.name, 32, palette::goldLight));
     kit::label(card, "gift", {0, 76}, info.gift, 22, palette::inkSoft);
@@ -52,8 +54,9 @@ void buildCard(Node& body, Game& game, HelpLayer& help, int i) {
     player.play("dj", 0);
     buildLock(card);
     kit::image(card, "img_select", {0, 0}, kCardSize + engine::Vec2{14, 14}, sprite::kSelectFrame);
-    auto& open = textButton(card, "btn_open", {0, -128}, {206, 54}, sprite::kButtonRed, "觀看視頻",
-                            [&game, i] { game.btnHelpOpen_video(i); });
+    auto& open =
+        textButton(game.session, card, "btn_open", {0, -128}, {206, 54}, sprite::kButtonRed,
+                   "觀看視頻", [&game, i] { game.btnHelpOpen_video(i); });
     kit::image(open.node(), "video", {-74, 0}, {36, 36}, sprite::kIconVideo);
 }
 
@@ -61,7 +64,7 @@ void buildCard(Node& body, Game& game, HelpLayer& help, int i) {
 
 HelpLayer& buildHelp(Node& canvas, Game& game) {
     Panel p = panel(canvas, "help_layer", {0, 40}, {600, 760}, "俠客相助");
-    auto& help = p.root.add<HelpLayer>();
+    auto& help = p.root.add<HelpLayer>(game.session);
     help.self_layer = &p.root;
     kit::label(p.body, "hint", {0, 272}, "觀看視頻，邀請俠客助陣", 24, palette::inkSoft);
     buildCard(p.body, game, help, 0);
@@ -69,7 +72,7 @@ HelpLayer& buildHelp(Node& canvas, Game& game) {
     help.txt_info = &kit::label(p.body, "txt_info", {0, -150}, "", 25, palette::ink,
                                 engine::TextAlign::Center, 540);
     help.txt_video = &kit::label(p.body, "txt_video", {0, -205}, "", 24, palette::cinnabar);
-    textButton(p.body, "btnClose", {0, -265}, {200, 56}, sprite::kButtonJade, "關閉",
+    textButton(game.session, p.body, "btnClose", {0, -265}, {200, 56}, sprite::kButtonJade, "關閉",
                [&help] { help.btnClose(); });
     return help;
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/top_anchor.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -56,8 +57,8 @@ RunPurse buildRunPurse(Node& hud, Game& game) {
     // Each counter fits the gap before the next piece, whatever it grows to.
     nei.fitChars = 5;
     books.fitChars = 5;
-    auto& settings = kit::button(hud, "btnSet", {282, 525}, {54, 54}, sprite::kButtonGoldSquare, "",
-                                 [&game] { game.btnSet(); });
+    auto& settings = kit::button(game.session, hud, "btnSet", {282, 525}, {54, 54},
+                                 sprite::kButtonGoldSquare, "", [&game] { game.btnSet(); });
     kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);
     return {nei, books};
 }

@@ -28,6 +28,7 @@ class Game;
 class HelpLayer;
 class Role;
 class SpHelp;
+struct Session;
 }  // namespace qb
 
 // The pieces of the battle scene, each built under its parent; each returns the nodes it made
@@ -108,7 +109,7 @@ struct Sounds {
 void registerArt();
 
 // World: the camera, the arena art, the boss preview, the allies, the actor layer with the hero.
-Arena buildArena(engine::Node& root);
+Arena buildArena(engine::Node& root, Session& session);
 
 // UI, in drawing order under the canvas node.
 engine::Node& buildHitFlash(engine::Node& canvas);
@@ -128,7 +129,7 @@ HelpLayer& buildHelp(engine::Node& canvas, Game& game);
 engine::Node& buildBuy(engine::Node& canvas, Game& game);
 // The tip panel "ui_hud".
 engine::Node& buildPlaceholders(engine::Node& canvas);
-ChouLayer& buildChou(engine::Node& canvas);
+ChouLayer& buildChou(engine::Node& canvas, Session& session);
 
 // Sound sources under `parent`.
 Sounds buildSounds(engine::Node& parent);
@@ -147,9 +148,9 @@ Panel panel(engine::Node& parent, const std::string& name, engine::Vec2 pos, eng
 void veil(engine::Node& parent);
 // A button with a light, outlined caption in a child label "caption" (never "txt", so a dialog's
 // own "txt" label stays the only one below it).
-engine::Button& textButton(engine::Node& parent, const std::string& name, engine::Vec2 pos,
-                           engine::Vec2 size, const char* sprite, const std::string& caption,
-                           std::function<void()> onClick);
+engine::Button& textButton(const Session& session, engine::Node& parent, const std::string& name,
+                           engine::Vec2 pos, engine::Vec2 size, const char* sprite,
+                           const std::string& caption, std::function<void()> onClick);
 // Gives `label` the ink outline light captions wear over art; returns it.
 engine::Label& outlined(engine::Label& label);
 // A small icon and a label beside it, left aligned; returns the label's node.

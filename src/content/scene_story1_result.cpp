@@ -10,6 +10,7 @@
 #include "content/ui_kit.h"
 #include "platform/core/node.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -58,8 +59,8 @@ RunRecord::Nodes buildResult(Node& canvas, Game& game) {
     kit::image(body, "ribbon", {0, 130}, {220, 50}, sprite::kRibbon);
     outlined(kit::label(body, "title", {0, 130}, "戰報", 30, palette::paper));
     const auto rows = buildRows(body);
-    textButton(body, "btnResult_close", {0, -88}, {170, 52}, sprite::kButtonJade, "確定",
-               [&game] { game.btnResult_close(); });
+    textButton(game.session, body, "btnResult_close", {0, -88}, {170, 52}, sprite::kButtonJade,
+               "確定", [&game] { game.btnResult_close(); });
     return {.ui_result = root,
             .txt_levels = rows[0],
             .txt_kills = rows[1],

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -35,8 +36,8 @@ SkillOffer::Card buildCard(Node& body, Game& game, int k) {
     Node& card = kit::node(body, "card" + n, {0, kCardTop - kCardStep * static_cast<float>(k)});
     kit::image(card, "sheet", {0, 0}, kCardSize, sprite::kPanelInkWide);
 
-    auto& pick = kit::button(card, "btn_sel" + n, {-178, 14}, {150, 150}, "g_skill0", "",
-                             [&game, k] { game.btnGet_select(k); });
+    auto& pick = kit::button(game.session, card, "btn_sel" + n, {-178, 14}, {150, 150}, "g_skill0",
+                             "", [&game, k] { game.btnGet_select(k); });
     Node& pickBadge = masteredBadge(pick.node(), {54, 54}, 50);
     outlined(kit::label(card, "pick_hint", {-178, -86}, "點擊選擇", 22, palette::goldLight));
 
@@ -61,8 +62,8 @@ SkillOffer::Nodes buildSkillChoice(Node& canvas, Game& game) {
     kit::label(p.body, "hint", {0, 300}, "每過兩關，可選一門武學", 24, palette::inkSoft);
     const SkillOffer::Card card0 = buildCard(p.body, game, 0);
     const SkillOffer::Card card1 = buildCard(p.body, game, 1);
-    auto& both = textButton(p.body, "btn_get_all", {0, -290}, {330, 70}, sprite::kButtonRed,
-                            "兩門皆得", [&game] { game.btnGet_select(2); });
+    auto& both = textButton(game.session, p.body, "btn_get_all", {0, -290}, {330, 70},
+                            sprite::kButtonRed, "兩門皆得", [&game] { game.btnGet_select(2); });
     kit::image(both.node(), "video", {-128, 0}, {46, 46}, sprite::kIconVideo);
     return {p.root, {card0, card1}};
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::story1 {
 
@@ -41,10 +42,10 @@ void veil(engine::Node& parent) {
     blocker.onClick = [] {};
 }
 
-engine::Button& textButton(engine::Node& parent, const std::string& name, engine::Vec2 pos,
-                           engine::Vec2 size, const char* sprite, const std::string& caption,
-                           std::function<void()> onClick) {
-    auto& button = kit::button(parent, name, pos, size, sprite, "", std::move(onClick));
+engine::Button& textButton(const Session& session, engine::Node& parent, const std::string& name,
+                           engine::Vec2 pos, engine::Vec2 size, const char* sprite,
+                           const std::string& caption, std::function<void()> onClick) {
+    auto& button = kit::button(session, parent, name, pos, size, sprite, "", std::move(onClick));
     outlined(kit::label(button.node(), "caption", {0, 2}, caption, size.y * 0.42f, palette::paper));
     return button;
 }

@@ -2,12 +2,12 @@
 
 namespace qb {
 
-void registerActorTemplates() {
-    actor_templates::registerHero();
-    actor_templates::registerEnemies();
+void registerActorTemplates(Session& session) {
+    actor_templates::registerHero(session);
+    actor_templates::registerEnemies(session);
     actor_templates::registerBullets();
-    actor_templates::registerFireSkills();
-    actor_templates::registerEffects();
+    actor_templates::registerFireSkills(session);
+    actor_templates::registerEffects(session);
 }
 
 }  // namespace qb

@@ -3,11 +3,13 @@
 
 namespace qb {
 
+struct Session;
+
 // The object templates of the actors: "Pre/role", "Pre/enemy0..2", "Pre/boss0..2", "Pre/gong",
 // "Pre/gong_e", the enemies' projectiles "Pre/bullet_e0..2", the hero's fire bullet "Pre/bullet0"
 // and explosion "Pre/bomb_efx", the floating numbers "Pre/up_txt", "Pre/up_txt_b",
 // "Pre/up_txt_sk", "Pre/up_txt_burn" and the effects "Pre/hit_efx", "Pre/dead_efx".
-void registerActorTemplates();
+void registerActorTemplates(Session& session);
 
 namespace actor_templates {
 // The hero's area carries this physics layer besides the common one; the enemies' weapons meet
@@ -24,11 +26,11 @@ constexpr std::uint16_t kEnemySolidLayer = 16;
 // each other would cost a contact for every two of them though none listens to the other.
 constexpr std::uint16_t kFireBulletLayer = 32;
 
-void registerHero();
+void registerHero(Session& session);
 void registerBullets();
-void registerFireSkills();
-void registerEnemies();
-void registerEffects();
+void registerFireSkills(Session& session);
+void registerEnemies(Session& session);
+void registerEffects(Session& session);
 }  // namespace actor_templates
 
 }  // namespace qb

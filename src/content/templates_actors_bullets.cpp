@@ -7,6 +7,7 @@
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "platform/physics/rigid_body.h"
+#include "session/session.h"
 
 namespace qb::actor_templates {
 

@@ -11,6 +11,7 @@
 #include "platform/core/resources.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 
 namespace qb::actor_templates {
 
@@ -33,12 +34,12 @@ constexpr WaveLook kWaves[] = {
     {"Pre/gong_e", "gong_e", "gong_e", 1, 1.8f},
 };
 
-std::unique_ptr<Node> buildWave(const WaveLook& look) {
+std::unique_ptr<Node> buildWave(Session& session, const WaveLook& look) {
     auto root = std::make_unique<Node>(look.animation);
     root->tag = look.tag;
     auto& player = root->add<engine::AnimationPlayer>();
     player.skeleton = look.animation;
-    root->add<Gong>(player).gong_index = look.gong_index;
+    root->add<Gong>(session, player).gong_index = look.gong_index;
     root->add<engine::TriggerArea>().radius = look.reach;
     return root;
 }
@@ -77,9 +78,9 @@ std::unique_ptr<Node> buildEffect(const std::string& name) {
 }
 }  // namespace
 
-void registerEffects() {
+void registerEffects(Session& session) {
     for (const WaveLook& look : kWaves)
-        Resources::addTemplate(look.path, [&look] { return buildWave(look); });
+        Resources::addTemplate(look.path, [&session, &look] { return buildWave(session, look); });
     for (const NumberLook& look : kNumbers)
         Resources::addTemplate(look.path, [&look] { return buildNumber(look); });
     for (const char* name : {"hit_efx", "dead_efx"})

@@ -10,6 +10,7 @@
 #include "platform/core/resources.h"
 #include "platform/physics/proximity_area.h"
 #include "platform/physics/rigid_body.h"
+#include "session/session.h"
 
 namespace qb::actor_templates {
 
@@ -102,7 +103,7 @@ engine::Node& fireChild(Node& root) {
     return fire;
 }
 
-std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
+std::unique_ptr<Node> buildEnemy(Session& session, const EnemyKind& kind) {
     const float scale = kind.is_boss ? kBossScale : kFighterScale;
     auto root = std::make_unique<Node>(kind.skeleton);
     root->tag = "enemy";
@@ -121,16 +122,17 @@ std::unique_ptr<Node> buildEnemy(const EnemyKind& kind) {
     hitBox(*root);
     Node& fire = fireChild(*root);
     // Added last, on the pieces above: no other component of the fighter waits on it.
-    auto& enemy = root->add<Enemy>(Enemy::Nodes{body, rigid, fire});
+    auto& enemy = root->add<Enemy>(session, Enemy::Nodes{body, rigid, fire});
     enemy.enemy_index = kind.enemy_index;
     enemy.is_boss = kind.is_boss;
     return root;
 }
 }  // namespace
 
-void registerEnemies() {
+void registerEnemies(Session& session) {
     for (const EnemyKind& kind : kKinds)
-        engine::Resources::addTemplate(kind.path, [&kind] { return buildEnemy(kind); });
+        engine::Resources::addTemplate(kind.path,
+                                       [&session, &kind] { return buildEnemy(session, kind); });
 }
 
 }  // namespace qb::actor_templates

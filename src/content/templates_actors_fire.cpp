@@ -8,6 +8,7 @@
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "platform/physics/rigid_body.h"
+#include "session/session.h"
 
 namespace qb::actor_templates {
 
@@ -22,10 +23,10 @@ constexpr float kBulletRadius = 0.12f;
 // About the flames' widest reach in the art.
 constexpr float kBombRadius = 0.8f;
 
-std::unique_ptr<Node> buildFireBullet() {
+std::unique_ptr<Node> buildFireBullet(Session& session) {
     auto root = std::make_unique<Node>("bullet0");
     root->tag = "bullet";  // lets a script count the shots in flight (count:bullet)
-    root->add<Bullet>();
+    root->add<Bullet>(session);
     auto& player = root->add<engine::AnimationPlayer>();
     player.skeleton = "bullet0";
     root->add<EfxLoop>().animation = "bullet0";
@@ -40,20 +41,20 @@ std::unique_ptr<Node> buildFireBullet() {
     return root;
 }
 
-std::unique_ptr<Node> buildBomb() {
+std::unique_ptr<Node> buildBomb(Session& session) {
     auto root = std::make_unique<Node>("bomb_efx");
     root->tag = "bomb";  // lets a script count the explosions (count:bomb)
     auto& player = root->add<engine::AnimationPlayer>();
     player.skeleton = "bomb_efx";
-    root->add<Bomb>(player);
+    root->add<Bomb>(session, player);
     root->add<engine::TriggerArea>().radius = kBombRadius;
     return root;
 }
 }  // namespace
 
-void registerFireSkills() {
-    engine::Resources::addTemplate("Pre/bullet0", buildFireBullet);
-    engine::Resources::addTemplate("Pre/bomb_efx", buildBomb);
+void registerFireSkills(Session& session) {
+    engine::Resources::addTemplate("Pre/bullet0", [&session] { return buildFireBullet(session); });
+    engine::Resources::addTemplate("Pre/bomb_efx", [&session] { return buildBomb(session); });
 }
 
 }  // namespace qb::actor_templates

@@ -9,6 +9,7 @@
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "platform/physics/rigid_body.h"
+#include "session/session.h"
 
 namespace qb::actor_templates {
 
@@ -32,11 +33,11 @@ AnimationPlayer& effectChild(Node& parent, const char* name, const char* skeleto
     return player;
 }
 
-Node& fireOrb(Node& holder, int i) {
+Node& fireOrb(Session& session, Node& holder, int i) {
     Node& orb = holder.addChild("efx_fire" + std::to_string(i));
     const engine::Vec2 at = engine::upRotated(120.0f * static_cast<float>(i)) * kOrbRadius;
     orb.position = {at.x, at.y, -0.1f};
-    orb.add<Fire>();
+    orb.add<Fire>(session);
     orb.add<AnimationPlayer>().skeleton = "fire_orb";
     orb.add<EfxLoop>().animation = "fire_orb";
     orb.add<engine::TriggerArea>().radius = kOrbReach;
@@ -44,15 +45,15 @@ Node& fireOrb(Node& holder, int i) {
     return orb;
 }
 
-Node& fireLayer(Node& root) {
+Node& fireLayer(Session& session, Node& root) {
     Node& holder = root.addChild("fire_layer");
     holder.position = {0, kBodyCentre, 0};
-    auto& wall = holder.add<FireLayer>();
-    for (int i = 0; i < 3; ++i) wall.efx_fire[i] = &fireOrb(holder, i);
+    auto& wall = holder.add<FireLayer>(session);
+    for (int i = 0; i < 3; ++i) wall.efx_fire[i] = &fireOrb(session, holder, i);
     return holder;
 }
 
-std::unique_ptr<Node> buildHero() {
+std::unique_ptr<Node> buildHero(Session& session) {
     auto root = std::make_unique<Node>("role");
     root->tag = "role";
     auto& body = root->add<AnimationPlayer>();
@@ -73,15 +74,15 @@ std::unique_ptr<Node> buildHero() {
     AnimationPlayer& heal = effectChild(*root, "efx_add_hp", "add_hp", {0, kBodyCentre, -0.1f});
     AnimationPlayer& shield = effectChild(*root, "efx_wudi", "wudi", {0, kBodyCentre, -0.08f});
     shield.node().add<EfxLoop>().animation = "wudi";
-    Node& fire = fireLayer(*root);
+    Node& fire = fireLayer(session, *root);
     // Added last, on the pieces above: no other component of the hero waits on it.
-    root->add<Role>(Role::Nodes{body, rigid, nei, heal, shield.node(), fire});
+    root->add<Role>(session, Role::Nodes{body, rigid, nei, heal, shield.node(), fire});
     return root;
 }
 }  // namespace
 
-void registerHero() {
-    engine::Resources::addTemplate("Pre/role", buildHero);
+void registerHero(Session& session) {
+    engine::Resources::addTemplate("Pre/role", [&session] { return buildHero(session); });
 }
 
 }  // namespace qb::actor_templates

@@ -11,6 +11,7 @@
 #include "content/ui_kit.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -26,22 +27,23 @@ auto closing(Node* panel, void (Game::*act)()) {
     };
 }
 
-std::unique_ptr<Node> buildRelivePanel() {
+std::unique_ptr<Node> buildRelivePanel(const Session& session) {
     auto root = std::make_unique<Node>("relive_layer");
     Node* self = root.get();
     story1::Panel p = story1::panel(*root, "panel", {0, 60}, {600, 280}, "重整旗鼓");
     kit::label(p.body, "txt", {0, 30}, "真氣耗盡！是否運功復原，再戰一回？", 28, palette::ink);
-    story1::textButton(p.body, "videoRelive", {-120, -62}, {200, 60}, story1::sprite::kButtonRed,
-                       "復活再戰", closing(self, &Game::videoRelive));
-    story1::textButton(p.body, "btnRelive_close", {120, -62}, {200, 60},
+    story1::textButton(session, p.body, "videoRelive", {-120, -62}, {200, 60},
+                       story1::sprite::kButtonRed, "復活再戰", closing(self, &Game::videoRelive));
+    story1::textButton(session, p.body, "btnRelive_close", {120, -62}, {200, 60},
                        story1::sprite::kButtonJade, "結束", closing(self, &Game::btnRelive_close));
     return root;
 }
 
 }  // namespace
 
-void registerReliveTemplate() {
-    engine::Resources::addTemplate("Pre/relive_layer", buildRelivePanel);
+void registerReliveTemplate(Session& session) {
+    engine::Resources::addTemplate("Pre/relive_layer",
+                                   [&session] { return buildRelivePanel(session); });
 }
 
 }  // namespace qb

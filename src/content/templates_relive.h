@@ -2,7 +2,9 @@
 
 namespace qb {
 
+struct Session;
+
 // "Pre/relive_layer": the revive panel.
-void registerReliveTemplate();
+void registerReliveTemplate(Session& session);
 
 }  // namespace qb

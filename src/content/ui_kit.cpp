@@ -9,7 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb::kit {
 
@@ -55,9 +55,9 @@ void fadeIn(engine::Node& canvas) {
     veil.node().add<ScreenFade>(veil);
 }
 
-engine::Button& button(engine::Node& parent, const std::string& name, engine::Vec2 pos,
-                       engine::Vec2 size, const std::string& sprite, const std::string& caption,
-                       std::function<void()> onClick) {
+engine::Button& button(const Session& session, engine::Node& parent, const std::string& name,
+                       engine::Vec2 pos, engine::Vec2 size, const std::string& sprite,
+                       const std::string& caption, std::function<void()> onClick) {
     auto& img = image(parent, name, pos, size, sprite);
     auto& click = img.node().add<engine::SoundSource>();
     click.clip = sound_names::kClick;
@@ -66,8 +66,8 @@ engine::Button& button(engine::Node& parent, const std::string& name, engine::Ve
     b.size = size;
     // Every press clicks (when the sound is on) before the handler runs, so a handler that
     // leaves the scene still gives its feedback.
-    b.onClick = [&click, handler = std::move(onClick)] {
-        if (Main::profile.is_sound == 1) click.play();
+    b.onClick = [&click, &profile = session.profile, handler = std::move(onClick)] {
+        if (profile.is_sound == 1) click.play();
         if (handler) handler();
     };
     if (!caption.empty()) {

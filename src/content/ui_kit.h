@@ -15,6 +15,10 @@ class Node;
 
 // Small builders for the scenes' UI: every panel, label and button is made through these so the
 // look stays one.
+namespace qb {
+struct Session;
+}
+
 namespace qb::kit {
 
 engine::Node& node(engine::Node& parent, const std::string& name, engine::Vec2 pos);
@@ -25,9 +29,10 @@ engine::Label& label(engine::Node& parent, const std::string& name, engine::Vec2
                      engine::TextAlign align = engine::TextAlign::Center, float width = 0);
 // The veil a scene opens out of, drawn over the whole canvas (build it last).
 void fadeIn(engine::Node& canvas);
-// A button node with an image (the sprite) and, when `caption` is not empty, a child label "txt".
-engine::Button& button(engine::Node& parent, const std::string& name, engine::Vec2 pos,
-                       engine::Vec2 size, const std::string& sprite, const std::string& caption,
-                       std::function<void()> onClick);
+// A button node with an image (the sprite) and, when `caption` is not empty, a child label "txt";
+// it clicks when the profile of `session` has the sound on.
+engine::Button& button(const Session& session, engine::Node& parent, const std::string& name,
+                       engine::Vec2 pos, engine::Vec2 size, const std::string& sprite,
+                       const std::string& caption, std::function<void()> onClick);
 
 }  // namespace qb::kit

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/profile.h"
-#include "skills/run_skills.h"
+#include "session/profile.h"
+#include "session/run_skills.h"
 
 namespace qb {
 

@@ -13,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/tween/tween.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -106,7 +107,7 @@ void Enemy::OnAnimationEvent(const std::string& /*type*/, const std::string& ani
 }
 
 void Enemy::fixedUpdate() {
-    if (Game::run.frozen()) {
+    if (session_.run.frozen()) {
         Tweens::pause(node());
         return;
     }

@@ -12,6 +12,8 @@ class RigidBody2D;
 
 namespace qb {
 
+struct Session;
+
 // Every hostile actor: rank-and-file fighters and bosses share this class and differ by
 // `enemy_index` and `is_boss`.
 class Enemy : public engine::Component, public FighterActor, public BlowTarget {
@@ -22,8 +24,11 @@ public:
         engine::RigidBody2D& rigid_body;
         engine::Node& efx_fire;  // the flame of a burning fighter
     };
-    explicit Enemy(const Nodes& nodes)
-        : sp_efx(nodes.sp_efx), rigid_body(nodes.rigid_body), efx_fire(nodes.efx_fire) {}
+    Enemy(Session& session, const Nodes& nodes)
+        : sp_efx(nodes.sp_efx),
+          rigid_body(nodes.rigid_body),
+          efx_fire(nodes.efx_fire),
+          session_(session) {}
 
     engine::AnimationPlayer& sp_efx;
     engine::RigidBody2D& rigid_body;
@@ -82,6 +87,8 @@ private:
     // The hit effect, the stun, the push and the flame of an accepted blow.
     void reel(float atk_angle);
     void refreshBossBar() const;
+
+    Session& session_;
 };
 
 }  // namespace qb

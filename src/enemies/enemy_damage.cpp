@@ -7,7 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/tween/tween.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -22,7 +22,7 @@ void Enemy::beAttack(float atk_angle, int atk_value, float /*t_bs*/) {
     if (in_dead || be_hiting) return;
     Game* game = Game::share();
     if (game) game->parts().sounds.play(SoundCue::EnemyHit);
-    const BlowOutcome blow = resolveBlow(atk_value, is_boss, Game::skills, Main::profile);
+    const BlowOutcome blow = resolveBlow(atk_value, is_boss, session_.skills, session_.profile);
     if (blow.instant_kill) {
         if (game) game->parts().feedback.addNum(0, node().worldPosition(), kNumberKill);
         enemy_hp = 0;
@@ -36,7 +36,7 @@ void Enemy::beAttack(float atk_angle, int atk_value, float /*t_bs*/) {
         is_can_bomb = !is_boss;
     }
     reel(atk_angle);
-    if (Game::skills[SkillId::Burn] >= 1) enemyInFire();
+    if (session_.skills[SkillId::Burn] >= 1) enemyInFire();
 }
 
 void Enemy::reel(float atk_angle) {
@@ -60,14 +60,14 @@ void Enemy::enemyInFire() {
 void Enemy::stepBurning() {
     if (!in_fire) return;
     fire_time += engine::Time::fixedDeltaTime;
-    if (fire_time <= burnInterval(Main::profile)) return;
+    if (fire_time <= burnInterval(session_.profile)) return;
     fire_time = 0;
     burnTick();
 }
 
 // Not a blow: no rolls, no multiplier, no stun, no push; a boss burns as well.
 void Enemy::burnTick() {
-    const int damage = burnDamage(Main::profile.role_gong_atk);
+    const int damage = burnDamage(session_.profile.role_gong_atk);
     if (Game* game = Game::share())
         game->parts().feedback.addNum(damage, node().worldPosition(), kNumberBurn);
     enemy_hp -= static_cast<float>(damage);

@@ -8,7 +8,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/ui/label.h"
-#include "shell/player_options.h"
+#include "session/player_options.h"
 
 namespace qb {
 
@@ -31,11 +31,11 @@ engine::Color faded(engine::Color c, int percent) {
 }
 
 // The number comes as faint as the player's option asks; drawing only.
-UpTxt* number(const std::string& path, Node& parent, Vec3 pos) {
+UpTxt* number(const PlayerOptions& options, const std::string& path, Node& parent, Vec3 pos) {
     Node* clone = place(path, parent, pos);
     UpTxt* txt = clone ? clone->get<UpTxt>() : nullptr;
     if (txt) {
-        const int percent = options::current().num_alpha;
+        const int percent = options.num_alpha;
         txt->txt.color = faded(txt->txt.color, percent);
         txt->txt.outlineColor = faded(txt->txt.outlineColor, percent);
     }
@@ -61,7 +61,7 @@ const char* numberTemplate(int num_type) {
 void Feedback::addNum(int t_num, Vec3 pos, int num_type) {
     const char* path = numberTemplate(num_type);
     if (!path) return;
-    UpTxt* txt = number(path, n_.sp_layer, {pos.x, pos.y + 1, kNumberDepth});
+    UpTxt* txt = number(options_, path, n_.sp_layer, {pos.x, pos.y + 1, kNumberDepth});
     if (!txt) return;
     txt->txt.drawOffset = fanOffset(pos);
     if (num_type == 2)
@@ -92,7 +92,7 @@ engine::Vec2 Feedback::fanOffset(Vec3 at) {
 }
 
 void Feedback::addNum2(Node& target, int t_num, Vec3 pos, bool is_zhong_ji) {
-    if (UpTxt* txt = number("Pre/up_txt", target, {pos.x, pos.y, -1}))
+    if (UpTxt* txt = number(options_, "Pre/up_txt", target, {pos.x, pos.y, -1}))
         txt->initText(t_num, is_zhong_ji);
 }
 

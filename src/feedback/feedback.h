@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "session/player_options.h"
 
 namespace engine {
 class Node;
@@ -19,7 +20,7 @@ public:
         engine::Node& sp_layer;
     };
 
-    explicit Feedback(Nodes nodes) : n_(nodes) {}
+    Feedback(Nodes nodes, const PlayerOptions& options) : n_(nodes), options_(options) {}
 
     void addNum(int t_num, engine::Vec3 pos, int num_type);
     void addNum2(engine::Node& target, int t_num, engine::Vec3 pos, bool is_zhong_ji);
@@ -36,6 +37,7 @@ private:
         std::int64_t step = -1000;
     };
     Nodes n_;
+    const PlayerOptions& options_;
     std::array<Recent, 16> recent_{};
     std::size_t next_ = 0;
 };

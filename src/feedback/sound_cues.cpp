@@ -1,12 +1,11 @@
 #include "feedback/sound_cues.h"
 
 #include "platform/audio/sound_source.h"
-#include "shell/main.h"
 
 namespace qb {
 
 void SoundCues::play(SoundCue cue) {
-    if (Main::profile.is_sound != 1) return;
+    if (profile_.is_sound != 1) return;
     switch (cue) {
         case SoundCue::WaveOut:
             n_.as_gong.play();

@@ -1,4 +1,5 @@
 #pragma once
+#include "session/profile.h"
 
 namespace engine {
 class SoundSource;
@@ -22,12 +23,13 @@ public:
         engine::SoundSource& as_boss_skill;
     };
 
-    explicit SoundCues(Nodes nodes) : n_(nodes) {}
+    SoundCues(Nodes nodes, const Profile& profile) : n_(nodes), profile_(profile) {}
 
     void play(SoundCue cue);
 
 private:
     Nodes n_;
+    const Profile& profile_;
 };
 
 }  // namespace qb

@@ -4,7 +4,7 @@
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
 #include "platform/physics/rigid_body.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -24,7 +24,7 @@ void Bomb::onTriggerStay(engine::TriggerArea& other) {
     if (!enemy) return;
     // Half the hero's attack, in whole numbers, as the burst is shared by the whole crowd.
     enemy->beAttack(blowAngle(node().position, other.node().position),
-                    Main::profile.role_gong_atk / 2, 1);
+                    session_.profile.role_gong_atk / 2, 1);
 }
 
 }  // namespace qb

@@ -3,7 +3,7 @@
 #include "hero/hit_box_strike.h"
 #include "platform/core/node.h"
 #include "platform/core/time.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -17,7 +17,9 @@ void Bullet::fixedUpdate() {
 void Bullet::onTriggerEnter(engine::TriggerArea& other) {
     // Spent already: the other boxes it touches in this step go unharmed.
     if (node().destroyed()) return;
-    if (strikeHitBox(node(), other) && Main::profile.skill_advance_lv[0] == 0) node().destroy();
+    if (strikeHitBox(node(), other, session_.profile.role_gong_atk) &&
+        session_.profile.skill_advance_lv[0] == 0)
+        node().destroy();
 }
 
 }  // namespace qb

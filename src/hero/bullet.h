@@ -4,10 +4,14 @@
 
 namespace qb {
 
+struct Session;
+
 // A fire bullet: flies for `delay_bullet` seconds and strikes the enemies it touches; spent on
 // its first hit unless fire bullets are mastered.
 class Bullet : public engine::Component, public BulletActor {
 public:
+    explicit Bullet(Session& session) : session_(session) {}
+
     float delay_bullet = 0;
 
     void setDelayBullet(float seconds) override { delay_bullet = seconds; }
@@ -16,6 +20,8 @@ public:
 
 private:
     float counter = 0;
+
+    Session& session_;
 };
 
 }  // namespace qb

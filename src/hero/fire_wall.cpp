@@ -3,7 +3,7 @@
 #include "battle/game.h"
 #include "hero/hit_box_strike.h"
 #include "platform/core/node.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -12,29 +12,29 @@ constexpr float kTurnPerStep = 3;
 }  // namespace
 
 void Fire::fixedUpdate() {
-    node().rotation = -Game::run.game_fire_angle;
+    node().rotation = -session_.run.game_fire_angle;
 }
 
 void Fire::onTriggerEnter(engine::TriggerArea& other) {
-    strikeHitBox(node(), other);
+    strikeHitBox(node(), other, session_.profile.role_gong_atk);
 }
 
 // The orbs' size follows the mastery as it stood when the battle scene was loaded.
 void FireLayer::start() {
     fire_angle = 0;
-    const float s = Main::profile.skill_advance_lv[1] == 1 ? 1.2f : 0.6f;
+    const float s = session_.profile.skill_advance_lv[1] == 1 ? 1.2f : 0.6f;
     for (engine::Node* orb : efx_fire) orb->scale = {s, s, 1};
     refrushFireWall();
 }
 
 void FireLayer::fixedUpdate() {
     fire_angle += kTurnPerStep;
-    Game::run.game_fire_angle = fire_angle;
+    session_.run.game_fire_angle = fire_angle;
     node().rotation = fire_angle;
 }
 
 void FireLayer::refrushFireWall() {
-    const int shown = Game::skills[SkillId::FireWall];
+    const int shown = session_.skills[SkillId::FireWall];
     for (int i = 0; i < 3; ++i) efx_fire[i]->setActive(i < shown);
 }
 

@@ -10,17 +10,26 @@ class Node;
 
 namespace qb {
 
+struct Session;
+
 // One orb of the fire wall: keeps its art upright while the holder turns, and strikes each enemy
 // again every time it enters that enemy's hit box anew.
 class Fire : public engine::Component {
 public:
+    explicit Fire(Session& session) : session_(session) {}
+
     void fixedUpdate() override;
     void onTriggerEnter(engine::TriggerArea& other) override;
+
+private:
+    Session& session_;
 };
 
 // The fire-wall holder on the hero: turns 3 degrees a fixed step, carrying its three orbs round.
 class FireLayer : public engine::Component, public FireWallActor {
 public:
+    explicit FireLayer(Session& session) : session_(session) {}
+
     std::array<engine::Node*, 3> efx_fire{};
 
     void start() override;
@@ -29,6 +38,8 @@ public:
 
 private:
     float fire_angle = 0;
+
+    Session& session_;
 };
 
 }  // namespace qb

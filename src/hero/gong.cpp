@@ -6,7 +6,7 @@
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
 #include "platform/physics/rigid_body.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -34,7 +34,7 @@ void Gong::strikeEnemy(engine::TriggerArea& enemyArea) const {
     const Game* game = Game::share();
     if (!enemy || !game) return;
     const float atk_angle = blowAngle(game->sp_role().position, enemyArea.node().position);
-    enemy->beAttack(atk_angle, Main::profile.role_gong_atk, 1);
+    enemy->beAttack(atk_angle, session_.profile.role_gong_atk, 1);
 }
 
 }  // namespace qb

@@ -10,11 +10,13 @@ class AnimationPlayer;
 
 namespace qb {
 
+struct Session;
+
 // An energy wave: plays its animation once and strikes, on every fixed step, whatever of the
 // other side its trigger area overlaps. `gong_index` 0 is the hero's wave, 1 an enemy's.
 class Gong : public engine::Component, public WaveActor {
 public:
-    explicit Gong(engine::AnimationPlayer& figure) : sp_efx(figure) {}
+    Gong(Session& session, engine::AnimationPlayer& figure) : sp_efx(figure), session_(session) {}
 
     engine::AnimationPlayer& sp_efx;
     int gong_index = 0;
@@ -26,6 +28,8 @@ public:
 
 private:
     void strikeEnemy(engine::TriggerArea& enemyArea) const;
+
+    Session& session_;
 };
 
 }  // namespace qb

@@ -5,11 +5,10 @@
 #include "battle/game_parts.h"
 #include "platform/core/node.h"
 #include "platform/physics/rigid_body.h"
-#include "shell/main.h"
 
 namespace qb {
 
-bool strikeHitBox(const engine::Node& striker, engine::TriggerArea& other) {
+bool strikeHitBox(const engine::Node& striker, engine::TriggerArea& other, int atk_value) {
     if (!other.node().hasTag("enemy_hit_range")) return false;
     Game* game = Game::share();
     if (!game) return false;
@@ -17,7 +16,7 @@ bool strikeHitBox(const engine::Node& striker, engine::TriggerArea& other) {
     const auto* box = other.node().get<HitBoxActor>();
     engine::Node* enemy = box ? box->fatherObj() : nullptr;
     if (auto* target = enemy ? enemy->get<BlowTarget>() : nullptr)
-        target->beAttack(0, Main::profile.role_gong_atk, 1);
+        target->beAttack(0, atk_value, 1);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/rigid_body.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb {
 
@@ -32,13 +32,14 @@ void show(engine::Component& c, bool shown) {
 }
 }  // namespace
 
-Role::Role(const Nodes& nodes)
+Role::Role(Session& session, const Nodes& nodes)
     : sp_efx(nodes.sp_efx),
       rigid_body(nodes.rigid_body),
       efx_nei(nodes.efx_nei),
       efx_add_hp(nodes.efx_add_hp),
       efx_wudi(nodes.efx_wudi),
-      fire_layer(nodes.fire_layer) {}
+      fire_layer(nodes.fire_layer),
+      session_(session) {}
 
 void Role::start() {
     act_index = -1;
@@ -62,7 +63,7 @@ void Role::initRole() {
 
 void Role::fixedUpdate() {
     Game* game = Game::share();
-    if (!game || Game::run.frozen()) return;
+    if (!game || session_.run.frozen()) return;
     if (in_dead) {
         dead_time += Time::fixedDeltaTime;
         if (dead_time > kFallDelay) {
@@ -72,8 +73,8 @@ void Role::fixedUpdate() {
         }
         return;
     }
-    if (Main::profile.role_hp <= 0) {
-        Main::profile.role_hp = 0;
+    if (session_.profile.role_hp <= 0) {
+        session_.profile.role_hp = 0;
         in_dead = true;
         dead_time = 0;
     }
@@ -111,14 +112,14 @@ void Role::chargeOrRelease() {
         game->parts().charge.dealPower(true);
         show(efx_nei, true);
         const bool full =
-            Game::run.press_power_num >= static_cast<float>(Game::run.press_power_max_num);
-        if (!full && Game::run.press_power_state == 0) {
+            session_.run.press_power_num >= static_cast<float>(session_.run.press_power_max_num);
+        if (!full && session_.run.press_power_state == 0) {
             efx_nei.play("act_nei0");
-            Game::run.press_power_state = 1;
+            session_.run.press_power_state = 1;
         }
-        if (full && Game::run.press_power_state == 1) {
+        if (full && session_.run.press_power_state == 1) {
             efx_nei.play("act_nei1");
-            Game::run.press_power_state = 2;
+            session_.run.press_power_state = 2;
         }
         if (act_index != kActCharge) {
             sp_efx.play("jq");
@@ -126,7 +127,7 @@ void Role::chargeOrRelease() {
         }
         return;
     }
-    if (Game::run.press_power_num >= static_cast<float>(Game::run.press_power_max_num)) {
+    if (session_.run.press_power_num >= static_cast<float>(session_.run.press_power_max_num)) {
         engine::Log::line(kLogReleaseSeen);
         dealATK();
     } else if (act_index != kActStand) {

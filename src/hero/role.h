@@ -3,6 +3,7 @@
 
 #include "battle/actors.h"
 #include "platform/core/component.h"
+#include "platform/core/field_list.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -12,6 +13,19 @@ class RigidBody2D;
 }  // namespace engine
 
 namespace qb {
+
+struct Session;
+
+// The hero's state the driver reads and writes as "Role.FIELD", each field once: X(type, name,
+// initial). The hidden ones are the hero's own; only the driver's registry sees them.
+#define QB_ROLE_FIELDS(X)     \
+    X(int, act_index, -1)     \
+    X(bool, atk_ing, false)   \
+    X(bool, be_hiting, false) \
+    X(float, hiting_time, 0)
+#define QB_ROLE_HIDDEN_FIELDS(X) \
+    X(bool, in_dead, false)      \
+    X(float, dead_time, 0)
 
 // The hero: joystick to movement, charge and attack; hits, hit stun, shield and healing.
 class Role : public engine::Component, public HeroActor {
@@ -25,7 +39,7 @@ public:
         engine::Node& efx_wudi;
         engine::Node& fire_layer;  // holds the fire wall's orbs
     };
-    explicit Role(const Nodes& nodes);
+    Role(Session& session, const Nodes& nodes);
 
     engine::Joystick* joysk = nullptr;
     engine::AnimationPlayer& sp_efx;
@@ -34,10 +48,7 @@ public:
     engine::AnimationPlayer& efx_add_hp;
     engine::Node& efx_wudi;
     engine::Node& fire_layer;
-    int act_index = -1;
-    bool atk_ing = false;
-    bool be_hiting = false;
-    float hiting_time = 0;
+    QB_ROLE_FIELDS(QB_DECLARE_FIELD)
 
     void start() override;
     void fixedUpdate() override;
@@ -51,12 +62,13 @@ public:
 
 private:
     friend void registerRoleFields();
-    bool in_dead = false;
-    float dead_time = 0;
+    QB_ROLE_HIDDEN_FIELDS(QB_DECLARE_FIELD)
 
     void chargeOrRelease();
     // Knock-backs and drags end at the arena's edges.
     void stayInArena();
+
+    Session& session_;
 };
 
 }  // namespace qb

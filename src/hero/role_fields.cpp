@@ -57,13 +57,13 @@ void addField(const std::string& name, T Role::*member) {
 }
 }  // namespace
 
+#define QB_ADD_ROLE_FIELD(type, name, initial) addField(#name, &Role::name);
+
 void registerRoleFields() {
-    addField("act_index", &Role::act_index);
-    addField("atk_ing", &Role::atk_ing);
-    addField("be_hiting", &Role::be_hiting);
-    addField("hiting_time", &Role::hiting_time);
-    addField("in_dead", &Role::in_dead);
-    addField("dead_time", &Role::dead_time);
+    QB_ROLE_FIELDS(QB_ADD_ROLE_FIELD)
+    QB_ROLE_HIDDEN_FIELDS(QB_ADD_ROLE_FIELD)
 }
+
+#undef QB_ADD_ROLE_FIELD
 
 }  // namespace qb

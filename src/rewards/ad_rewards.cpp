@@ -2,6 +2,7 @@
 
 #include "platform/ads/ad_service.h"
 #include "platform/core/log.h"
+#include "session/session.h"
 #include "shell/main.h"
 
 namespace qb {
@@ -16,7 +17,7 @@ AdRewards::~AdRewards() {
 
 void AdRewards::initAds() {
     engine::AdProvider& ads = engine::Ads::provider();
-    ads.initialize(Main::ads_app_id);
+    ads.initialize(ids_.app_id);
     RequestInterstitial();
     rewardBasedVideo = engine::Ads::rewardedVideo();
     rewardBasedVideo->onLoaded = [this] { HandleRewardBasedVideoLoaded(); };
@@ -28,7 +29,7 @@ void AdRewards::initAds() {
 
 void AdRewards::RequestInterstitial() {
     if (interstitial) interstitial->destroy();
-    interstitial = engine::Ads::provider().createInterstitial(Main::ads_inser_unit);
+    interstitial = engine::Ads::provider().createInterstitial(ids_.inser_unit);
     if (!interstitial) return;
     interstitial->onLoaded = [] {};
     interstitial->onFailedToLoad = [] {};
@@ -37,7 +38,7 @@ void AdRewards::RequestInterstitial() {
 }
 
 void AdRewards::RequestRewardBasedVideo() {
-    if (rewardBasedVideo) rewardBasedVideo->load(Main::ads_video_unit);
+    if (rewardBasedVideo) rewardBasedVideo->load(ids_.video_unit);
 }
 
 bool AdRewards::ShowRewardBasedVideo(engine::Node& tip_layer) {

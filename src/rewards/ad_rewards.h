@@ -11,6 +11,8 @@ class Node;
 
 namespace qb {
 
+struct AdIds;
+
 // The battle scene's ads: the interstitial after a run (falling back to the second network) and
 // the subscription to the process's one rewarded-video service, held only while this visit lives.
 class AdRewards {
@@ -21,7 +23,7 @@ public:
         std::function<void()> closed;
     };
 
-    explicit AdRewards(Handlers handlers) : handlers_(std::move(handlers)) {}
+    AdRewards(Handlers handlers, const AdIds& ids) : handlers_(std::move(handlers)), ids_(ids) {}
     AdRewards(const AdRewards&) = delete;
     AdRewards& operator=(const AdRewards&) = delete;
     ~AdRewards();
@@ -44,6 +46,7 @@ private:
     void closed();
 
     Handlers handlers_;
+    const AdIds& ids_;
     bool showing_ = false;  // a video was shown and has not closed yet
     bool paid_ = false;     // its rewarded event came
     std::unique_ptr<engine::Interstitial> interstitial;

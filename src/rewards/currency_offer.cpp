@@ -6,8 +6,8 @@
 
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "session/profile_store.h"
 #include "shell/main.h"
-#include "shell/profile_store.h"
 
 namespace qb {
 
@@ -53,7 +53,7 @@ void CurrencyOffer::ui_buy_message(int index) {
     engine::Log::line("ui_buy_message = " + std::to_string(index));
     if (index >= 0 && index < static_cast<int>(kGrant.size())) {
         const int amount = kGrant[static_cast<std::size_t>(index)];
-        Profile& p = Main::profile;
+        Profile& p = profile_;
         p.total_nei = bankedPlus(p.total_nei, amount);
         profile::store(profile::kTotalNei, p.total_nei);
         Main::makeTS(n_.other2_layer, "獲得 " + std::to_string(amount) + "修為");

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "rewards/pending_reward.h"
+#include "session/profile.h"
 
 namespace engine {
 class Node;
@@ -29,7 +30,8 @@ public:
         std::function<void()> forPending;
     };
 
-    CurrencyOffer(Nodes nodes, Video video) : n_(nodes), video_(std::move(video)) {}
+    CurrencyOffer(Nodes nodes, Video video, Profile& profile)
+        : n_(nodes), video_(std::move(video)), profile_(profile) {}
 
     // 0 closes the buy panel, 1 opens it, 2 opens it in place of the not-enough panel.
     void buyMoney(int index);
@@ -45,6 +47,7 @@ public:
 private:
     Nodes n_;
     Video video_;
+    Profile& profile_;
 };
 
 }  // namespace qb

@@ -1,19 +1,18 @@
 #include "shell/layer_end.h"
 
 #include "platform/core/scene.h"
-#include "shell/main.h"
-#include "shell/profile_store.h"
+#include "session/profile_store.h"
 
 namespace qb {
 
 void LayerEnd::btnEnd_home() {
-    goHome();
+    goHome(profile_);
 }
 
-void goHome() {
+void goHome(Profile& profile) {
     // The title scene reloads the profile, so the hearts stored here are what it will show.
-    Main::profile.role_hp = 2;
-    profile::store(profile::kRoleHp, Main::profile.role_hp);
+    profile.role_hp = 2;
+    profile::store(profile::kRoleHp, profile.role_hp);
     engine::SceneManager::load("Main");
 }
 

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "shell/ad_settings.h"
-#include "shell/profile.h"
+#include "session/profile.h"
 
 namespace engine {
 class Node;
@@ -13,17 +12,15 @@ class SoundSource;
 
 namespace qb {
 
-// The title scene's controller; its class-level fields are the player's profile, alive for the
-// whole process and written through to the preference store key by key.
+struct Session;
+
+// The title scene's controller: it loads the session's profile and options from the preference
+// store at every start of the title.
 class Main : public engine::Component {
 public:
     static constexpr int SKILL_NUM = Profile::SKILL_NUM;
 
-    static inline Profile profile;
-    static inline std::string ads_app_id = ad_settings::app_id;
-    static inline std::string ads_inser_unit = ad_settings::inser_unit;
-    static inline std::string ads_video_unit = ad_settings::video_unit;
-    static inline std::string video_net_id = ad_settings::video_net_id;
+    explicit Main(Session& session) : session_(session) {}
 
     // Scene references.
     engine::Node* m_canvas = nullptr;
@@ -34,10 +31,8 @@ public:
     void btnSet();
     static void makeTS(engine::Node& to_layer, const std::string& t_str);
 
-    // Reads every profile key from the preference store, in the order of the key table.
-    static void loadProfile();
-    // Every class-level field back to its value before any load (tests).
-    static void resetStatics();
+private:
+    Session& session_;
 };
 
 }  // namespace qb

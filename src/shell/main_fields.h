@@ -2,7 +2,10 @@
 
 namespace qb {
 
-// Makes the profile printable and settable as "Main.FIELD" (arrays as "Main.role_skill_lv[2]").
-void registerMainFields();
+struct Session;
+
+// Makes the profile of `session` printable and settable as "Main.FIELD" (arrays as
+// "Main.role_skill_lv[2]"), with its ad ids.
+void registerMainFields(Session& session);
 
 }  // namespace qb

@@ -1,6 +1,6 @@
 #include "shell/option_rows.h"
 
-#include "shell/player_options.h"
+#include "session/player_options.h"
 
 namespace qb::options {
 

@@ -6,10 +6,10 @@
 #include "platform/core/node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/main.h"
+#include "session/player_options.h"
+#include "session/profile_store.h"
+#include "session/session.h"
 #include "shell/option_rows.h"
-#include "shell/player_options.h"
-#include "shell/profile_store.h"
 
 namespace qb {
 
@@ -18,8 +18,8 @@ void SetLayer::start() {
 }
 
 void SetLayer::refrushUI() {
-    setSwitchPicture("btn_press0", Main::profile.is_zhendong == 1, "ui_set0_1", "ui_set0");
-    setSwitchPicture("btn_press1", Main::profile.is_sound == 1, "ui_set1_1", "ui_set1");
+    setSwitchPicture("btn_press0", session_.profile.is_zhendong == 1, "ui_set0_1", "ui_set0");
+    setSwitchPicture("btn_press1", session_.profile.is_sound == 1, "ui_set1_1", "ui_set1");
     refrushOptions();
 }
 
@@ -29,7 +29,8 @@ void SetLayer::refrushOptions() {
         engine::Node* button = node().findDeep("btn_opt" + std::to_string(i));
         engine::Node* caption = button ? button->findDeep("txt") : nullptr;
         if (auto* label = caption ? caption->get<engine::Label>() : nullptr)
-            label->text = options::stepName(rows[i], options::valueOf(rows[i].key));
+            label->text =
+                options::stepName(rows[i], options::valueOf(session_.options, rows[i].key));
     }
 }
 
@@ -42,18 +43,18 @@ void SetLayer::setSwitchPicture(const char* childName, bool on, const char* onSp
 
 void SetLayer::btnPress(int index) {
     if (index == 1) {
-        if (Main::profile.is_sound == 1) {
-            Main::profile.is_sound = 0;
-            profile::store(profile::kIsSound, Main::profile.is_sound);
+        if (session_.profile.is_sound == 1) {
+            session_.profile.is_sound = 0;
+            profile::store(profile::kIsSound, session_.profile.is_sound);
             if (target_as) target_as->stop();
         } else {
-            Main::profile.is_sound = 1;
-            profile::store(profile::kIsSound, Main::profile.is_sound);
+            session_.profile.is_sound = 1;
+            profile::store(profile::kIsSound, session_.profile.is_sound);
             if (target_as) target_as->play();
         }
     } else if (index == 0) {
-        Main::profile.is_zhendong = Main::profile.is_zhendong == 1 ? 0 : 1;
-        profile::store(profile::kIsZhendong, Main::profile.is_zhendong);
+        session_.profile.is_zhendong = session_.profile.is_zhendong == 1 ? 0 : 1;
+        profile::store(profile::kIsZhendong, session_.profile.is_zhendong);
     } else {
         return;
     }
@@ -64,7 +65,8 @@ void SetLayer::btnOption(int index) {
     const auto& rows = options::rows();
     if (index < 0 || index >= static_cast<int>(rows.size())) return;
     const options::OptionRow& row = rows[static_cast<std::size_t>(index)];
-    options::store(row.key, options::nextStep(row, options::valueOf(row.key)));
+    options::store(session_.options, row.key,
+                   options::nextStep(row, options::valueOf(session_.options, row.key)));
     refrushOptions();
 }
 

@@ -8,8 +8,8 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/profile_store.h"
 #include "shell/main.h"
-#include "shell/profile_store.h"
 #include "skills/random_sort.h"
 #include "skills/skill_texts.h"
 
@@ -23,22 +23,18 @@ bool known(int index) {
     return index >= 0 && index < kSkillNum;
 }
 
-int& advance(int index) {
-    return Main::profile.skill_advance_lv[static_cast<std::size_t>(index)];
-}
-
 std::string icon(int index) {
     return "g_skill" + std::to_string(index);
 }
 
-bool mastered(int index) {
-    return advance(index) == 1;
+bool mastered(const Profile& profile, int index) {
+    return profile.skill_advance_lv[static_cast<std::size_t>(index)] == 1;
 }
 
 }  // namespace
 
-bool masteryToDraw(int index) {
-    return known(index) && !mastered(index);
+bool masteryToDraw(const Profile& profile, int index) {
+    return known(index) && !mastered(profile, index);
 }
 
 engine::Node* ChouLayer::part(const std::string& name) const {
@@ -69,60 +65,56 @@ bool ChouLayer::drawOwed() {
     return engine::Prefs::store().getInt(kOwedDraw, 0) == 1;
 }
 
-void ChouLayer::onDestroy() {
-    if (camp.chou_list) camp.chou_list->clear();
-}
-
 void ChouLayer::initChou() {
-    list().clear();
+    chou_list.clear();
     for (int i = 0; i < kSkillNum; ++i)
-        if (masteryToDraw(i))
-            if (engine::Node* c = card(i)) list().push_back(c);
-    list() = RandomSortList(list());
+        if (masteryToDraw(profile_, i))
+            if (engine::Node* c = card(i)) chou_list.push_back(c);
+    chou_list = RandomSortList(chou_list);
 }
 
 void ChouLayer::refrushChou() {
-    txt_book->text = std::to_string(Main::profile.total_book_num);
+    txt_book->text = std::to_string(profile_.total_book_num);
     for (int i = 0; i < kSkillNum; ++i) {
         engine::Node* c = card(i);
         if (!c) continue;
         engine::Node* marker = c->child("img");
-        if (marker) marker->setActive(mastered(i));
-        if (mastered(i))
+        if (marker) marker->setActive(mastered(profile_, i));
+        if (mastered(profile_, i))
             if (auto* image = c->get<engine::Image>()) image->sprite = icon(i);
     }
 }
 
 void ChouLayer::showDrawButtons() {
     // With every skill mastered there is nothing left to draw.
-    const bool open = !list().empty();
+    const bool open = !chou_list.empty();
     for (const char* name : {"btn_video", "btn_chou"})
         if (engine::Node* b = part(name)) b->setActive(open);
 }
 
 void ChouLayer::btnChou(int index) {
-    if (chou_state > 0 || list().empty()) return;
+    if (chou_state > 0 || chou_list.empty()) return;
     if (index == 1) {
         camp.gameChou();
     } else if (index == 0) {
-        if (Main::profile.total_book_num < kPrice) {
+        if (profile_.total_book_num < kPrice) {
             Main::makeTS(*camp.tip_layer, "經書不足，消滅BOSS可獲得！");
             return;
         }
-        Main::profile.total_book_num -= kPrice;
-        profile::store(profile::kTotalBookNum, Main::profile.total_book_num);
+        profile_.total_book_num -= kPrice;
+        profile::store(profile::kTotalBookNum, profile_.total_book_num);
         makeChou();
     }
 }
 
 void ChouLayer::makeChou() {
     // Never over a running draw, nor with nothing left to draw.
-    if (chou_state != 0 || list().empty()) return;
+    if (chou_state != 0 || chou_list.empty()) return;
     // counter_chou keeps what it holds: after an earlier draw the first hop comes at once.
     chou_state = 1;
     chou_pos_index = 0;
     img_select->setActive(true);
-    moveSelectTo(*list().front());
+    moveSelectTo(*chou_list.front());
     for (const char* name : {"btn_video", "btn_chou"})
         if (engine::Node* b = part(name)) b->setActive(false);
 }
@@ -142,7 +134,7 @@ void ChouLayer::fixedUpdate() {
 }
 
 void ChouLayer::dealHop() {
-    const std::vector<engine::Node*>& cards = list();
+    const std::vector<engine::Node*>& cards = chou_list;
     if (cards.size() < 2) {
         chou_state = 2;
         land(*cards.front());
@@ -165,10 +157,10 @@ void ChouLayer::land(const engine::Node& at) {
     get_chou_index = chou ? chou->select_chou_index : -1;
     if (known(get_chou_index)) {
         advance(get_chou_index) = 1;
-        profile::storeSkillAdvanceLv(get_chou_index);
+        profile::storeSkillAdvanceLv(profile_, get_chou_index);
     }
     if (drawOwed()) profile::store(kOwedDraw, 0);
-    if (Main::profile.is_sound == 1 && camp.as_get) camp.as_get->play();
+    if (profile_.is_sound == 1 && camp.as_get) camp.as_get->play();
     // The mastered card leaves the list and the rest is shuffled anew.
     initChou();
     refrushChou();
@@ -184,7 +176,7 @@ void ChouLayer::reveal() {
 
 void ChouLayer::btnPress(int index) {
     if (!known(index)) return;
-    dealGetChou(mastered(index) ? 1 : 0, index);
+    dealGetChou(mastered(profile_, index) ? 1 : 0, index);
 }
 
 void ChouLayer::dealGetChou(int type, int index) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "session/profile.h"
 
 namespace engine {
 class Label;
@@ -15,7 +16,7 @@ namespace qb {
 
 // Whether the mastery of skill `index` (0 ... SKILL_NUM - 1) is still to be drawn: any stored
 // value but 1 (mastered), so that a value no build writes stays drawable rather than lost.
-bool masteryToDraw(int index);
+bool masteryToDraw(const Profile& profile, int index);
 
 // A card of the mastery draw: the skill it stands for.
 class ImgChou : public engine::Component {
@@ -29,10 +30,11 @@ public:
 // "btn_video", and under chou_info "img0", "img1", "txt0", "txt1".
 class ChouLayer : public engine::Component {
 public:
+    explicit ChouLayer(Profile& profile) : profile_(profile) {}
+
     // What the panel takes from the battle controller, handed over when the scene is wired.
     struct Camp {
-        std::vector<engine::Node*>* chou_list = nullptr;  // the controller's list of open cards
-        engine::Node* tip_layer = nullptr;                // where tip pop-ups go
+        engine::Node* tip_layer = nullptr;  // where tip pop-ups go
         engine::SoundSource* as_get = nullptr;
         std::function<void()> gameChou;  // asks for the draw video
     };
@@ -52,11 +54,11 @@ public:
     float counter_chou = 0;
     int chou_pos_index = 0;
     int get_chou_index = 0;
+    // The cards of the skills not yet mastered, shuffled.
+    std::vector<engine::Node*> chou_list;
 
     void start() override;
     void fixedUpdate() override;
-    // The list points into this scene: it must not outlive it.
-    void onDestroy() override;
 
     void refrushChou();
     // 0 pays with manuals, 1 asks for a video.
@@ -75,7 +77,7 @@ public:
     void initChou();
 
 private:
-    std::vector<engine::Node*>& list() const { return *camp.chou_list; }
+    int& advance(int index) { return profile_.skill_advance_lv[static_cast<std::size_t>(index)]; }
     engine::Node* part(const std::string& name) const;
     engine::Node* card(int index) const;
     void showDrawButtons();
@@ -83,6 +85,8 @@ private:
     void dealHop();
     void land(const engine::Node& card);
     void reveal();
+
+    Profile& profile_;
 };
 
 }  // namespace qb

@@ -9,7 +9,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/main.h"
 #include "skills/random_sort.h"
 #include "skills/skill_texts.h"
 
@@ -33,8 +32,8 @@ std::optional<int> skillOf(SkillOffer::Entry entry) {
     return id;
 }
 
-bool mastered(int id) {
-    return Main::profile.skill_advance_lv[static_cast<std::size_t>(id)] == 1;
+bool mastered(const Profile& profile, int id) {
+    return profile.skill_advance_lv[static_cast<std::size_t>(id)] == 1;
 }
 
 }  // namespace
@@ -64,11 +63,11 @@ void SkillOffer::showCard(const Card& card, Entry entry) const {
     const int level = static_cast<int>(std::min<Entry>(entry / 100, INT_MAX));
     const std::string icon = "g_skill" + std::to_string(id);
     card.btn_sel.sprite = icon;
-    card.btn_sel_zj.setActive(mastered(id));
+    card.btn_sel_zj.setActive(mastered(profile_, id));
     card.info_img.sprite = icon;
-    card.info_zj.setActive(mastered(id));
+    card.info_zj.setActive(mastered(profile_, id));
     card.txt_n.text = skillTitle(id, level);
-    card.txt.text = getSkillInfo(id, level);
+    card.txt.text = getSkillInfo(profile_, id, level);
 }
 
 std::optional<SkillId> SkillOffer::getSkillLevel(int index) {

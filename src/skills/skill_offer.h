@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "skills/run_skills.h"
+#include "session/profile.h"
+#include "session/run_skills.h"
 
 namespace engine {
 class Image;
@@ -32,7 +33,8 @@ public:
         std::array<Card, 2> cards;
     };
 
-    SkillOffer(Nodes nodes, RunSkills& skills) : n_(nodes), skills_(skills) {}
+    SkillOffer(Nodes nodes, RunSkills& skills, const Profile& profile)
+        : n_(nodes), skills_(skills), profile_(profile) {}
 
     // Offer entries (level × 100 + id) of every skill that can still be raised, in id order;
     // skill 8 has no cap and is always among them. Wide, as its level has no bound.
@@ -53,6 +55,7 @@ private:
 
     Nodes n_;
     RunSkills& skills_;
+    const Profile& profile_;
     std::vector<Entry> list_;
 };
 

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 
-#include "shell/main.h"
-
 namespace qb {
 
 const std::array<std::array<std::string_view, 5>, 9> INFO_SKILL_N{{
@@ -73,11 +71,11 @@ std::string skillTitle(int t_id, int t_lv) {
         INFO_SKILL_N[static_cast<std::size_t>(t_id)][static_cast<std::size_t>(t_lv)]);
 }
 
-std::string getSkillInfo(int t_id, int t_lv) {
+std::string getSkillInfo(const Profile& profile, int t_id, int t_lv) {
     if (!known(t_id)) return "";
     const auto id = static_cast<std::size_t>(t_id);
     std::string info = plainInfo(t_id, t_lv);
-    if (Main::profile.skill_advance_lv[id] == 1)
+    if (profile.skill_advance_lv[id] == 1)
         info += "\n<color=#00FF00>【已專精】" + std::string(CHOU_INFO1[id]) + "</color>";
     return info;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/profile.h"
+
 namespace qb {
 
 // The nine skills' texts, by skill id. Card titles by skill id and level index: the cells a card
@@ -18,6 +20,6 @@ extern const std::array<std::string_view, 9> CHOU_INFO1;
 std::string skillTitle(int t_id, int t_lv);
 // The card description of skill `t_id` at level index `t_lv`, with the green mastered line when
 // the profile has mastered it; empty for an unknown id.
-std::string getSkillInfo(int t_id, int t_lv);
+std::string getSkillInfo(const Profile& profile, int t_id, int t_lv);
 
 }  // namespace qb

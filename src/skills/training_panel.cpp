@@ -7,8 +7,7 @@
 #include "platform/core/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
-#include "shell/main.h"
-#include "shell/profile_store.h"
+#include "session/profile_store.h"
 #include "skills/training.h"
 
 namespace qb {
@@ -27,16 +26,16 @@ void setShown(engine::Node& row, const char* child, bool on) {
 }  // namespace
 
 void TrainingPanel::getRoleGong() {
-    const std::int64_t perLevel = Main::profile.skill_advance_lv[8] == 1 ? 6 : 3;
-    const std::int64_t atk = 2 + training::effectiveLevel(1, Main::profile.role_skill_lv[1]) +
+    const std::int64_t perLevel = profile_.skill_advance_lv[8] == 1 ? 6 : 3;
+    const std::int64_t atk = 2 + training::effectiveLevel(1, profile_.role_skill_lv[1]) +
                              static_cast<std::int64_t>(skills_[SkillId::Gong]) * perLevel;
-    Main::profile.role_gong_atk =
+    profile_.role_gong_atk =
         static_cast<int>(std::clamp<std::int64_t>(atk, 1, training::kMaxAttack));
 }
 
 void TrainingPanel::btnSkill(int index) {
     if (index < 0 || index >= 3) return;
-    Profile& p = Main::profile;
+    Profile& p = profile_;
     const auto slot = static_cast<std::size_t>(index);
     const int level = training::effectiveLevel(slot, p.role_skill_lv[slot]);
     if (level >= training::kCaps[slot] - 1) return;  // "Max": nothing left to buy
@@ -48,7 +47,7 @@ void TrainingPanel::btnSkill(int index) {
     p.total_nei = static_cast<int>(p.total_nei - cost);
     profile::store(profile::kTotalNei, p.total_nei);
     p.role_skill_lv[slot] = level + 1;
-    profile::storeRoleSkillLv(index);
+    profile::storeRoleSkillLv(profile_, index);
     refrushSkill();
 }
 
@@ -56,7 +55,7 @@ void TrainingPanel::refrushSkill() {
     for (int i = 0; i < 3; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         engine::Node& row = n_.rows[slot];
-        const int level = training::effectiveLevel(slot, Main::profile.role_skill_lv[slot]);
+        const int level = training::effectiveLevel(slot, profile_.role_skill_lv[slot]);
         const bool open = level < training::kCaps[slot] - 1;
         if (auto* button = row.get<engine::Button>()) button->clickable = open;
         setShown(row, "txt_need", open);

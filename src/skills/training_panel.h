@@ -2,7 +2,8 @@
 #include <array>
 #include <functional>
 
-#include "skills/run_skills.h"
+#include "session/profile.h"
+#include "session/run_skills.h"
 
 namespace engine {
 class Node;
@@ -20,7 +21,8 @@ public:
         engine::Node& ui_no_nei;  // the panel that says the 修為 is not enough
     };
 
-    TrainingPanel(Nodes nodes, const RunSkills& skills) : n_(nodes), skills_(skills) {}
+    TrainingPanel(Nodes nodes, const RunSkills& skills, Profile& profile)
+        : n_(nodes), skills_(skills), profile_(profile) {}
 
     void getRoleGong();
     void refrushSkill();
@@ -30,6 +32,7 @@ public:
 private:
     Nodes n_;
     const RunSkills& skills_;
+    Profile& profile_;
 };
 
 }  // namespace qb

@@ -23,7 +23,7 @@ struct Allies : Story1Fixture {
         auto provider = std::make_unique<engine::ScriptedAdProvider>();
         provider->setVideoReady(true);
         engine::Ads::install(std::move(provider));
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
     }
     void TearDown() override {
         Story1Fixture::TearDown();
@@ -103,14 +103,14 @@ TEST_F(Allies, TheFifthWatchedVideoUnlocksTheAllyAndShowsItOnTheMapAtOnce) {
         watchVideoFor(c.index);
         EXPECT_EQ(stored(c.count_key), 5);
         EXPECT_EQ(stored("role_help_open" + std::to_string(c.index)), 1);
-        EXPECT_EQ(Main::profile.role_help_open[static_cast<std::size_t>(c.index)], 1);
+        EXPECT_EQ(session.profile.role_help_open[static_cast<std::size_t>(c.index)], 1);
         EXPECT_TRUE(shown(c.map_node));
         EXPECT_FALSE(card(c.index, "img_lock").activeInHierarchy());
         EXPECT_FALSE(card(c.index, "btn_open").activeInHierarchy());
         EXPECT_FALSE(shown("txt_video")) << "an unlocked ally has no progress left to show";
         // The other ally is untouched and still locked.
         const int other = 1 - c.index;
-        EXPECT_EQ(Main::profile.role_help_open[static_cast<std::size_t>(other)], 0);
+        EXPECT_EQ(session.profile.role_help_open[static_cast<std::size_t>(other)], 0);
         EXPECT_TRUE(card(other, "btn_open").activeInHierarchy());
         TearDown();
     }
@@ -128,14 +128,14 @@ TEST_F(Allies, AVideoNotWatchedToTheEndCountsNothing) {
     watchVideoFor(0);
     EXPECT_EQ(ads().videoShows(), 1);
     EXPECT_EQ(named(find("other2_layer"), "ts_layer"), 2) << "a failure tip per tap";
-    EXPECT_EQ(Main::profile.help_open_video_count, 0);
+    EXPECT_EQ(session.profile.help_open_video_count, 0);
     EXPECT_EQ(stored("help_open_video_count"), -999);
     EXPECT_EQ(label("txt_video"), "觀看5次完整視頻獲得0/5");
 }
 
 TEST_F(Allies, OpeningThePanelRedrawsItAndKeepsTheSelection) {
-    Main::profile.help_open_video_count = 2;
-    Main::profile.help_open_video_count2 = 3;
+    session.profile.help_open_video_count = 2;
+    session.profile.help_open_video_count2 = 3;
     load();
     game->parts().menu.btnMain(0);
     EXPECT_TRUE(shown("help_layer"));
@@ -155,15 +155,15 @@ TEST_F(Allies, OpeningThePanelRedrawsItAndKeepsTheSelection) {
 }
 
 TEST_F(Allies, IndicesOfNoAllyChangeNothing) {
-    Main::profile.help_open_video_count = 2;
+    session.profile.help_open_video_count = 2;
     load();
     game->parts().menu.btnMain(0);
     for (int bad : {-1, 2, 3}) {
         game->parts().allies.helpOpen(bad);
         help().btnSelect(bad);
     }
-    EXPECT_EQ(Main::profile.help_open_video_count, 2);
-    EXPECT_EQ(Main::profile.help_open_video_count2, 0);
+    EXPECT_EQ(session.profile.help_open_video_count, 2);
+    EXPECT_EQ(session.profile.help_open_video_count2, 0);
     EXPECT_EQ(stored("help_open_video_count"), -999);
     EXPECT_EQ(stored("help_open_video_count2"), -999);
     EXPECT_EQ(label("txt_video"), "觀看5次完整視頻獲得2/5");
@@ -174,8 +174,8 @@ TEST_F(Allies, IndicesOfNoAllyChangeNothing) {
     game->btnHelpOpen_video(2);
     ads().pump();
     EXPECT_EQ(game->visit.video_index.code(), 12);
-    EXPECT_EQ(Main::profile.help_open_video_count, 2);
-    EXPECT_EQ(Main::profile.help_open_video_count2, 0);
+    EXPECT_EQ(session.profile.help_open_video_count, 2);
+    EXPECT_EQ(session.profile.help_open_video_count2, 0);
 }
 
 TEST_F(Allies, TheHealerHealsAfterEveryThirdClearedLevelOnlyOnceUnlocked) {
@@ -186,18 +186,18 @@ TEST_F(Allies, TheHealerHealsAfterEveryThirdClearedLevelOnlyOnceUnlocked) {
     for (const Case& c : {Case{1, {1, 1, 2, 2, 2, 3, 3}}, Case{0, {1, 1, 1, 1, 1, 1, 1}}}) {
         SCOPED_TRACE(c.unlocked);
         SetUp();
-        Main::profile.role_help_open[0] = c.unlocked;
-        Main::profile.role_max_hp = 5;
+        session.profile.role_help_open[0] = c.unlocked;
+        session.profile.role_max_hp = 5;
         load();
         frames(1);
         startRun();
         shieldForTheTest();
-        Main::profile.role_hp = 1;
+        session.profile.role_hp = 1;
         std::vector<int> hearts;
         for (int level = 0; level < 7; ++level) {
             clearLevel();
             frames(1);
-            hearts.push_back(Main::profile.role_hp);
+            hearts.push_back(session.profile.role_hp);
         }
         EXPECT_EQ(hearts, c.hearts);
         EXPECT_EQ(game->visit.game_help_level, c.unlocked == 1 ? 1 : 7);
@@ -206,7 +206,7 @@ TEST_F(Allies, TheHealerHealsAfterEveryThirdClearedLevelOnlyOnceUnlocked) {
 }
 
 TEST_F(Allies, TheHealersCastPlaysAndHealsEvenAtFullHearts) {
-    Main::profile.role_help_open[0] = 1;
+    session.profile.role_help_open[0] = 1;
     load();
     frames(1);
     startRun();
@@ -217,7 +217,7 @@ TEST_F(Allies, TheHealersCastPlaysAndHealsEvenAtFullHearts) {
     for (int level = 0; level < 3; ++level) clearLevel();
     frames(1);
     EXPECT_EQ(figure.current(), "shf");
-    EXPECT_EQ(Main::profile.role_hp, Main::profile.role_max_hp);
+    EXPECT_EQ(session.profile.role_hp, session.profile.role_max_hp);
     EXPECT_EQ(heal_efx.current(), "add_hp");
     EXPECT_TRUE(heal_efx.node().activeSelf());
     frames(60);
@@ -225,7 +225,7 @@ TEST_F(Allies, TheHealersCastPlaysAndHealsEvenAtFullHearts) {
 }
 
 TEST_F(Allies, TheShieldAllyBanksItsShieldInTheCampForTheNextRun) {
-    Main::profile.role_help_open[1] = 1;
+    session.profile.role_help_open[1] = 1;
     load();
     frames(1);
     auto& ally = *find("map_help1").get<SpHelp>();
@@ -243,13 +243,13 @@ TEST_F(Allies, TheShieldAllyBanksItsShieldInTheCampForTheNextRun) {
     frames(50);
     EXPECT_TRUE(game->visit.role_wudi_state);
     EXPECT_NEAR(game->visit.role_wudi_time, 9, 0.05);
-    const int hearts = Main::profile.role_hp;
+    const int hearts = session.profile.role_hp;
     game->sp_role().get<Role>()->beAttack(0);
-    EXPECT_EQ(Main::profile.role_hp, hearts) << "the banked shield covers the run's start";
+    EXPECT_EQ(session.profile.role_hp, hearts) << "the banked shield covers the run's start";
 }
 
 TEST_F(Allies, AShieldRaisedWhileOneIsUpLengthensIt) {
-    Main::profile.role_help_open[1] = 1;
+    session.profile.role_help_open[1] = 1;
     load();
     frames(1);
     startRun();

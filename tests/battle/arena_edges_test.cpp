@@ -29,7 +29,7 @@ constexpr float kHeroHalfWidth = 0.3f, kHeroHeight = 1.2f;
 struct ArenaEdges : Story1Fixture {
     void startRun(const Screen& s) {
         setScreen(s.w, s.h, s.devide_index);
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         load();
         frames(1);
         game->actOver_main();

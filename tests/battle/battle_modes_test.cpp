@@ -73,7 +73,7 @@ TEST(BattleModesTable, PanelsHoldTheClockFromEntryToExitAndStack) {
 struct BattleModesInScene : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         load();
         frames(1);
     }

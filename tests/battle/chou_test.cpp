@@ -41,9 +41,9 @@ struct Chou : Story1Fixture {
         frames(1);
     }
     // Every skill mastered but those in `open`.
-    static void masterAllBut(std::initializer_list<int> open) {
-        for (int& lv : Main::profile.skill_advance_lv) lv = 1;
-        for (int i : open) Main::profile.skill_advance_lv[static_cast<std::size_t>(i)] = 0;
+    void masterAllBut(std::initializer_list<int> open) {
+        for (int& lv : session.profile.skill_advance_lv) lv = 1;
+        for (int i : open) session.profile.skill_advance_lv[static_cast<std::size_t>(i)] = 0;
     }
     static int skillOf(const engine::Node* card) { return card->get<ImgChou>()->select_chou_index; }
     engine::Node& card(int i) { return find("img_s" + std::to_string(i)); }
@@ -68,12 +68,12 @@ TEST_F(Chou, ThreeManualsPayForADrawAndFewerShowTheTip) {
     } cases[] = {{3, 0, true}, {2, 2, false}, {7, 4, true}};
     for (auto c : cases) {
         SCOPED_TRACE(c.books);
-        Main::profile.total_book_num = c.books;
+        session.profile.total_book_num = c.books;
         open();
         ASSERT_EQ(chou().chou_state, 0);
         const int stored_before = stored("total_book_num");
         chou().btnChou(0);
-        EXPECT_EQ(Main::profile.total_book_num, c.left);
+        EXPECT_EQ(session.profile.total_book_num, c.left);
         EXPECT_EQ(chou().chou_state, c.draws ? 1 : 0);
         EXPECT_EQ(drawButtonsShown(), !c.draws);
         engine::Node* tip = find("other2_layer").child("ts_layer");
@@ -101,10 +101,10 @@ TEST_F(Chou, TheHighlightHopsTwentyTimesInTheShuffledOrderAndLandsOnPositionTwen
         const std::size_t n = unmastered.size();
         SCOPED_TRACE(n);
         masterAllBut({});
-        for (int i : unmastered) Main::profile.skill_advance_lv[static_cast<std::size_t>(i)] = 0;
+        for (int i : unmastered) session.profile.skill_advance_lv[static_cast<std::size_t>(i)] = 0;
         open();
         chou().initChou();
-        const std::vector<engine::Node*> order = Game::chou_list;
+        const std::vector<engine::Node*> order = chou().chou_list;
         ASSERT_EQ(order.size(), n);
         chou().makeChou();
         engine::Node& select = *find("chou_layer").findDeep("img_select");
@@ -124,10 +124,10 @@ TEST_F(Chou, TheHighlightHopsTwentyTimesInTheShuffledOrderAndLandsOnPositionTwen
 
         const int won = skillOf(order[20 % n]);
         EXPECT_EQ(chou().get_chou_index, won);
-        EXPECT_EQ(Main::profile.skill_advance_lv[static_cast<std::size_t>(won)], 1);
+        EXPECT_EQ(session.profile.skill_advance_lv[static_cast<std::size_t>(won)], 1);
         EXPECT_EQ(stored("skill_advance_lv" + std::to_string(won)), 1) << "stored at the landing";
-        EXPECT_EQ(Game::chou_list.size(), n - 1);
-        EXPECT_EQ(std::count(Game::chou_list.begin(), Game::chou_list.end(), &card(won)), 0);
+        EXPECT_EQ(chou().chou_list.size(), n - 1);
+        EXPECT_EQ(std::count(chou().chou_list.begin(), chou().chou_list.end(), &card(won)), 0);
         EXPECT_EQ(card(won).get<engine::Image>()->sprite, "g_skill" + std::to_string(won));
         EXPECT_TRUE(card(won).child("img")->activeSelf());
         EXPECT_FALSE(shown("chou_info")) << "revealed only after the wait";
@@ -150,7 +150,7 @@ TEST_F(Chou, TheHighlightHopsTwentyTimesInTheShuffledOrderAndLandsOnPositionTwen
 
 TEST_F(Chou, TheLastCardLandsAtOnceAndThenNoDrawCanStart) {
     masterAllBut({5});
-    Main::profile.total_book_num = 6;
+    session.profile.total_book_num = 6;
     open();
     chou().btnChou(0);
     frames(1);
@@ -174,7 +174,7 @@ TEST_F(Chou, TheLastCardLandsAtOnceAndThenNoDrawCanStart) {
     chou().makeChou();
     frames(3);
     EXPECT_EQ(chou().chou_state, 0);
-    EXPECT_EQ(Main::profile.total_book_num, 3);
+    EXPECT_EQ(session.profile.total_book_num, 3);
     EXPECT_EQ(ads->videoShows(), 0);
 }
 
@@ -182,8 +182,8 @@ TEST_F(Chou, AStoredMasteryOtherThanZeroOrOneIsStillDrawnAndThenMastered) {
     masterAllBut({});
     const std::vector<std::pair<int, int>> oddValues = {{3, 2}, {5, -1}, {7, 1000}};
     for (auto [skill, value] : oddValues)
-        Main::profile.skill_advance_lv[static_cast<std::size_t>(skill)] = value;
-    Main::profile.total_book_num = 9;
+        session.profile.skill_advance_lv[static_cast<std::size_t>(skill)] = value;
+    session.profile.total_book_num = 9;
     open();
     std::vector<int> drawn;
     for (std::size_t n = 0; n < oddValues.size(); ++n) {
@@ -201,7 +201,7 @@ TEST_F(Chou, AStoredMasteryOtherThanZeroOrOneIsStillDrawnAndThenMastered) {
 }
 
 TEST_F(Chou, TheButtonsDoNothingWhileTheHighlightHopsOrWaits) {
-    Main::profile.total_book_num = 9;
+    session.profile.total_book_num = 9;
     open();
     chou().btnChou(0);
     for (int state : {1, 2}) {
@@ -212,7 +212,7 @@ TEST_F(Chou, TheButtonsDoNothingWhileTheHighlightHopsOrWaits) {
         chou().btnChou(0);
         chou().btnChou(1);
         chou().btnClose();
-        EXPECT_EQ(Main::profile.total_book_num, 6);
+        EXPECT_EQ(session.profile.total_book_num, 6);
         EXPECT_EQ(ads->videoShows(), 0);
         EXPECT_EQ(chou().chou_pos_index, hops);
         EXPECT_EQ(chou().chou_state, state);
@@ -224,7 +224,7 @@ TEST_F(Chou, TheButtonsDoNothingWhileTheHighlightHopsOrWaits) {
 }
 
 TEST_F(Chou, AVideoDrawRunsOnlyWhenAWatchedVideoClosesAndCostsNoManuals) {
-    Main::profile.total_book_num = 4;
+    session.profile.total_book_num = 4;
     open();
     ads->setNextVideoWatched(false);
     chou().btnChou(1);
@@ -242,10 +242,10 @@ TEST_F(Chou, AVideoDrawRunsOnlyWhenAWatchedVideoClosesAndCostsNoManuals) {
     EXPECT_EQ(chou().chou_state, 0) << "nothing before the video closes";
     game->HandleRewardBasedVideoClosed();
     EXPECT_EQ(chou().chou_state, 1);
-    EXPECT_EQ(Main::profile.total_book_num, 4);
+    EXPECT_EQ(session.profile.total_book_num, 4);
     stepWhile(1);
     EXPECT_EQ(stored("skill_advance_lv" + std::to_string(chou().get_chou_index)), 1);
-    EXPECT_EQ(Main::profile.total_book_num, 4);
+    EXPECT_EQ(session.profile.total_book_num, 4);
 }
 
 TEST_F(Chou, ADrawWhoseVideoNeverClosedIsMadeAtTheNextStartAndOnlyOnce) {
@@ -257,7 +257,7 @@ TEST_F(Chou, ADrawWhoseVideoNeverClosedIsMadeAtTheNextStartAndOnlyOnce) {
     for (bool owed : {true, false}) {
         SCOPED_TRACE(owed ? "the start after the loss" : "the start after that");
         engine::SceneManager::unload();
-        Main::loadProfile();
+        profile::load(session.profile);
         load();
         frames(1);
         EXPECT_EQ(shown("chou_layer"), owed);
@@ -278,7 +278,7 @@ TEST_F(Chou, AClosedDrawVideoOwesNothing) {
 }
 
 TEST_F(Chou, ACardShowsItsPreviewOrItsMasteredText) {
-    Main::profile.skill_advance_lv[3] = 1;
+    session.profile.skill_advance_lv[3] = 1;
     open();
     EXPECT_EQ(card(3).get<engine::Image>()->sprite, "g_skill3");
     EXPECT_TRUE(card(3).child("img")->activeSelf());

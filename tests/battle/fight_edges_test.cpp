@@ -22,7 +22,7 @@ struct FightEdges : Story1Fixture {
 
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::profile.first_info = Main::profile.first_game = 1;
+        session.profile.first_info = session.profile.first_game = 1;
         load();
         frames(1);
         game->btnStart();
@@ -63,11 +63,11 @@ TEST_F(FightEdges, HoldingTheStickAcrossALevelChangeStartsANewCharge) {
     stick->setDirect(true, 0, 0);
     frames(50);
     clearTheLevel();  // 51 more held steps: the old charge would be far past full
-    EXPECT_LE(Game::run.press_power_num, 1);
+    EXPECT_LE(session.run.press_power_num, 1);
     stick->setDirect(false, 0, 0);
     frames(1);
     EXPECT_EQ(waves(), 0) << "no attack from the charge of the level before";
-    EXPECT_EQ(Game::run.press_power_num, 0);
+    EXPECT_EQ(session.run.press_power_num, 0);
 
     stick->setDirect(true, 0, 0);
     frames(60);
@@ -137,11 +137,11 @@ TEST_F(FightEdges, ALevelOpensWithTenFightersAndTheQueueRefillsToTen) {
     // The opening batch alone: the queue waits, though the step before saw an empty field.
     EXPECT_EQ(enemiesOnField(), 10);
     frames(1);
-    EXPECT_EQ(Game::run.game_enemy_num, 10);
+    EXPECT_EQ(session.run.game_enemy_num, 10);
     EXPECT_EQ(game->visit.game_enemy_max_num, 10);
     game->addGong();  // a wave and its floating numbers are actors too, but not enemies
     frames(10);
-    EXPECT_EQ(Game::run.game_enemy_num, enemiesOnField());
+    EXPECT_EQ(session.run.game_enemy_num, enemiesOnField());
     EXPECT_EQ(game->visit.game_enemy_max_num, 10) << "the queue waits while ten live";
 
     int killed = 0;
@@ -151,7 +151,7 @@ TEST_F(FightEdges, ALevelOpensWithTenFightersAndTheQueueRefillsToTen) {
             ++killed;
         }
     frames(30);
-    EXPECT_EQ(Game::run.game_enemy_num, enemiesOnField());
+    EXPECT_EQ(session.run.game_enemy_num, enemiesOnField());
     EXPECT_EQ(enemiesOnField(), 10) << "the queue refills the field to ten";
     EXPECT_EQ(game->visit.game_enemy_max_num, 7);
 }

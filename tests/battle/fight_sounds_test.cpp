@@ -23,7 +23,7 @@ TEST_F(FightSounds, TheChargeRisesOnceThenHoldsAndChimesOnceWhenTheGaugeFirstFil
     for (const Case& c : {Case{0, 60}, Case{10, 30}}) {
         SCOPED_TRACE(c.trained);
         game->parts().charge.dealPower(false);
-        Main::profile.role_skill_lv[2] = c.trained;
+        session.profile.role_skill_lv[2] = c.trained;
         const int rises = sound("as_jq").playCount(), holds = sound("as_jq_hold").playCount(),
                   chimes = sound("as_jq_full").playCount();
         sound("as_jq").stop();  // the last case's rise rings no longer
@@ -59,7 +59,7 @@ TEST_F(FightSounds, TheHeldHumWaitsThroughAPauseAndEndsWhenTheChargeIsNoLongerFe
 TEST_F(FightSounds, WithTheSoundOffTheWaveAndTheChargeAreSilent) {
     for (int is_sound : {1, 0}) {
         SCOPED_TRACE(is_sound);
-        Main::profile.is_sound = is_sound;
+        session.profile.is_sound = is_sound;
         const int waves = sound("as_gong").playCount(), rises = sound("as_jq").playCount(),
                   chimes = sound("as_jq_full").playCount();
         game->addGong();

@@ -15,7 +15,7 @@ using engine::Vec3;
 struct FightersReach : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::profile.first_info = Main::profile.first_game = 1;
+        session.profile.first_info = session.profile.first_game = 1;
         load();
         frames(1);
         game->btnStart();

@@ -25,7 +25,7 @@ TEST_F(GameFields, LiveFieldsPrintAndSetAsTheGameHoldsThem) {
     EXPECT_EQ(Fields::set("Game.role_wudi_time", "2.5"), "");
     EXPECT_EQ(game->visit.role_wudi_time, 2.5f);
     EXPECT_EQ(Fields::set("Game.in_dead_state", "true"), "");
-    EXPECT_TRUE(Game::run.in_dead_state);
+    EXPECT_TRUE(session.run.in_dead_state);
     EXPECT_NE(Fields::set("Game.game_level", "seven"), "");
     EXPECT_EQ(game->visit.game_level, 7);
 }

@@ -32,8 +32,8 @@ TEST_F(Hearts, RedrawShowsTheSlotsTheirHeartsAndTheAddButton) {
           HeartsCase{4, 4, true, 4, 4, true, -50}, HeartsCase{1, 3, false, 3, 1, false, 0},
           HeartsCase{7, 7, true, 5, 5, false, 0}, HeartsCase{-3, 2, true, 2, 0, true, -270},
           HeartsCase{INT_MAX, INT_MAX, true, 5, 5, false, 0}}) {
-        Main::profile.role_hp = c.hp;
-        Main::profile.role_max_hp = c.max_hp;
+        session.profile.role_hp = c.hp;
+        session.profile.role_max_hp = c.max_hp;
         game->parts().health.refrushHp(c.is_ui);
         int shownSlots = 0, full = 0;
         for (int i = 0; i < 5; ++i) {
@@ -55,30 +55,30 @@ TEST_F(Hearts, RedrawShowsTheSlotsTheirHeartsAndTheAddButton) {
 }
 
 TEST_F(Hearts, AHitTakesOneHeartAndNeverGoesBelowZero) {
-    Main::profile.role_max_hp = 3;
-    Main::profile.role_hp = 1;
+    session.profile.role_max_hp = 3;
+    session.profile.role_hp = 1;
     game->parts().health.roleBeHit(5);
-    EXPECT_EQ(Main::profile.role_hp, 0);
+    EXPECT_EQ(session.profile.role_hp, 0);
     EXPECT_TRUE(shown("img_be_hit"));
     EXPECT_EQ(game->visit.role_be_hit_time, 0);
     EXPECT_EQ(find("hp0").get<engine::Image>()->sprite, "img_hp0");
     game->parts().health.roleBeHit(1);
-    EXPECT_EQ(Main::profile.role_hp, 0);
-    Main::profile.role_hp = INT_MIN;
+    EXPECT_EQ(session.profile.role_hp, 0);
+    session.profile.role_hp = INT_MIN;
     game->parts().health.roleBeHit(1);
-    EXPECT_EQ(Main::profile.role_hp, 0);
+    EXPECT_EQ(session.profile.role_hp, 0);
 }
 
 TEST_F(Hearts, HealingStopsAtTheMaximum) {
-    Main::profile.role_max_hp = 3;
-    Main::profile.role_hp = 1;
+    session.profile.role_max_hp = 3;
+    session.profile.role_hp = 1;
     game->parts().health.roleAddHp(3);
-    EXPECT_EQ(Main::profile.role_hp, 3);
+    EXPECT_EQ(session.profile.role_hp, 3);
     game->parts().health.roleAddHp(1);
-    EXPECT_EQ(Main::profile.role_hp, 3);
-    Main::profile.role_hp = 2;
+    EXPECT_EQ(session.profile.role_hp, 3);
+    session.profile.role_hp = 2;
     game->parts().health.roleAddHp(INT_MAX);
-    EXPECT_EQ(Main::profile.role_hp, 3);
+    EXPECT_EQ(session.profile.role_hp, 3);
 }
 
 TEST_F(Hearts, TheAddButtonOpensTheExtraHeartOfferAndItsCloseHidesIt) {
@@ -97,8 +97,8 @@ TEST_F(Hearts, TheCampShowsTheStoredHeartsUntilTheFirstRun) {
 TEST_F(Hearts, TheExtraHeartVideoPaysOneMoreSlotFullAndStoredAtOnce) {
     game->parts().health.btnAdd_MaxHp();
     game->parts().health.addMaxHp();
-    EXPECT_EQ(Main::profile.role_max_hp, 3);
-    EXPECT_EQ(Main::profile.role_hp, 3);
+    EXPECT_EQ(session.profile.role_max_hp, 3);
+    EXPECT_EQ(session.profile.role_hp, 3);
     EXPECT_EQ(stored("role_max_hp"), 3);
     EXPECT_FALSE(shown("ui_add_hp"));
     EXPECT_TRUE(find("hp2").activeSelf());
@@ -115,39 +115,39 @@ TEST_F(Hearts, WithNoVideoLoadedTheOfferSaysSoAndPaysNothing) {
     ASSERT_NE(tip, nullptr);
     frames(1);
     EXPECT_EQ(tip->child("txt")->get<engine::Label>()->text, "視頻加載失敗！檢查網絡重試！");
-    EXPECT_EQ(Main::profile.role_max_hp, 2);
+    EXPECT_EQ(session.profile.role_max_hp, 2);
     EXPECT_TRUE(shown("ui_add_hp"));
 }
 
 struct Revival : Hearts {
     void SetUp() override {
         Hearts::SetUp();
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         frames(1);
         game->actOver_main();
         game->parts().levels.btnTalkClose();
-        Main::profile.role_hp = 0;
+        session.profile.role_hp = 0;
     }
     engine::Node* panel() const { return find("other_layer").child("relive_layer"); }
 };
 
 TEST_F(Revival, OneRevivalAVisitThenTheRunEnds) {
     game->makeRelive();
-    EXPECT_TRUE(Game::run.in_relive_state);
+    EXPECT_TRUE(session.run.in_relive_state);
     EXPECT_FALSE(game->joysk().node().activeSelf());
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(engine::Time::timeScale, 1) << "the time scale is left alone";
 
     engine::UiInput::tap(*panel()->findDeep("videoRelive")->get<engine::Button>());
-    EXPECT_FALSE(Game::run.in_relive_state);
+    EXPECT_FALSE(session.run.in_relive_state);
     EXPECT_TRUE(game->joysk().node().activeSelf());
-    EXPECT_EQ(Main::profile.role_hp, Main::profile.role_max_hp);
-    EXPECT_EQ(Game::run.relive_count, 1);
+    EXPECT_EQ(session.profile.role_hp, session.profile.role_max_hp);
+    EXPECT_EQ(session.run.relive_count, 1);
     frames(1);
     EXPECT_EQ(panel(), nullptr) << "the panel closes";
 
     game->makeRelive();
-    EXPECT_TRUE(Game::run.in_dead_state) << "the second fall ends the run";
+    EXPECT_TRUE(session.run.in_dead_state) << "the second fall ends the run";
     EXPECT_FALSE(game->visit.in_game_state);
     EXPECT_EQ(panel(), nullptr);
 }
@@ -156,13 +156,13 @@ TEST_F(Revival, GivingUpEndsTheRunAndTheNextOneIsNotFrozen) {
     game->visit.game_get_nei = 6;
     game->makeRelive();
     engine::UiInput::tap(*panel()->findDeep("btnRelive_close")->get<engine::Button>());
-    EXPECT_FALSE(Game::run.in_relive_state);
-    EXPECT_TRUE(Game::run.in_dead_state);
+    EXPECT_FALSE(session.run.in_relive_state);
+    EXPECT_TRUE(session.run.in_dead_state);
     EXPECT_EQ(stored("total_nei"), 6);
     frames(30);
     game->btnStart();
     frames(30);
-    EXPECT_FALSE(Game::run.frozen());
+    EXPECT_FALSE(session.run.frozen());
 }
 
 }  // namespace

@@ -120,12 +120,12 @@ TEST_F(BattleLoop, AClearedLevelPausesJustOverASecondThenTheNextBegins) {
     const int clears = component<engine::SoundSource>("as_clear").playCount();
     game->visit.game_get_exp = game->visit.game_need_exp;
     step();
-    EXPECT_EQ(Game::run.in_clear_state, 1);
+    EXPECT_EQ(session.run.in_clear_state, 1);
     EXPECT_EQ(component<engine::SoundSource>("as_clear").playCount(), clears + 1);
 
     const int expected = stepsToExceed(1.0f);
     EXPECT_EQ(stepsUntil([&] { return game->visit.game_level == 1; }, 100), expected - 1);
-    EXPECT_EQ(Game::run.in_clear_state, 0);
+    EXPECT_EQ(session.run.in_clear_state, 0);
     EXPECT_EQ(game->visit.game_help_level, 1);
     EXPECT_EQ(game->visit.game_need_exp, 10);
     EXPECT_EQ(component<engine::SoundSource>("as_clear").playCount(), clears + 1);
@@ -147,20 +147,20 @@ TEST_F(BattleLoop, EveryTenthLevelIsABossLevel) {
 TEST_F(BattleLoop, QueuedEnemiesComeOneAStepWhileFewerThanTenLive) {
     game->visit.game_enemy_max_num = 3;
     const int before = enemiesOnField();
-    Game::run.game_enemy_num = 10;
+    session.run.game_enemy_num = 10;
     step(5);
     EXPECT_EQ(game->visit.game_enemy_max_num, 3);
     EXPECT_EQ(enemiesOnField(), before);
 
-    Game::run.game_enemy_num = 9;
+    session.run.game_enemy_num = 9;
     step();
     EXPECT_EQ(game->visit.game_enemy_max_num, 2);
     EXPECT_EQ(enemiesOnField(), before + 1);
-    EXPECT_EQ(Game::run.game_enemy_num, 10) << "a spawn counts at once";
+    EXPECT_EQ(session.run.game_enemy_num, 10) << "a spawn counts at once";
     step(5);
     EXPECT_EQ(game->visit.game_enemy_max_num, 2);
 
-    Game::run.game_enemy_num = 0;
+    session.run.game_enemy_num = 0;
     step();
     EXPECT_EQ(game->visit.game_enemy_max_num, 1) << "one a step";
     step(5);
@@ -171,7 +171,7 @@ TEST_F(BattleLoop, QueuedEnemiesComeOneAStepWhileFewerThanTenLive) {
 TEST_F(BattleLoop, BossLevelsSpawnNothingFromTheQueue) {
     game->visit.game_enemy_max_num = 3;
     game->visit.gk_type = 1;
-    Game::run.game_enemy_num = 0;
+    session.run.game_enemy_num = 0;
     const int before = enemiesOnField();
     step(3);
     EXPECT_EQ(enemiesOnField(), before);
@@ -189,19 +189,19 @@ TEST_F(BattleLoop, HitFlashHidesAfterATenthOfASecond) {
 
 TEST_F(BattleLoop, AFallFreezesTheLoopAfterTheHitFlash) {
     game->parts().health.roleBeHit(1);
-    Game::run.in_dead_state = true;
+    session.run.in_dead_state = true;
     game->visit.game_get_exp = game->visit.game_need_exp;
     game->visit.game_enemy_max_num = 4;
-    Game::run.game_enemy_num = 0;
+    session.run.game_enemy_num = 0;
     step(10);
     EXPECT_FALSE(shown("img_be_hit"));
-    EXPECT_EQ(Game::run.in_clear_state, 0);
+    EXPECT_EQ(session.run.in_clear_state, 0);
     EXPECT_EQ(game->visit.game_enemy_max_num, 4);
 }
 
 TEST_F(BattleLoop, TheShieldRisesEveryTenSecondsForFive) {
-    Game::skills[SkillId::Wudi] = 1;
-    Game::run.game_enemy_num = 10;
+    session.skills[SkillId::Wudi] = 1;
+    session.run.game_enemy_num = 10;
     const int rise = stepsUntil([&] { return game->visit.role_wudi_state; }, 1000);
     EXPECT_NEAR(rise, 500, 1);
     EXPECT_NEAR(game->visit.role_wudi_time, 5, 0.03);
@@ -211,14 +211,14 @@ TEST_F(BattleLoop, TheShieldRisesEveryTenSecondsForFive) {
 }
 
 TEST_F(BattleLoop, TheMasteredShieldRisesEveryFiveSeconds) {
-    Game::skills[SkillId::Wudi] = 1;
-    Main::profile.skill_advance_lv[4] = 1;
-    Game::run.game_enemy_num = 10;
+    session.skills[SkillId::Wudi] = 1;
+    session.profile.skill_advance_lv[4] = 1;
+    session.run.game_enemy_num = 10;
     EXPECT_NEAR(stepsUntil([&] { return game->visit.role_wudi_state; }, 1000), 250, 1);
 }
 
 TEST_F(BattleLoop, AVolleyNeedsASecondOfUninterruptedCharging) {
-    Game::skills[SkillId::FireBullet] = 2;
+    session.skills[SkillId::FireBullet] = 2;
     game->visit.role_in_jq = true;
     step(30);
     EXPECT_NEAR(game->visit.counter_in_jq, 0.6f, 1e-4);
@@ -240,8 +240,8 @@ TEST_F(BattleLoop, EachSecondOfChargingShootsAVolleyOfTheSkillsLevel) {
         {"held 1.1 s", {1.1f}, 3},
         {"let go at 0.9 s, then 0.9 s more", {0.9f, 0.9f}, 0},
     };
-    Game::skills[SkillId::FireBullet] = 3;
-    Game::run.game_enemy_num = 10;
+    session.skills[SkillId::FireBullet] = 3;
+    session.run.game_enemy_num = 10;
     for (const VolleyCase& c : cases) {
         for (auto& child : game->sp_layer().children())
             if (child->tag == "bullet") child->destroy();

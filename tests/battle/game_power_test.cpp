@@ -14,31 +14,31 @@ struct PowerGauge : Story1Fixture {
 
 TEST_F(PowerGauge, AFullChargeTakesSixtyStepsAndTheGaugeLagsOneStep) {
     for (int i = 0; i < 59; ++i) game->parts().charge.dealPower(true);
-    EXPECT_LT(Game::run.press_power_num, Game::run.press_power_max_num);
+    EXPECT_LT(session.run.press_power_num, session.run.press_power_max_num);
     game->parts().charge.dealPower(true);
     EXPECT_FLOAT_EQ(component<engine::Image>("img_power").fill, 59.0f / 60.0f);
-    EXPECT_GE(Game::run.press_power_num, Game::run.press_power_max_num);
+    EXPECT_GE(session.run.press_power_num, session.run.press_power_max_num);
     EXPECT_TRUE(game->visit.role_in_jq);
     EXPECT_TRUE(component<engine::Image>("img_power").node().activeSelf());
     game->parts().charge.dealPower(true);
     EXPECT_EQ(component<engine::Image>("img_power").fill, 1);
     game->parts().charge.dealPower(true);
     EXPECT_EQ(component<engine::Image>("img_power").fill, 1);
-    EXPECT_FLOAT_EQ(Game::run.press_power_num, 62);
+    EXPECT_FLOAT_EQ(session.run.press_power_num, 62);
 }
 
 TEST_F(PowerGauge, TrainedChargeSpeedFillsFaster) {
-    Main::profile.role_skill_lv[2] = 10;
+    session.profile.role_skill_lv[2] = 10;
     for (int i = 0; i < 30; ++i) game->parts().charge.dealPower(true);
-    EXPECT_NEAR(Game::run.press_power_num, 60, 1e-3);
+    EXPECT_NEAR(session.run.press_power_num, 60, 1e-3);
 }
 
 TEST_F(PowerGauge, ReleasingDropsTheChargeAtOnce) {
     for (int i = 0; i < 20; ++i) game->parts().charge.dealPower(true);
-    Game::run.press_power_state = 1;
+    session.run.press_power_state = 1;
     game->parts().charge.dealPower(false);
-    EXPECT_EQ(Game::run.press_power_num, 0);
-    EXPECT_EQ(Game::run.press_power_state, 0);
+    EXPECT_EQ(session.run.press_power_num, 0);
+    EXPECT_EQ(session.run.press_power_state, 0);
     EXPECT_FALSE(game->visit.role_in_jq);
     EXPECT_FALSE(component<engine::Image>("img_power").node().activeSelf());
     game->parts().charge.dealPower(true);
@@ -46,10 +46,10 @@ TEST_F(PowerGauge, ReleasingDropsTheChargeAtOnce) {
 }
 
 TEST_F(PowerGauge, ChargingSoundsOnlyWithTheSoundOnAndIsNotRestartedWhilePlaying) {
-    Main::profile.is_sound = 0;
+    session.profile.is_sound = 0;
     for (int i = 0; i < 5; ++i) game->parts().charge.dealPower(true);
     EXPECT_EQ(component<engine::SoundSource>("as_jq").playCount(), 0);
-    Main::profile.is_sound = 1;
+    session.profile.is_sound = 1;
     for (int i = 0; i < 5; ++i) game->parts().charge.dealPower(true);
     EXPECT_EQ(component<engine::SoundSource>("as_jq").playCount(), 1);
     game->parts().charge.dealPower(false);
@@ -90,7 +90,7 @@ TEST_F(PowerGauge, PlacementFollowsTheHeroWithTheAspectClassOffsets) {
 }
 
 TEST_F(PowerGauge, ARunPlacesTheGaugeEveryStep) {
-    Main::profile.first_game = 1;
+    session.profile.first_game = 1;
     game->actOver_main();
     game->parts().levels.btnTalkClose();
     game->sp_role().setWorldPosition({1, 0, -1});

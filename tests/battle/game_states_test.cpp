@@ -16,31 +16,31 @@ struct GameStartUp : Story1Fixture {};
 
 TEST_F(GameStartUp, ResetsTheRunStateAndShowsOnlyTheCamp) {
     // Leftovers of an earlier visit of the scene.
-    Game::run.in_dead_state = true;
-    Game::run.in_relive_state = true;
-    Game::run.in_dead_index = 1;
-    Game::run.relive_count = 1;
-    Game::skills[SkillId::Gong] = 4;
-    Game::skills.game_get_all_level = 7;
-    Game::run.in_clear_state = 1;
-    Game::run.press_power_num = 33;
+    session.run.in_dead_state = true;
+    session.run.in_relive_state = true;
+    session.run.in_dead_index = 1;
+    session.run.relive_count = 1;
+    session.skills[SkillId::Gong] = 4;
+    session.skills.game_get_all_level = 7;
+    session.run.in_clear_state = 1;
+    session.run.press_power_num = 33;
     Time::timeScale = 0;
-    Main::profile.total_nei = 321;
+    session.profile.total_nei = 321;
 
     load();
 
     EXPECT_EQ(Game::share(), game);
     EXPECT_EQ(Time::timeScale, 1);
-    EXPECT_FALSE(Game::run.in_dead_state);
-    EXPECT_FALSE(Game::run.in_relive_state);
-    EXPECT_EQ(Game::run.in_dead_index, 0);
-    EXPECT_EQ(Game::run.relive_count, 0);
-    EXPECT_EQ(Game::skills[SkillId::Gong], 0);
-    EXPECT_EQ(Game::skills.game_get_all_level, 0);
-    EXPECT_EQ(Game::run.in_clear_state, 0);
-    EXPECT_EQ(Game::run.press_power_num, 0);
-    EXPECT_EQ(Game::run.press_power_max_num, 60);
-    EXPECT_EQ(Main::profile.role_gong_atk, 2);
+    EXPECT_FALSE(session.run.in_dead_state);
+    EXPECT_FALSE(session.run.in_relive_state);
+    EXPECT_EQ(session.run.in_dead_index, 0);
+    EXPECT_EQ(session.run.relive_count, 0);
+    EXPECT_EQ(session.skills[SkillId::Gong], 0);
+    EXPECT_EQ(session.skills.game_get_all_level, 0);
+    EXPECT_EQ(session.run.in_clear_state, 0);
+    EXPECT_EQ(session.run.press_power_num, 0);
+    EXPECT_EQ(session.run.press_power_max_num, 60);
+    EXPECT_EQ(session.profile.role_gong_atk, 2);
     EXPECT_FALSE(game->visit.in_game_state);
     EXPECT_EQ(game->joysk().speedX, 3);
     EXPECT_EQ(game->joysk().speedY, 3);
@@ -56,7 +56,7 @@ TEST_F(GameStartUp, ResetsTheRunStateAndShowsOnlyTheCamp) {
 }
 
 TEST_F(GameStartUp, ShowsOnlyTheUnlockedAllies) {
-    Main::profile.role_help_open = {0, 1, 0, 0};
+    session.profile.role_help_open = {0, 1, 0, 0};
     load();
     EXPECT_FALSE(shown("map_help0"));
     EXPECT_TRUE(shown("map_help1"));
@@ -65,9 +65,9 @@ TEST_F(GameStartUp, ShowsOnlyTheUnlockedAllies) {
 TEST_F(GameStartUp, ReReadsTheSoundSwitchAndStartsTheMusicOnlyWhenOn) {
     for (int stored_sound : {1, 0}) {
         engine::Prefs::store().set("is_sound", stored_sound);
-        Main::profile.is_sound = 1 - stored_sound;
+        session.profile.is_sound = 1 - stored_sound;
         load();
-        EXPECT_EQ(Main::profile.is_sound, stored_sound);
+        EXPECT_EQ(session.profile.is_sound, stored_sound);
         EXPECT_EQ(component<engine::SoundSource>("as_bg").playCount(), stored_sound)
             << "stored is_sound " << stored_sound;
     }
@@ -94,7 +94,7 @@ TEST_F(GameStartUp, FirstStepShowsTheInfoPanelOnlyTheFirstTime) {
     load();
     frames(1);
     EXPECT_TRUE(shown("ui_info"));
-    EXPECT_EQ(Main::profile.first_info, 1);
+    EXPECT_EQ(session.profile.first_info, 1);
     EXPECT_EQ(stored("first_info"), 1);
 
     load();
@@ -103,7 +103,7 @@ TEST_F(GameStartUp, FirstStepShowsTheInfoPanelOnlyTheFirstTime) {
 }
 
 TEST_F(GameStartUp, FirstStepDrawsHeartsWithTheAddButtonAndTheTrainingPanel) {
-    Main::profile.role_skill_lv = {3, 0, 0};
+    session.profile.role_skill_lv = {3, 0, 0};
     load();
     frames(1);
     EXPECT_TRUE(shown("hp0"));
@@ -138,7 +138,7 @@ TEST_F(RunStart, StartButtonSlidesTheCampAwayThenBeginsTheRun) {
     EXPECT_TRUE(shown("sp_role"));
     EXPECT_TRUE(shown("ui_layer"));
     EXPECT_TRUE(shown("joysk"));
-    EXPECT_EQ(Main::profile.role_hp, Main::profile.role_max_hp);
+    EXPECT_EQ(session.profile.role_hp, session.profile.role_max_hp);
 }
 
 TEST_F(RunStart, FirstBattleFreezesOnTheTutorialWithTheFirstEnemiesPlaced) {
@@ -161,7 +161,7 @@ TEST_F(RunStart, FirstBattleFreezesOnTheTutorialWithTheFirstEnemiesPlaced) {
 }
 
 TEST_F(RunStart, LaterRunsOpenWithTheTaunt) {
-    Main::profile.first_game = 1;
+    session.profile.first_game = 1;
     game->btnStart();
     frames(30);
     EXPECT_FALSE(shown("ui_teach"));
@@ -174,7 +174,7 @@ TEST_F(RunStart, LaterRunsOpenWithTheTaunt) {
 struct RunEnd : RunStart {
     void SetUp() override {
         RunStart::SetUp();
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         game->btnStart();
         frames(30);
         game->parts().levels.btnTalkClose();
@@ -182,24 +182,24 @@ struct RunEnd : RunStart {
 };
 
 TEST_F(RunEnd, BanksTheRunsEarningsExactlyOnce) {
-    Main::profile.total_nei = 100;
-    Main::profile.total_book_num = 1;
+    session.profile.total_nei = 100;
+    session.profile.total_book_num = 1;
     game->visit.game_get_nei = 37;
     game->visit.game_get_book = 2;
-    Main::profile.role_hp = 0;
+    session.profile.role_hp = 0;
 
     game->makeEnd();
-    EXPECT_EQ(Main::profile.total_nei, 137);
+    EXPECT_EQ(session.profile.total_nei, 137);
     EXPECT_EQ(stored("total_nei"), 137);
-    EXPECT_EQ(Main::profile.total_book_num, 3);
+    EXPECT_EQ(session.profile.total_book_num, 3);
     EXPECT_EQ(stored("total_book_num"), 3);
 
     frames(40);
-    EXPECT_EQ(Main::profile.total_nei, 137);
+    EXPECT_EQ(session.profile.total_nei, 137);
     EXPECT_EQ(component<engine::Label>("total_nei").text, "137");
     EXPECT_FALSE(game->visit.in_game_state);
-    EXPECT_TRUE(Game::run.in_dead_state);
-    EXPECT_EQ(Main::profile.role_hp, Main::profile.role_max_hp);
+    EXPECT_TRUE(session.run.in_dead_state);
+    EXPECT_EQ(session.profile.role_hp, session.profile.role_max_hp);
     EXPECT_TRUE(shown("main_layer"));
     EXPECT_TRUE(shown("img_nei"));
     EXPECT_FALSE(shown("sp_role"));
@@ -210,21 +210,21 @@ TEST_F(RunEnd, BanksTheRunsEarningsExactlyOnce) {
 }
 
 TEST_F(RunEnd, BankingSaturatesInsteadOfWrapping) {
-    Main::profile.total_nei = INT_MAX - 5;
+    session.profile.total_nei = INT_MAX - 5;
     game->visit.game_get_nei = 100;
     game->makeEnd();
-    EXPECT_EQ(Main::profile.total_nei, INT_MAX);
+    EXPECT_EQ(session.profile.total_nei, INT_MAX);
 }
 
 TEST_F(RunEnd, ReturningToTheCampResetsTheRunSkills) {
-    Game::skills[SkillId::FireWall] = 2;
-    Game::skills[SkillId::Gong] = 3;
-    Game::skills.game_get_all_level = 5;
+    session.skills[SkillId::FireWall] = 2;
+    session.skills[SkillId::Gong] = 3;
+    session.skills.game_get_all_level = 5;
     game->makeEnd();
-    EXPECT_EQ(Game::skills[SkillId::FireWall], 0);
-    EXPECT_EQ(Game::skills[SkillId::Gong], 0);
-    EXPECT_EQ(Game::skills.game_get_all_level, 0);
-    EXPECT_EQ(Main::profile.role_gong_atk, 2);
+    EXPECT_EQ(session.skills[SkillId::FireWall], 0);
+    EXPECT_EQ(session.skills[SkillId::Gong], 0);
+    EXPECT_EQ(session.skills.game_get_all_level, 0);
+    EXPECT_EQ(session.profile.role_gong_atk, 2);
 }
 
 TEST_F(RunEnd, TheNextStartClearsTheFall) {
@@ -232,7 +232,7 @@ TEST_F(RunEnd, TheNextStartClearsTheFall) {
     frames(40);
     game->btnStart();
     frames(30);
-    EXPECT_FALSE(Game::run.in_dead_state);
+    EXPECT_FALSE(session.run.in_dead_state);
     EXPECT_TRUE(game->visit.in_game_state);
 }
 

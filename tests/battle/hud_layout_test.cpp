@@ -71,7 +71,7 @@ TEST_F(HudLayout, AtEveryScreenShapeThePiecesSitAtTheTopAndClearOfEachOther) {
         SCOPED_TRACE(s.name);
         engine::SceneManager::unload();
         setScreen(s.w, s.h, device_setup::aspectClass(device_setup::screenRatio(s.w, s.h)));
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         load();
         frames(1);
         game->actOver_main();

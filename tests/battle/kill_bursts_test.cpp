@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/events.h"
-#include "skills/run_skills.h"
+#include "session/run_skills.h"
 #include "story1_fixture.h"
 
 namespace qb::test {
@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Kills, KillBursts,
 
 TEST_P(KillBursts, AtTheBombSkillsRate) {
     const Case& c = GetParam();
-    Game::skills[SkillId::Bomb] = c.level;
-    Main::profile.skill_advance_lv[static_cast<std::size_t>(SkillId::Bomb)] = c.mastered;
+    session.skills[SkillId::Bomb] = c.level;
+    session.profile.skill_advance_lv[static_cast<std::size_t>(SkillId::Bomb)] = c.mastered;
     const int bursts = burstsOf(EnemyKilled{false, {0, 0, 0}, c.ordinaryBlow});
     EXPECT_GE(bursts, c.fewest);
     EXPECT_LE(bursts, c.most);

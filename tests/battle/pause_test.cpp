@@ -14,10 +14,10 @@ struct Pause : RunFixture {
 };
 
 TEST_F(Pause, AFallOrAnOpenSettingsPanelTakesNoPausePanel) {
-    Game::run.in_dead_state = true;
+    session.run.in_dead_state = true;
     engine::PauseRequest::raise();
     EXPECT_FALSE(open()) << "the fall's sweep and the camp's return are already on";
-    Game::run.in_dead_state = false;
+    session.run.in_dead_state = false;
 
     game->btnSet();  // the settings pop-up of the fight holds it
     engine::PauseRequest::raise();

@@ -1,5 +1,5 @@
 // The player's options in the battle scene: the joystick's feel, the hit tint and the numbers.
-#include "shell/player_options.h"
+#include "session/player_options.h"
 
 #include <utility>
 
@@ -24,8 +24,8 @@ struct BattleOptions : Story1Fixture {
 };
 
 TEST_F(BattleOptions, TheJoystickTakesItsSizeAndDeadZoneAtStartUpAndFromThePanel) {
-    options::store(options::kJoyskSize, 130);
-    options::store(options::kJoyskDeadZone, 15);
+    options::store(session.options, options::kJoyskSize, 130);
+    options::store(session.options, options::kJoyskDeadZone, 15);
     load();
     EXPECT_FLOAT_EQ(stick().radius, 143);
     EXPECT_FLOAT_EQ(stick().deadZone, 0.15f);
@@ -47,7 +47,7 @@ TEST_F(BattleOptions, FewerFlashesSoftenTheHitTintOfTheScreen) {
     frames(1);
     game->parts().health.roleBeHit(1);
     EXPECT_EQ(tintAlpha(), 255);
-    options::store(options::kIsLessFlash, 1);
+    options::store(session.options, options::kIsLessFlash, 1);
     game->parts().health.roleBeHit(1);
     EXPECT_TRUE(shown("img_be_hit"));
     EXPECT_LT(tintAlpha(), 128);
@@ -56,7 +56,7 @@ TEST_F(BattleOptions, FewerFlashesSoftenTheHitTintOfTheScreen) {
 TEST_F(BattleOptions, FloatingNumbersComeAsFaintAsTheOptionSays) {
     load();
     const auto [full, fullOutline] = numberAlphas();
-    options::store(options::kNumAlpha, 50);
+    options::store(session.options, options::kNumAlpha, 50);
     const auto [half, halfOutline] = numberAlphas();
     EXPECT_EQ(half, full / 2);
     EXPECT_EQ(halfOutline, fullOutline / 2);

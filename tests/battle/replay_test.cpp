@@ -48,10 +48,11 @@ struct Replay : Story1Fixture {
             out << '\n';
         }
         out << "level " << game->visit.game_level << " exp " << game->visit.game_get_exp << " nei "
-            << game->visit.game_get_nei << " live " << Game::run.game_enemy_num << " queued "
-            << game->visit.game_enemy_max_num << " clear " << Game::run.in_clear_state << ' '
-            << Game::run.counter_clear << " charge " << Game::run.press_power_num << " hearts "
-            << Main::profile.role_hp << " next draw " << engine::Random::range(0, 1 << 30) << '\n';
+            << game->visit.game_get_nei << " live " << session.run.game_enemy_num << " queued "
+            << game->visit.game_enemy_max_num << " clear " << session.run.in_clear_state << ' '
+            << session.run.counter_clear << " charge " << session.run.press_power_num << " hearts "
+            << session.profile.role_hp << " next draw " << engine::Random::range(0, 1 << 30)
+            << '\n';
         return out.str();
     }
 
@@ -66,9 +67,9 @@ struct Replay : Story1Fixture {
     std::vector<std::string> play(std::uint32_t seed) {
         Story1Fixture::SetUp();
         engine::Random::seed(seed);
-        Main::profile.first_info = Main::profile.first_game = 1;
+        session.profile.first_info = session.profile.first_game = 1;
         // Hearts enough to fight through the whole stretch of samples.
-        Main::profile.role_max_hp = Main::profile.role_hp = 9;
+        session.profile.role_max_hp = session.profile.role_hp = 9;
         load();
         loop.reset();
         frames(1);

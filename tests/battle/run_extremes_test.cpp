@@ -33,7 +33,7 @@ TEST_F(RunExtremes, LevelAndPayoutCountersSaturate) {
 }
 
 TEST_F(RunExtremes, AVolleyShootsNoMoreThanTheSkillsHighestLevel) {
-    Game::skills[SkillId::FireBullet] = INT_MAX;
+    session.skills[SkillId::FireBullet] = INT_MAX;
     game->visit.role_in_jq = true;
     for (int i = 0; i < 51; ++i) game->fixedUpdate();
     EXPECT_EQ(onField("bullet"), 3);
@@ -45,7 +45,7 @@ TEST_F(RunExtremes, TheWaveGrowsNoFurtherThanTrainingCanTakeIt) {
         float scale;
     } cases[] = {{0, 2}, {49, 3.96f}, {1'000'000, 3.96f}, {INT_MIN, 2}};
     for (auto c : cases) {
-        Main::profile.role_skill_lv[0] = c.stored;
+        session.profile.role_skill_lv[0] = c.stored;
         game->addGong();
         engine::Node* wave = nullptr;
         for (auto& child : game->sp_layer().children())

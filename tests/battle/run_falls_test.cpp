@@ -13,7 +13,7 @@ namespace {
 struct RunFalls : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::profile.first_info = Main::profile.first_game = 1;
+        session.profile.first_info = session.profile.first_game = 1;
         load();
         frames(1);
     }
@@ -33,7 +33,7 @@ struct RunFalls : Story1Fixture {
         return -1;
     }
     int fallToCamp() {
-        Main::profile.role_hp = 0;
+        session.profile.role_hp = 0;
         return framesUntil([&] { return !game->visit.in_game_state; }, 200);
     }
     Enemy* anEnemy() const {
@@ -44,7 +44,7 @@ struct RunFalls : Story1Fixture {
 };
 
 TEST_F(RunFalls, TwoFallsInARowBankEachRunsEarningsOnce) {
-    const int nei = Main::profile.total_nei, books = Main::profile.total_book_num;
+    const int nei = session.profile.total_nei, books = session.profile.total_book_num;
     startRun();
     game->visit.game_get_nei = 7;
     game->visit.game_get_book = 1;
@@ -63,14 +63,14 @@ TEST_F(RunFalls, TwoFallsInARowBankEachRunsEarningsOnce) {
     frames(100);  // 2 s in the camp
     EXPECT_EQ(stored("total_nei"), nei + 7 + 5);
     EXPECT_EQ(stored("total_book_num"), books + 1);
-    EXPECT_EQ(Main::profile.total_nei, nei + 7 + 5);
+    EXPECT_EQ(session.profile.total_nei, nei + 7 + 5);
 }
 
 TEST_F(RunFalls, AnEnemyKilledAsTheHeroFallsPaysNothing) {
     // The frames from emptied hearts to the final fall, the same in every run.
     startRun();
-    Main::profile.role_hp = 0;
-    const int fall = framesUntil([] { return Game::run.in_dead_state; }, 200);
+    session.profile.role_hp = 0;
+    const int fall = framesUntil([this] { return session.run.in_dead_state; }, 200);
     ASSERT_GT(fall, 11);
     EXPECT_FALSE(game->visit.in_game_state);
     frames(30);
@@ -80,7 +80,7 @@ TEST_F(RunFalls, AnEnemyKilledAsTheHeroFallsPaysNothing) {
     for (int lead : {-1, 0, 1, 10}) {
         SCOPED_TRACE(lead);
         startRun();
-        Main::profile.role_hp = 0;
+        session.profile.role_hp = 0;
         const int kill_at = fall - lead;  // before this frame
         for (int n = 1; n < kill_at && n <= fall; ++n) frames(1);
         Enemy* e = anEnemy();
@@ -89,9 +89,9 @@ TEST_F(RunFalls, AnEnemyKilledAsTheHeroFallsPaysNothing) {
         e->enemy_hp = 0;
         const engine::NodeRef killed = e->node().ref();
         if (kill_at <= fall) {
-            framesUntil([&] { return Game::run.in_dead_state; }, fall);
+            framesUntil([&] { return session.run.in_dead_state; }, fall);
         }
-        EXPECT_TRUE(Game::run.in_dead_state);
+        EXPECT_TRUE(session.run.in_dead_state);
         frames(40);
         EXPECT_FALSE(killed.alive()) << "swept away with the rest";
         EXPECT_EQ(enemiesOnField(), 0);
@@ -106,7 +106,7 @@ TEST_F(RunFalls, TheFallIsDrawnFallingAndDimmedWithoutTouchingWhatTheRunPlays) {
     auto& figure = *game->sp_role().get<engine::AnimationPlayer>();
     auto& veil = *find("fall_veil").get<engine::Image>();
     EXPECT_FALSE(shown("fall_veil"));
-    Main::profile.role_hp = 0;
+    session.profile.role_hp = 0;
     frames(10);
     EXPECT_EQ(figure.shownPose, "dz");
     EXPECT_NE(figure.current(), "dz") << "the drawn pose is not the play the rules see";

@@ -20,7 +20,7 @@ struct SkillChoice : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
         ads = &scriptedAds();
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         load();
         frames(1);
         game->actOver_main();
@@ -32,13 +32,13 @@ struct SkillChoice : Story1Fixture {
         engine::Ads::reset();
     }
     // Every skill at its cap but the attack bonus (which has none) and those in `open`.
-    static void capAllBut(std::initializer_list<SkillId> open) {
+    void capAllBut(std::initializer_list<SkillId> open) {
         for (SkillId id : {SkillId::FireBullet, SkillId::FireWall, SkillId::Baoji})
-            Game::skills[id] = 3;
+            session.skills[id] = 3;
         for (SkillId id : {SkillId::Bomb, SkillId::Wudi, SkillId::Burn, SkillId::SecondKill,
                            SkillId::BossDouble})
-            Game::skills[id] = 1;
-        for (SkillId id : open) Game::skills[id] = 0;
+            session.skills[id] = 1;
+        for (SkillId id : open) session.skills[id] = 0;
     }
     // The card that shows skill `id`, or -1.
     int cardOf(SkillId id) {
@@ -69,18 +69,18 @@ TEST_F(SkillChoice, TakingACardRaisesItsSkillAtOnceAndTheBattleRunsOn) {
     EXPECT_FALSE(wall().efx_fire[0]->activeSelf());
 
     game->btnGet_select(k);
-    EXPECT_EQ(Game::skills[SkillId::FireWall], 1);
+    EXPECT_EQ(session.skills[SkillId::FireWall], 1);
     EXPECT_TRUE(wall().efx_fire[0]->activeSelf()) << "the new orb shows at once";
-    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_EQ(session.skills.game_get_all_level, 1);
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(panelOpen());
 
     // A second tap reaching the closed panel takes nothing more.
     game->btnGet_select(k);
     game->btnGet_select(1 - k);
-    EXPECT_EQ(Game::skills[SkillId::FireWall], 1);
-    EXPECT_EQ(Game::skills[SkillId::Gong], 0);
-    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_EQ(session.skills[SkillId::FireWall], 1);
+    EXPECT_EQ(session.skills[SkillId::Gong], 0);
+    EXPECT_EQ(session.skills.game_get_all_level, 1);
 }
 
 TEST_F(SkillChoice, TheCardsTakeNoTapInTheirFirstMoment) {
@@ -93,13 +93,13 @@ TEST_F(SkillChoice, TheCardsTakeNoTapInTheirFirstMoment) {
     EXPECT_FALSE(engine::UiInput::tap(card));
     EXPECT_FALSE(engine::UiInput::tap(video));
     EXPECT_TRUE(panelOpen());
-    EXPECT_EQ(Game::skills.game_get_all_level, 0);
+    EXPECT_EQ(session.skills.game_get_all_level, 0);
 
     frames(11);  // past 0.4 s of real time, though the game clock stands still
     EXPECT_EQ(engine::Time::timeScale, 0);
     EXPECT_TRUE(engine::UiInput::tap(card));
     EXPECT_FALSE(panelOpen());
-    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_EQ(session.skills.game_get_all_level, 1);
 
     // The next offer holds off afresh.
     game->dealGetSkill();
@@ -109,11 +109,11 @@ TEST_F(SkillChoice, TheCardsTakeNoTapInTheirFirstMoment) {
 TEST_F(SkillChoice, WithOnlyTheAttackBonusLeftBothCardsOfferItAndItRaisesTheAttackAtOnce) {
     for (int mastery : {0, 1}) {
         SCOPED_TRACE(mastery);
-        Main::profile.skill_advance_lv[8] = mastery;
+        session.profile.skill_advance_lv[8] = mastery;
         capAllBut({});
-        Game::skills[SkillId::Gong] = 0;
+        session.skills[SkillId::Gong] = 0;
         game->parts().training.getRoleGong();
-        const int before = Main::profile.role_gong_atk;
+        const int before = session.profile.role_gong_atk;
         game->dealGetSkill();
         for (int k : {0, 1}) {
             EXPECT_EQ(text(k, "txt_n"), "真气破");
@@ -121,8 +121,8 @@ TEST_F(SkillChoice, WithOnlyTheAttackBonusLeftBothCardsOfferItAndItRaisesTheAtta
             EXPECT_EQ(of("btn_sel", k, "img_zj").activeSelf(), mastery == 1);
         }
         game->btnGet_select(1);
-        EXPECT_EQ(Game::skills[SkillId::Gong], 1);
-        EXPECT_EQ(Main::profile.role_gong_atk, before + (mastery ? 6 : 3));
+        EXPECT_EQ(session.skills[SkillId::Gong], 1);
+        EXPECT_EQ(session.profile.role_gong_atk, before + (mastery ? 6 : 3));
     }
 }
 
@@ -132,8 +132,8 @@ TEST_F(SkillChoice, AWatchedVideoThatNeverClosesStillGrantsBothWithTheNextCard) 
     game->btnGet_select(2);
     game->HandleRewardBasedVideoRewarded();  // "closed" never comes
     game->btnGet_select(0);
-    EXPECT_EQ(Game::skills[SkillId::Gong], 2) << "both cards";
-    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_EQ(session.skills[SkillId::Gong], 2) << "both cards";
+    EXPECT_EQ(session.skills.game_get_all_level, 1);
     EXPECT_FALSE(panelOpen());
 }
 
@@ -141,7 +141,7 @@ TEST_F(SkillChoice, ASkillSetToANegativeLevelShowsNoCardOfASkillThatDoesNotExist
     for (int level : {-1, -3, -100}) {
         SCOPED_TRACE(level);
         capAllBut({});
-        Game::skills[SkillId::Bomb] = level;  // as `set` may write it
+        session.skills[SkillId::Bomb] = level;  // as `set` may write it
         game->dealGetSkill();
         for (int k : {0, 1}) {
             const std::string icon =
@@ -161,9 +161,9 @@ TEST_F(SkillChoice, OtherIndicesDoNothing) {
     for (int index : {-1, 3, 100}) game->btnGet_select(index);
     EXPECT_TRUE(panelOpen());
     EXPECT_EQ(engine::Time::timeScale, 0);
-    EXPECT_EQ(Game::skills.game_get_all_level, 0);
+    EXPECT_EQ(session.skills.game_get_all_level, 0);
     EXPECT_EQ(game->visit.video_index.code(), 7);
-    for (int level : Game::skills.level) EXPECT_EQ(level, 0);
+    for (int level : session.skills.level) EXPECT_EQ(level, 0);
 }
 
 TEST_F(SkillChoice, AWatchedVideoGrantsBothCardsOnceWhenItCloses) {
@@ -177,14 +177,15 @@ TEST_F(SkillChoice, AWatchedVideoGrantsBothCardsOnceWhenItCloses) {
     EXPECT_TRUE(panelOpen()) << "open while the video plays";
 
     engine::Ads::provider().pump();  // rewarded, then closed
-    EXPECT_EQ(Game::skills[SkillId::Gong], 2) << "both cards: the bonus and the bonus one further";
-    EXPECT_EQ(Game::skills.game_get_all_level, 1) << "one choice";
+    EXPECT_EQ(session.skills[SkillId::Gong], 2)
+        << "both cards: the bonus and the bonus one further";
+    EXPECT_EQ(session.skills.game_get_all_level, 1) << "one choice";
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_FALSE(panelOpen());
 
     game->HandleRewardBasedVideoClosed();  // a second closed event pays nothing twice
-    EXPECT_EQ(Game::skills[SkillId::Gong], 2);
-    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_EQ(session.skills[SkillId::Gong], 2);
+    EXPECT_EQ(session.skills.game_get_all_level, 1);
 }
 
 TEST_F(SkillChoice, AVideoClosedEarlyGrantsNothingAndTheCardsStayOpen) {
@@ -194,9 +195,9 @@ TEST_F(SkillChoice, AVideoClosedEarlyGrantsNothingAndTheCardsStayOpen) {
     engine::Ads::provider().pump();
     EXPECT_TRUE(panelOpen());
     EXPECT_EQ(engine::Time::timeScale, 0);
-    EXPECT_EQ(Game::skills.game_get_all_level, 0);
+    EXPECT_EQ(session.skills.game_get_all_level, 0);
     game->btnGet_select(0);
-    EXPECT_EQ(Game::skills.game_get_all_level, 1);
+    EXPECT_EQ(session.skills.game_get_all_level, 1);
     EXPECT_FALSE(panelOpen());
 }
 
@@ -224,7 +225,7 @@ TEST_F(SkillChoice, EverySecondClearedLevelOffersUntilFifteenChoices) {
     for (auto c : cases) {
         SCOPED_TRACE(std::to_string(c.cleared_to) + " after " + std::to_string(c.choices));
         game->visit.game_level = c.cleared_to - 1;
-        Game::skills.game_get_all_level = c.choices;
+        session.skills.game_get_all_level = c.choices;
         game->visit.game_get_exp = 1000;
         frames(60);
         EXPECT_EQ(game->visit.game_level, c.cleared_to);

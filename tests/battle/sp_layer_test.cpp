@@ -7,6 +7,7 @@
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "session/session.h"
 
 namespace qb::test {
 namespace {
@@ -15,6 +16,7 @@ using engine::Node;
 
 // A bare actor layer: twelve enemies at heights 2, 1.5, 1, ..., the hero at 3.2 and an effect.
 struct ActorLayer : ::testing::Test {
+    Session session;
     engine::Loop loop;
     Node* layer = nullptr;
 
@@ -22,7 +24,7 @@ struct ActorLayer : ::testing::Test {
         resetProcessState();
         engine::SceneManager::add("layer", [this](engine::Scene& s) {
             layer = &s.root().addChild("sp_layer");
-            layer->add<SpLayer>().father_layer = layer;
+            layer->add<SpLayer>(session).father_layer = layer;
             for (int i = 0; i < 12; ++i) actor("enemy" + std::to_string(i), "enemy", 2 - 0.5f * i);
             actor("sp_role", "role", 3.2f);
             actor("hit_efx", "", 1.0f).position.z = -7;
@@ -47,7 +49,7 @@ struct ActorLayer : ::testing::Test {
 
 TEST_F(ActorLayer, OrdersTheHeroAndEnemiesByHeightAndCountsOnlyEnemies) {
     step();
-    EXPECT_EQ(Game::run.game_enemy_num, 12);
+    EXPECT_EQ(session.run.game_enemy_num, 12);
     EXPECT_FLOAT_EQ(layer->child("enemy0")->position.z, -3);
     EXPECT_FLOAT_EQ(layer->child("enemy11")->position.z, 2 - 5.5f - 5);
     EXPECT_FLOAT_EQ(layer->child("sp_role")->position.z, -1.8f);
@@ -58,26 +60,26 @@ TEST_F(ActorLayer, OrdersTheHeroAndEnemiesByHeightAndCountsOnlyEnemies) {
 
 TEST_F(ActorLayer, AfterAFallSweepsTheEnemiesOnceAndKeepsTheCount) {
     step();
-    Game::run.in_dead_state = true;
-    Game::run.in_dead_index = 0;
+    session.run.in_dead_state = true;
+    session.run.in_dead_index = 0;
     step();
     EXPECT_EQ(children("enemy"), 0);
     EXPECT_EQ(children("role"), 1);
     EXPECT_NE(layer->child("hit_efx"), nullptr);
-    EXPECT_EQ(Game::run.in_dead_index, 1);
-    EXPECT_EQ(Game::run.game_enemy_num, 12);
+    EXPECT_EQ(session.run.in_dead_index, 1);
+    EXPECT_EQ(session.run.game_enemy_num, 12);
 
     actor("late", "enemy", 0);
     step();
     EXPECT_EQ(children("enemy"), 1);
-    EXPECT_EQ(Game::run.game_enemy_num, 12);
+    EXPECT_EQ(session.run.game_enemy_num, 12);
 }
 
 TEST_F(ActorLayer, EnemiesAlreadyOnTheirWayOutAreNotCounted) {
     layer->child("enemy3")->destroy();
     layer->child("enemy4")->destroy();
     step();
-    EXPECT_EQ(Game::run.game_enemy_num, 10);
+    EXPECT_EQ(session.run.game_enemy_num, 10);
 }
 
 }  // namespace

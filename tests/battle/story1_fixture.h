@@ -20,6 +20,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/profile_store.h"
+#include "session/session.h"
 #include "shell/main.h"
 
 namespace qb::test {
@@ -27,22 +29,24 @@ namespace qb::test {
 // A fresh process with the profile of a fresh install (as the title scene leaves it), a seeded
 // random source and a screen of the standard aspect class; load() enters the battle scene.
 struct Story1Fixture : ::testing::Test {
+    Session session;
     engine::Loop loop;
     Game* game = nullptr;
 
     void SetUp() override {
         resetProcessState();
-        registerContent();
+        registerContent(session);
         engine::Random::seed(20240601);
         setScreen(640, 1136, 0);
-        Main::loadProfile();
+        profile::load(session.profile);
     }
-    void TearDown() override { engine::SceneManager::unload(); }
+    // Nothing registered for this fixture's session outlives it.
+    void TearDown() override { resetProcessState(); }
 
-    static void setScreen(int w, int h, int devide_index) {
+    void setScreen(int w, int h, int devide_index) {
         engine::Screen::width = w;
         engine::Screen::height = h;
-        Main::profile.devide_index = devide_index;
+        session.profile.devide_index = devide_index;
     }
     void load() {
         engine::SceneManager::loadNow("Story1");
@@ -86,7 +90,7 @@ struct Story1Fixture : ::testing::Test {
 struct RunFixture : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         load();
         frames(1);
         game->actOver_main();

@@ -14,8 +14,8 @@ using engine::SkeletonPose;
 struct CampFigure : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
-        Main::profile.first_info = 1;
-        Main::profile.first_game = 1;
+        session.profile.first_info = 1;
+        session.profile.first_game = 1;
         load();
         frames(1);
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "session/session.h"
 #include "shell/layer_end.h"
 #include "shell/layer_ts.h"
 #include "shell/main.h"
@@ -22,39 +23,46 @@ namespace qb::test {
 namespace {
 
 struct ContentTest : ::testing::Test {
+    Session session;
+
     void SetUp() override {
         resetProcessState();
-        registerContent();
+        registerContent(session);
     }
     void TearDown() override { resetProcessState(); }
 };
 
 TEST_F(ContentTest, RegisteringTwiceChangesNothing) {
     const engine::AudioClip* music = engine::ClipLibrary::get("music_title");
-    registerContent();
+    registerContent(session);
     EXPECT_EQ(engine::ClipLibrary::get("music_title"), music) << "clips are made once";
     EXPECT_TRUE(engine::SceneManager::has("Main"));
     EXPECT_TRUE(engine::Resources::hasTemplate("Pre/ui_set"));
     EXPECT_EQ(engine::Fields::get("Main.role_skill_lv[2]"), "0");
 }
 
-TEST_F(ContentTest, ResetGivesAFreshProcess) {
+TEST_F(ContentTest, ResetGivesAFreshEngineAndANewSessionStartsFromNothing) {
     engine::SceneManager::loadNow("Main");
-    Main::profile.total_nei = 50;
-    Main::profile.role_skill_lv[1] = 3;
+    session.profile.total_nei = 50;
+    session.profile.role_skill_lv[1] = 3;
     engine::Time::timeScale = 0;
     engine::Prefs::store().set("total_nei", 50);
 
     resetProcessState();
     EXPECT_EQ(engine::SceneManager::current(), nullptr);
-    EXPECT_EQ(Main::profile.total_nei, 0);
-    EXPECT_EQ(Main::profile.role_skill_lv[1], 0);
-    EXPECT_EQ(Main::profile.is_sound, 0) << "the value before any load";
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_FALSE(engine::Prefs::store().get("total_nei").has_value());
-    EXPECT_EQ(engine::Fields::get("Main.total_nei"), "0");
+    EXPECT_FALSE(engine::SceneManager::has("Main")) << "no builder outlives the reset";
+    EXPECT_FALSE(engine::Resources::hasTemplate("Pre/ui_set"));
+
+    Session fresh;
+    registerContent(fresh);
+    EXPECT_EQ(engine::Fields::get("Main.total_nei"), "0") << "the fields read the new session";
+    EXPECT_EQ(engine::Fields::get("Main.is_sound"), "0") << "the value before any load";
     EXPECT_EQ(engine::Fields::set("Main.role_help_open[3]", "1"), "");
-    EXPECT_EQ(Main::profile.role_help_open[3], 1);
+    EXPECT_EQ(fresh.profile.role_help_open[3], 1);
+    EXPECT_EQ(session.profile.role_help_open[3], 0) << "the old session is left alone";
+    EXPECT_EQ(session.profile.total_nei, 50);
 }
 
 TEST_F(ContentTest, ShellTemplatesCarryTheirControllersAndNamedControls) {

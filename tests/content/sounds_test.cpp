@@ -11,6 +11,7 @@
 #include "content/sound_names.h"
 #include "platform/audio/clip.h"
 #include "platform/audio/limiter.h"
+#include "session/session.h"
 
 namespace qb::test {
 namespace {
@@ -21,10 +22,13 @@ namespace sn = sound_names;
 const int kPeakLimit = static_cast<int>(32767 * std::pow(10.0, -1.0 / 20));
 
 struct SoundRecipes : ::testing::Test {
+    Session session;
+
     void SetUp() override {
         resetProcessState();
-        registerContent();
+        registerContent(session);
     }
+    void TearDown() override { resetProcessState(); }
     static const engine::AudioClip& clip(const char* name) {
         const engine::AudioClip* c = engine::ClipLibrary::get(name);
         EXPECT_NE(c, nullptr) << name;

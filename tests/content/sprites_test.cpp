@@ -7,6 +7,7 @@
 #include "content/content.h"
 #include "content/sprite_names.h"
 #include "platform/core/resources.h"
+#include "session/session.h"
 
 namespace qb::test {
 namespace {
@@ -70,10 +71,13 @@ std::vector<float> fingerprint(const engine::Sprite& s) {
 }
 
 struct SpriteLibrary : ::testing::Test {
+    Session session;
+
     void SetUp() override {
         resetProcessState();
-        registerContent();
+        registerContent(session);
     }
+    void TearDown() override { resetProcessState(); }
 };
 
 TEST_F(SpriteLibrary, EveryNamedSpriteIsDrawnInsideItsBox) {

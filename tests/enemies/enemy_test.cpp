@@ -31,10 +31,10 @@ struct EnemyTest : ActorFixture {
         return e;
     }
     // The stand-in sound source made to play a clip, with the sound on, so that its plays count.
-    static void audible(engine::SoundSource& source) {
+    void audible(engine::SoundSource& source) {
         engine::ClipLibrary::add("blip", engine::AudioClip{{0, 0}});
         source.clip = "blip";
-        Main::profile.is_sound = 1;
+        session.profile.is_sound = 1;
     }
     // Nodes with `tag` that were not on the layer at the last call: what was fired since.
     int newlyTagged(const std::string& tag, std::vector<engine::NodeRef>& seen) {
@@ -134,8 +134,8 @@ TEST_F(EnemyTest, AHitShowsTheDamageSparksAndStunsForHalfASecond) {
 struct Burning : EnemyTest {
     void SetUp() override {
         EnemyTest::SetUp();
-        Game::skills[SkillId::Burn] = 1;
-        Main::profile.role_gong_atk = 12;
+        session.skills[SkillId::Burn] = 1;
+        session.profile.role_gong_atk = 12;
         game().visit.game_level = 50;
     }
     // Steps until the health drops; the steps taken (or -1 after `limit`).
@@ -173,8 +173,8 @@ TEST_F(Burning, NoTickWhileStunned) {
 }
 
 TEST_F(EnemyTest, AnInstantKillShowsItsMarkAndTheFighterNeverBursts) {
-    Game::skills[SkillId::SecondKill] = 1;
-    Main::profile.skill_advance_lv[6] = 1;
+    session.skills[SkillId::SecondKill] = 1;
+    session.profile.skill_advance_lv[6] = 1;
     game().visit.game_level = 50;
     Enemy& e = enemy("Pre/enemy1", {0, 0, -5});
     step();

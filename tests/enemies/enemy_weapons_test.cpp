@@ -33,7 +33,7 @@ struct EnemyWeapons : ActorFixture {
             if (c->tag == "bullet_e" && !c->destroyed()) out.push_back(c.get());
         return out;
     }
-    int heartsLost() const { return 3 - Main::profile.role_hp; }
+    int heartsLost() const { return 3 - session.profile.role_hp; }
 };
 
 struct ShotCase {
@@ -152,7 +152,7 @@ TEST_F(EnemyWeapons, AShotOnTheHeroIsSpentAndCostsAHeartUnlessTurnedAway) {
                  {11, Guard::Shield, 0}, {0, Guard::Stun, 0},  {12, Guard::Shield, 0}};
     for (auto c : cases) {
         SCOPED_TRACE(c.type);
-        Main::profile.role_hp = 3;
+        session.profile.role_hp = 3;
         Node& hero_node = hero({0, 0, -5});
         Role& role = *hero_node.get<Role>();
         game().visit.role_wudi_state = c.guard == Guard::Shield;

@@ -15,7 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/rigid_body.h"
-#include "shell/main.h"
+#include "session/session.h"
 
 namespace qb::testing {
 
@@ -23,13 +23,14 @@ namespace qb::testing {
 // layer and run there, calling the scene's own controller and parts. The random source is
 // seeded after the load, so what a test draws does not depend on what the scene drew.
 struct ActorFixture : ::testing::Test {
+    Session session;
     engine::Loop loop;
     engine::Node* layer = nullptr;
     engine::Joystick* stick = nullptr;
 
     void SetUp() override {
         resetProcessState();
-        registerContent();
+        registerContent(session);
         engine::SkeletonLibrary::loadDirectory(QB_ASSETS_DIR "/skeletons");
         engine::SceneManager::loadNow("Story1");
         step();  // the controller's first step, which sets the hero's attack from the training
@@ -40,11 +41,11 @@ struct ActorFixture : ::testing::Test {
         stick->node().setActive(true);
         game().sp_role().setWorldPosition({0, 0, 0});  // where the fighters look, until shown
         engine::Random::seed(20240611);
-        Main::profile.role_hp = Main::profile.role_max_hp = 3;
-        Main::profile.role_gong_atk = 1;
+        session.profile.role_hp = session.profile.role_max_hp = 3;
+        session.profile.role_gong_atk = 1;
     }
 
-    void TearDown() override { engine::SceneManager::unload(); }
+    void TearDown() override { resetProcessState(); }
 
     // One headless frame: a fixed step of 0.02 s, then the animation and tween updates.
     void step(int frames = 1) {

@@ -71,7 +71,7 @@ TEST_F(FireSkills, ABulletIsSpentOnItsFirstHitUnlessMastered) {
     Node& role = hero({0, 0, -1});
     for (auto c : cases) {
         SCOPED_TRACE(c.mastery);
-        Main::profile.skill_advance_lv[0] = c.mastery;
+        session.profile.skill_advance_lv[0] = c.mastery;
         Enemy& e = foe(role.position);
         game().parts().fire.addBullet(0);
         const engine::NodeRef bullet = tagged("bullet")[0]->ref();
@@ -87,7 +87,7 @@ TEST_F(FireSkills, ABulletIsSpentOnItsFirstHitUnlessMastered) {
 TEST_F(FireSkills, AVolleyLeavesTheHeroWithoutItsBulletsMeetingEachOther) {
     Node& role = hero({0, 0, -1});
     foe(role.position + Vec3{0.1f, 0, 0});
-    Main::profile.skill_advance_lv[0] = 1;  // mastered: they fly on through the fighter
+    session.profile.skill_advance_lv[0] = 1;  // mastered: they fly on through the fighter
     for (int i = 0; i < 12; ++i) game().parts().fire.addBullet(0);
     step();
     std::set<const b2Fixture*> bullets;
@@ -110,11 +110,11 @@ TEST_F(FireSkills, TheWallShowsAsManyOrbsAsItsLevel) {
     step();
     FireLayer& fire = wall(role);
     for (int level : {0, 3, 1, 2, 0}) {
-        Game::skills[SkillId::FireWall] = level;
+        session.skills[SkillId::FireWall] = level;
         fire.refrushFireWall();
         for (int i = 0; i < 3; ++i) EXPECT_EQ(fire.efx_fire[i]->activeSelf(), i < level) << level;
     }
-    Game::skills[SkillId::FireWall] = 3;
+    session.skills[SkillId::FireWall] = 3;
     fire.refrushFireWall();
     game().initRole(0);
     for (Node* orb : fire.efx_fire) EXPECT_FALSE(orb->activeSelf()) << "a new run has no fire wall";
@@ -126,10 +126,10 @@ TEST_F(FireSkills, TheOrbsSizeFollowsTheMasteryWhenTheHolderIsFirstEnabled) {
         float scale;
     } cases[] = {{0, 0.6f}, {1, 1.2f}};
     for (auto c : cases) {
-        Main::profile.skill_advance_lv[1] = c.mastery;
+        session.profile.skill_advance_lv[1] = c.mastery;
         Node& role = spawn("Pre/role", {0, 0, -1});  // a fresh one: its holder not yet enabled
         step();
-        Main::profile.skill_advance_lv[1] = 1 - c.mastery;
+        session.profile.skill_advance_lv[1] = 1 - c.mastery;
         step();
         for (Node* orb : wall(role).efx_fire)
             EXPECT_EQ(orb->scale, (Vec3{c.scale, c.scale, 1})) << c.mastery;
@@ -139,14 +139,14 @@ TEST_F(FireSkills, TheOrbsSizeFollowsTheMasteryWhenTheHolderIsFirstEnabled) {
 }
 
 TEST_F(FireSkills, TheOrbsCircleThreeDegreesAStepAndStayUpright) {
-    Game::skills[SkillId::FireWall] = 3;
+    session.skills[SkillId::FireWall] = 3;
     Node& role = hero();
     step();
     const Node& holder = wall(role).node();
     for (int n = 1; n <= 130; ++n) {
         step();
         const float angle = 3.0f * static_cast<float>(n + 1);
-        ASSERT_NEAR(Game::run.game_fire_angle, angle, 1e-3) << n;
+        ASSERT_NEAR(session.run.game_fire_angle, angle, 1e-3) << n;
         ASSERT_NEAR(holder.rotation, angle, 1e-3) << n;
         for (Node* orb : wall(role).efx_fire) {
             const float world = std::remainder(orb->worldRotation(), 360.0f);
@@ -156,8 +156,8 @@ TEST_F(FireSkills, TheOrbsCircleThreeDegreesAStepAndStayUpright) {
 }
 
 TEST_F(FireSkills, AnOrbStrikesAgainOnEachNewEntry) {
-    Main::profile.skill_advance_lv[1] = 0;
-    Game::skills[SkillId::FireWall] = 1;
+    session.profile.skill_advance_lv[1] = 0;
+    session.skills[SkillId::FireWall] = 1;
     hero({0, 0, -1});
     // On the orbit, left of the hero's centre: the orb passes once a turn of 120 steps.
     Enemy& e = foe({-0.8f, 0.1f, -1});
@@ -183,7 +183,7 @@ TEST_F(FireSkills, AnExplosionLivesForOnePlayOfItsAnimation) {
 }
 
 TEST_F(FireSkills, AnExplosionStrikesEveryOverlappingEnemyForHalfTheAttack) {
-    Main::profile.role_gong_atk = 5;
+    session.profile.role_gong_atk = 5;
     Enemy& left = foe({-0.3f, 0, -1});
     Enemy& right = foe({0.3f, 0, -1});
     Enemy& far = foe({3, 0, -1});

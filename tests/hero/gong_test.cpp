@@ -28,7 +28,7 @@ TEST_F(GongTest, TheWaveGrowsWithTheFirstTrainedValue) {
     } cases[] = {{0, 2}, {25, 3}, {49, 3.96f}};
     hero({0.5f, 1, -4});
     for (auto c : cases) {
-        Main::profile.role_skill_lv[0] = c.level;
+        session.profile.role_skill_lv[0] = c.level;
         game().addGong();
         Node* wave = layer->children().back().get();
         ASSERT_EQ(wave->name(), "gong");
@@ -44,7 +44,7 @@ TEST_F(GongTest, TheWaveGrowsWithTheFirstTrainedValue) {
 TEST_F(GongTest, VibratesOncePerWaveOnlyWhenVibrationIsOn) {
     hero();
     for (int setting : {0, 2, 1}) {
-        Main::profile.is_zhendong = setting;
+        session.profile.is_zhendong = setting;
         const int before = engine::Device::vibrationCount();
         game().addGong();
         EXPECT_EQ(engine::Device::vibrationCount() - before, setting == 1 ? 1 : 0) << setting;
@@ -107,13 +107,13 @@ TEST_F(GongTest, EachWaveStrikesOnlyTheOtherSide) {
     engine::Resources::spawn("Pre/gong_e", *layer, Vec3{0.3f, 0, -1})->get<Gong>()->initEfx();
     step();
     EXPECT_EQ(foe.enemy_hp, full) << "an enemy wave spares enemies";
-    EXPECT_EQ(Main::profile.role_hp, 2) << "and hurts the hero";
+    EXPECT_EQ(session.profile.role_hp, 2) << "and hurts the hero";
     EXPECT_TRUE(role.get<Role>()->be_hiting);
 
     game().addGong();
     step();
     EXPECT_EQ(foe.enemy_hp, full - 1) << "the hero's wave strikes the enemy";
-    EXPECT_EQ(Main::profile.role_hp, 2) << "and spares the hero";
+    EXPECT_EQ(session.profile.role_hp, 2) << "and spares the hero";
 }
 
 }  // namespace

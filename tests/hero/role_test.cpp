@@ -55,7 +55,7 @@ TEST_F(RoleTest, AReleaseOneStepShortDropsTheCharge) {
     hold(59);
     release();
     EXPECT_EQ(waves(), 0);
-    EXPECT_EQ(Game::run.press_power_num, 0);
+    EXPECT_EQ(session.run.press_power_num, 0);
     EXPECT_FALSE(role->atk_ing);
 }
 
@@ -67,7 +67,7 @@ TEST_F(RoleTest, TheJoystickIsIgnoredWhileTheAttackPlays) {
     stick->setDirect(true, 1, 0);  // held and dragged right
     step(5);
     EXPECT_EQ(role_node->position.x, before.x) << "no movement";
-    EXPECT_EQ(Game::run.press_power_num, 0) << "no charge";
+    EXPECT_EQ(session.run.press_power_num, 0) << "no charge";
     EXPECT_EQ(waves(), 1);
     stick->setDirect(false, 0, 0);
     step(40);  // the attack ends on its own
@@ -91,7 +91,7 @@ TEST_F(RoleTest, DraggingMovesAtThreeUnitsASecondAndTurns) {
 
 TEST_F(RoleTest, AHitCostsAHeartThenStunsForHalfASecond) {
     role->beAttack(90);
-    EXPECT_EQ(Main::profile.role_hp, 2);
+    EXPECT_EQ(session.profile.role_hp, 2);
     EXPECT_NE(role_node->child("hit_efx"), nullptr);
     EXPECT_EQ(role_node->child("hit_efx")->position, (Vec3{0, 0.5f, -1}));
     step(2);
@@ -100,11 +100,11 @@ TEST_F(RoleTest, AHitCostsAHeartThenStunsForHalfASecond) {
 
     step(20);  // 0.44 s into the stun
     role->beAttack(0);
-    EXPECT_EQ(Main::profile.role_hp, 2) << "ignored while stunned";
+    EXPECT_EQ(session.profile.role_hp, 2) << "ignored while stunned";
     step(10);
     EXPECT_FALSE(role->be_hiting);
     role->beAttack(0);
-    EXPECT_EQ(Main::profile.role_hp, 1);
+    EXPECT_EQ(session.profile.role_hp, 1);
     EXPECT_NE(pushed, role_node->position);
 }
 
@@ -114,7 +114,7 @@ TEST_F(RoleTest, TheShieldIgnoresHitsAndShowsWhileUp) {
     EXPECT_TRUE(role->efx_wudi.activeSelf());
     role->beAttack(0);
     step(2);
-    EXPECT_EQ(Main::profile.role_hp, 3);
+    EXPECT_EQ(session.profile.role_hp, 3);
     EXPECT_FALSE(role->be_hiting);
     EXPECT_EQ(role_node->child("hit_efx"), nullptr);
     EXPECT_EQ(role->rigid_body.velocity().length(), 0);
@@ -124,9 +124,9 @@ TEST_F(RoleTest, TheShieldIgnoresHitsAndShowsWhileUp) {
 }
 
 TEST_F(RoleTest, HealingShowsItsEffectUntilItEnds) {
-    Main::profile.role_hp = 1;
+    session.profile.role_hp = 1;
     role->addRoleHp();
-    EXPECT_EQ(Main::profile.role_hp, 2);
+    EXPECT_EQ(session.profile.role_hp, 2);
     EXPECT_TRUE(role->efx_add_hp.node().activeSelf());
     step(60);
     EXPECT_FALSE(role->efx_add_hp.node().activeSelf());

@@ -16,6 +16,7 @@
 #include "platform/replay/replay_player.h"
 #include "platform/script/scenario_driver.h"
 #include "platform/ui/button.h"
+#include "session/session.h"
 
 namespace qb::test {
 namespace {
@@ -64,12 +65,16 @@ step 60
 )";
 
 struct FrameRate : ::testing::Test {
+    Session session;
+
     void SetUp() override { freshGame(); }
     void TearDown() override { resetProcessState(); }
 
-    static void freshGame() {
+    // A new session of play, as a new process would start it.
+    void freshGame() {
         resetProcessState();
-        registerContent();
+        session = Session{};
+        registerContent(session);
         engine::Screen::width = 640;
         engine::Screen::height = 1136;
         engine::Random::seed(7);
@@ -96,7 +101,7 @@ struct FrameRate : ::testing::Test {
         return read.recording.value_or(engine::Recording{});
     }
 
-    static engine::ReplayOutcome playAt(const engine::Recording& recording, double hz) {
+    engine::ReplayOutcome playAt(const engine::Recording& recording, double hz) {
         freshGame();
         engine::installRecordedStart(recording.start);
         engine::ReplayPlayer player(recording, true);

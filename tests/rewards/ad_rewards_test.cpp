@@ -23,7 +23,7 @@ struct AdRewardsFixture : Story1Fixture {
     void SetUp() override {
         Story1Fixture::SetUp();
         ads = &scriptedAds();
-        Main::profile.first_game = 1;
+        session.profile.first_game = 1;
         enter();
     }
     void TearDown() override {
@@ -64,17 +64,17 @@ TEST_F(AdRewardsFixture, EachCodePaysAtItsOwnEvent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("code " + std::to_string(c.code));
-        Main::profile.role_max_hp = 2;
-        Main::profile.total_nei = 0;
+        session.profile.role_max_hp = 2;
+        session.profile.total_nei = 0;
         game->visit.video_index = PendingReward::fromCode(c.code);
         game->visit.video_success1 = c.success1Before;
         game->HandleRewardBasedVideoRewarded();
-        EXPECT_EQ(Main::profile.role_max_hp, c.heartsAtRewarded);
-        EXPECT_EQ(Main::profile.total_nei, c.neiAtRewarded);
+        EXPECT_EQ(session.profile.role_max_hp, c.heartsAtRewarded);
+        EXPECT_EQ(session.profile.total_nei, c.neiAtRewarded);
         EXPECT_EQ(game->visit.video_success1, c.success1AtRewarded);
         game->HandleRewardBasedVideoClosed();
-        EXPECT_EQ(Main::profile.role_max_hp, c.heartsAtRewarded) << "nothing more at the close";
-        EXPECT_EQ(Main::profile.total_nei, c.neiAtRewarded);
+        EXPECT_EQ(session.profile.role_max_hp, c.heartsAtRewarded) << "nothing more at the close";
+        EXPECT_EQ(session.profile.total_nei, c.neiAtRewarded);
         EXPECT_EQ(game->visit.video_index.code(), c.code) << "the code is never cleared";
         EXPECT_EQ(game->visit.video_success1, c.success1AtRewarded);
     }
@@ -98,11 +98,11 @@ TEST_F(AdRewardsFixture, TheGrantTableAndItsTips) {
         SCOPED_TRACE("index " + std::to_string(c.index));
         for (auto& n : find("other2_layer").children()) n->destroy();
         frames(1);
-        Main::profile.total_nei = 25;
+        session.profile.total_nei = 25;
         engine::Prefs::store().set("total_nei", 25);
         find("ui_hud").setActive(true);
         game->parts().buy.ui_buy_message(c.index);
-        EXPECT_EQ(Main::profile.total_nei, 25 + c.granted);
+        EXPECT_EQ(session.profile.total_nei, 25 + c.granted);
         EXPECT_EQ(stored("total_nei"), 25 + c.granted);
         EXPECT_EQ(tips(), c.tips);
         EXPECT_FALSE(shown("ui_hud"));
@@ -110,9 +110,9 @@ TEST_F(AdRewardsFixture, TheGrantTableAndItsTips) {
 }
 
 TEST_F(AdRewardsFixture, AGrantNearTheTopOfTheBankStaysThere) {
-    Main::profile.total_nei = 2147483000;
+    session.profile.total_nei = 2147483000;
     game->parts().buy.ui_buy_message(0);
-    EXPECT_EQ(Main::profile.total_nei, 2147483647);
+    EXPECT_EQ(session.profile.total_nei, 2147483647);
 }
 
 TEST_F(AdRewardsFixture, TheBuyPanelOpensFromTheCampAndFromTheNotEnoughPanel) {
@@ -130,14 +130,14 @@ TEST_F(AdRewardsFixture, TheBuyPanelOpensFromTheCampAndFromTheNotEnoughPanel) {
 }
 
 TEST_F(AdRewardsFixture, AnOfferVideoPays800WhicheverOfferAndStopsTheMusicMeanwhile) {
-    Main::profile.is_sound = 1;
+    session.profile.is_sound = 1;
     game->parts().buy.buyMoney(1);
     game->parts().buy.buyPress(2);
     EXPECT_EQ(game->visit.video_index.code(), 100);
     EXPECT_EQ(ads->videoShows(), 1);
     EXPECT_FALSE(music().isPlaying()) << "silent while the video plays";
     engine::Ads::provider().pump();
-    EXPECT_EQ(Main::profile.total_nei, 800);
+    EXPECT_EQ(session.profile.total_nei, 800);
     EXPECT_EQ(stored("total_nei"), 800);
     EXPECT_EQ(tips(), std::vector<std::string>{"獲得 800修為"});
     EXPECT_TRUE(music().isPlaying()) << "back after the close";
@@ -151,7 +151,7 @@ TEST_F(AdRewardsFixture, WithNoVideoTheOfferAsksForOneShowsTheTipAndPaysNothing)
     game->parts().buy.buyPress(0);
     engine::Ads::provider().pump();  // closed early
     engine::Ads::provider().pump();  // the next video fails to load
-    EXPECT_EQ(Main::profile.total_nei, 0);
+    EXPECT_EQ(session.profile.total_nei, 0);
     ads->setVideoReady(true);
     game->parts().buy.buyPress(0);
     EXPECT_EQ(ads->videoShows(), 1);
@@ -161,7 +161,7 @@ TEST_F(AdRewardsFixture, WithNoVideoTheOfferAsksForOneShowsTheTipAndPaysNothing)
     game->parts().buy.buyPress(0);
     engine::Ads::provider().pump();
     EXPECT_EQ(ads->videoShows(), 2);
-    EXPECT_EQ(Main::profile.total_nei, 800);
+    EXPECT_EQ(session.profile.total_nei, 800);
 }
 
 TEST_F(AdRewardsFixture, TheShopButtonPaysThePendingCode) {
@@ -169,7 +169,7 @@ TEST_F(AdRewardsFixture, TheShopButtonPaysThePendingCode) {
     game->parts().buy.btnShop_buy(4);
     engine::Ads::provider().pump();
     EXPECT_EQ(game->visit.video_index.code(), 100);
-    EXPECT_EQ(Main::profile.total_nei, 800);
+    EXPECT_EQ(session.profile.total_nei, 800);
 }
 
 TEST_F(AdRewardsFixture, AVideoPaysOnceAfterGoingHomeAndBack) {
@@ -178,7 +178,7 @@ TEST_F(AdRewardsFixture, AVideoPaysOnceAfterGoingHomeAndBack) {
     enter();
     game->parts().buy.buyPress(0);
     engine::Ads::provider().pump();
-    EXPECT_EQ(Main::profile.total_nei, 800);
+    EXPECT_EQ(session.profile.total_nei, 800);
     EXPECT_EQ(tips().size(), 1u);
 }
 
@@ -186,22 +186,22 @@ TEST_F(AdRewardsFixture, AServiceThatRepeatsItselfPaysNothingTwice) {
     engine::RewardedVideo& service = engine::Ads::provider().rewardedVideo();
     service.onRewarded();
     service.onClosed();
-    EXPECT_EQ(Main::profile.total_nei, 0) << "no showing, nothing paid";
+    EXPECT_EQ(session.profile.total_nei, 0) << "no showing, nothing paid";
     ads->setNextVideoWatched(false);
     game->parts().buy.buyPress(0);
     service.onRewarded();
     service.onRewarded();
     service.onClosed();
     service.onClosed();
-    EXPECT_EQ(Main::profile.total_nei, 800);
+    EXPECT_EQ(session.profile.total_nei, 800);
     engine::Ads::provider().pump();  // the showing's own events, late
-    EXPECT_EQ(Main::profile.total_nei, 800);
+    EXPECT_EQ(session.profile.total_nei, 800);
 }
 
 struct FightSettings : AdRewardsFixture {
     void SetUp() override {
         AdRewardsFixture::SetUp();
-        Main::profile.is_sound = 1;
+        session.profile.is_sound = 1;
         game->actOver_main();
         game->parts().levels.btnTalkClose();
         frames(5);

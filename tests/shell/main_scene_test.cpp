@@ -75,13 +75,13 @@ TEST_F(TitleSceneTest, StartUpSetsUpTheDeviceAndLoadsTheProfile) {
 
     EXPECT_EQ(engine::Time::targetFrameRate, 60);
     EXPECT_EQ(recorded.network.initializations, 1);
-    EXPECT_EQ(recorded.network.gameId, Main::video_net_id);
-    EXPECT_FALSE(Main::video_net_id.empty());
+    EXPECT_EQ(recorded.network.gameId, session.ads.video_net_id);
+    EXPECT_FALSE(session.ads.video_net_id.empty());
     EXPECT_FALSE(recorded.network.testMode);
-    EXPECT_EQ(Main::profile.total_nei, 77);
-    EXPECT_EQ(Main::profile.role_max_hp, 2);
-    EXPECT_EQ(Main::profile.devide_index, 2);
-    EXPECT_EQ(Main::profile.language_index, 1);
+    EXPECT_EQ(session.profile.total_nei, 77);
+    EXPECT_EQ(session.profile.role_max_hp, 2);
+    EXPECT_EQ(session.profile.devide_index, 2);
+    EXPECT_EQ(session.profile.language_index, 1);
     EXPECT_TRUE(engine::Log::contains("scrnRatio = 2.1666667"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(TitleSceneTest, MusicStartsBeforeTheLanguageAndAspectSteps) {
     ASSERT_GE(music, 0);
     EXPECT_LT(music, language);
     EXPECT_LT(language, aspect);
-    EXPECT_EQ(Main::profile.language_index, 0);
+    EXPECT_EQ(session.profile.language_index, 0);
 }
 
 TEST_F(TitleSceneTest, StartButtonLoadsTheBattleSceneAndWritesOnlyTheFirstVisit) {

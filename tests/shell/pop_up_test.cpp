@@ -44,7 +44,7 @@ TEST_F(PopUpTest, HomeButtonStoresTwoHeartsAndReturnsToTheTitleAtNormalSpeed) {
     prefs().set("role_max_hp", 4);
     loadTitle();
     engine::Resources::spawn("Pre/set_layer", find("m_canvas"));
-    Main::profile.role_hp = 1;
+    session.profile.role_hp = 1;
     engine::ClockHolds::of(*engine::SceneManager::current()).hold("paused");
     ASSERT_NE(find("btnEnd_home").getInParents<LayerEnd>(), nullptr);
 
@@ -55,8 +55,8 @@ TEST_F(PopUpTest, HomeButtonStoresTwoHeartsAndReturnsToTheTitleAtNormalSpeed) {
     EXPECT_EQ(engine::Time::timeScale, 1.0f) << "a new scene's clock runs";
     EXPECT_EQ(engine::SceneManager::current()->root().findDeep("set_layer"), nullptr)
         << "a fresh title scene";
-    EXPECT_EQ(Main::profile.role_hp, 2) << "reloaded from the store";
-    EXPECT_EQ(Main::profile.role_max_hp, 4);
+    EXPECT_EQ(session.profile.role_hp, 2) << "reloaded from the store";
+    EXPECT_EQ(session.profile.role_max_hp, 4);
 }
 
 }  // namespace

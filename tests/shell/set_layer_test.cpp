@@ -27,7 +27,7 @@ TEST_F(SetLayerTest, SoundSwitchStopsAndRestartsTheMusicOfTheOpeningScene) {
     panel->btnPress(1);
     EXPECT_FALSE(music().isPlaying());
     EXPECT_EQ(stored("is_sound"), 0);
-    EXPECT_EQ(Main::profile.is_sound, 0);
+    EXPECT_EQ(session.profile.is_sound, 0);
     EXPECT_EQ(picture("btn_press1"), "ui_set1");
 
     panel->btnPress(1);
@@ -56,7 +56,7 @@ TEST_F(SetLayerTest, VibrationSwitchCountsAnythingButOneAsOffAndLeavesTheSoundAl
 
 TEST_F(SetLayerTest, AnyOtherIndexDoesNothingNotEvenTheRedraw) {
     open();
-    Main::profile.is_sound = 0;  // changed behind the panel's back: only a redraw would show it
+    session.profile.is_sound = 0;  // changed behind the panel's back: only a redraw would show it
     const int before = writes();
     for (int index : {5, -1, 2}) panel->btnPress(index);
     EXPECT_EQ(writes(), before);

@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/prefs/pref_store.h"
+#include "session/session.h"
 #include "shell/main.h"
 #include "shell/set_layer.h"
 
@@ -17,11 +18,12 @@ namespace qb::test {
 
 // A fresh process with the game's content registered and an empty in-memory store.
 struct ShellFixture : ::testing::Test {
+    Session session;
     engine::Loop loop;
 
     void SetUp() override {
         resetProcessState();
-        registerContent();
+        registerContent(session);
         engine::Random::seed(1);
     }
     void TearDown() override { resetProcessState(); }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "session/run_skills.h"
 #include "shell/main.h"
 #include "skills/random_sort.h"
-#include "skills/run_skills.h"
 #include "skills/skill_texts.h"
 
 namespace qb {
@@ -72,8 +72,7 @@ TEST(RandomSortList, ShufflesACopyAsTheSeedDecides) {
 }
 
 struct SkillTexts : ::testing::Test {
-    void SetUp() override { Main::profile.skill_advance_lv.fill(0); }
-    void TearDown() override { Main::profile.skill_advance_lv.fill(0); }
+    Profile profile;
 };
 
 TEST_F(SkillTexts, EachCardDescribesItsLevelAndAddsTheGreenMasteredLine) {
@@ -98,13 +97,13 @@ TEST_F(SkillTexts, EachCardDescribesItsLevelAndAddsTheGreenMasteredLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.level));
-        Main::profile.skill_advance_lv[static_cast<std::size_t>(c.id)] = 0;
-        EXPECT_EQ(getSkillInfo(c.id, c.level), c.plain);
-        Main::profile.skill_advance_lv[static_cast<std::size_t>(c.id)] = 1;
-        EXPECT_EQ(getSkillInfo(c.id, c.level),
+        profile.skill_advance_lv[static_cast<std::size_t>(c.id)] = 0;
+        EXPECT_EQ(getSkillInfo(profile, c.id, c.level), c.plain);
+        profile.skill_advance_lv[static_cast<std::size_t>(c.id)] = 1;
+        EXPECT_EQ(getSkillInfo(profile, c.id, c.level),
                   std::string(c.plain) + "\n<color=#00FF00>【已專精】" + c.mastery + "</color>");
     }
-    for (int unknown : {-1, 9, 100}) EXPECT_EQ(getSkillInfo(unknown, 0), "") << unknown;
+    for (int unknown : {-1, 9, 100}) EXPECT_EQ(getSkillInfo(profile, unknown, 0), "") << unknown;
 }
 
 TEST_F(SkillTexts, TitlesByLevelAndTheAttackBonusAlwaysTheSame) {

@@ -25,11 +25,11 @@ TEST_F(RoleGong, AttackIsTwoPlusTrainingPlusTheRunBonus) {
          {AttackCase{0, 0, 0, 2}, AttackCase{9999, 0, 0, 10001}, AttackCase{5, 2, 0, 13},
           AttackCase{5, 2, 1, 19}, AttackCase{INT_MAX, INT_MAX, 1, 100'000'000},
           AttackCase{INT_MIN, 0, 0, 2}}) {
-        Main::profile.role_skill_lv[1] = c.trained;
-        Game::skills[SkillId::Gong] = c.level_gong;
-        Main::profile.skill_advance_lv[8] = c.mastered;
+        session.profile.role_skill_lv[1] = c.trained;
+        session.skills[SkillId::Gong] = c.level_gong;
+        session.profile.skill_advance_lv[8] = c.mastered;
         game->parts().training.getRoleGong();
-        EXPECT_EQ(Main::profile.role_gong_atk, c.attack)
+        EXPECT_EQ(session.profile.role_gong_atk, c.attack)
             << c.trained << " " << c.level_gong << " " << c.mastered;
     }
 }
@@ -57,8 +57,8 @@ TEST_F(TrainingRows, RowsShowTheNextLevelAndItsCostUntilTheCap) {
           RowCase{0, 49, "Max", "", false}, RowCase{1, 9998, "9999", "99990", true},
           RowCase{1, 9999, "Max", "", false}, RowCase{2, 49, "Max", "", false},
           RowCase{2, INT_MAX, "Max", "", false}, RowCase{2, INT_MIN, "1", "10", true}}) {
-        Main::profile.role_skill_lv = {0, 0, 0};
-        Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
+        session.profile.role_skill_lv = {0, 0, 0};
+        session.profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
         game->parts().training.refrushSkill();
         EXPECT_EQ(text(c.value, "txt"), c.txt) << c.value << " at " << c.level;
         EXPECT_EQ(row(c.value).get<engine::Button>()->clickable, c.open);
@@ -71,9 +71,9 @@ TEST_F(TrainingRows, RowsShowTheNextLevelAndItsCostUntilTheCap) {
 }
 
 TEST_F(TrainingRows, RedrawRecomputesTheAttack) {
-    Main::profile.role_skill_lv[1] = 7;
+    session.profile.role_skill_lv[1] = 7;
     game->parts().training.refrushSkill();
-    EXPECT_EQ(Main::profile.role_gong_atk, 9);
+    EXPECT_EQ(session.profile.role_gong_atk, 9);
 }
 
 struct PurchaseCase {
@@ -94,14 +94,14 @@ TEST_F(TrainingRows, ATapBuysTheNextLevelWhenTheInnerEnergySuffices) {
     };
     for (const PurchaseCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Main::profile.role_skill_lv = {0, 0, 0};
-        Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
-        Main::profile.total_nei = c.total;
+        session.profile.role_skill_lv = {0, 0, 0};
+        session.profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
+        session.profile.total_nei = c.total;
         game->parts().training.refrushSkill();
         find("ui_no_nei").setActive(false);
         engine::UiInput::tap(*row(c.value).get<engine::Button>());
-        EXPECT_EQ(Main::profile.role_skill_lv[static_cast<std::size_t>(c.value)], c.levelAfter);
-        EXPECT_EQ(Main::profile.total_nei, c.totalAfter);
+        EXPECT_EQ(session.profile.role_skill_lv[static_cast<std::size_t>(c.value)], c.levelAfter);
+        EXPECT_EQ(session.profile.total_nei, c.totalAfter);
         EXPECT_EQ(stored("total_nei"), c.bought ? c.totalAfter : -999);
         EXPECT_EQ(stored("role_skill_lv" + std::to_string(c.value)),
                   c.bought ? c.levelAfter : -999);
@@ -113,20 +113,20 @@ TEST_F(TrainingRows, ATapBuysTheNextLevelWhenTheInnerEnergySuffices) {
 
 TEST_F(TrainingRows, AtMaxOrBeyondNothingIsBoughtEvenWhenAsked) {
     for (int stored : {49, 5000, INT_MAX}) {
-        Main::profile.role_skill_lv = {stored, 0, 0};
-        Main::profile.total_nei = 1000;
+        session.profile.role_skill_lv = {stored, 0, 0};
+        session.profile.total_nei = 1000;
         game->parts().training.btnSkill(0);
-        EXPECT_EQ(Main::profile.total_nei, 1000) << stored;
-        EXPECT_EQ(Main::profile.role_skill_lv[0], stored);
+        EXPECT_EQ(session.profile.total_nei, 1000) << stored;
+        EXPECT_EQ(session.profile.role_skill_lv[0], stored);
     }
 }
 
 TEST_F(TrainingRows, TrainingTheAttackRaisesItAtOnce) {
-    Main::profile.total_nei = 100;
+    session.profile.total_nei = 100;
     game->parts().training.refrushSkill();
-    const int before = Main::profile.role_gong_atk;
+    const int before = session.profile.role_gong_atk;
     engine::UiInput::tap(*row(1).get<engine::Button>());
-    EXPECT_EQ(Main::profile.role_gong_atk, before + 1);
+    EXPECT_EQ(session.profile.role_gong_atk, before + 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -27,7 +28,7 @@ public:
         double initial = 0;
     };
     // The live struct, or null when there is none (its fields then print "null").
-    using Owner = S* (*)();
+    using Owner = std::function<S*()>;
 
     explicit FieldList(std::vector<Field> fields) : fields_(std::move(fields)) {}
 
@@ -154,3 +155,9 @@ typename FieldList<S>::Field arrayField(const char* name, std::span<int> (*ref)(
 #define QB_FIELD(S, member, ...) \
     ::engine::field<S>(          \
         #member, +[](S & s) -> auto& { return s.member; } __VA_OPT__(, ) __VA_ARGS__)
+
+// A struct declares each field once in a list X(type, name, initial) (QB_RUN_STATE_FIELDS, ...):
+// QB_DECLARE_FIELD expands the list to the members, QB_LIST_FIELD to the entries of its FieldList
+// (inside a function that says `using S = TheStruct;`), both in the list's order.
+#define QB_DECLARE_FIELD(type, name, initial) type name = initial;
+#define QB_LIST_FIELD(type, name, initial) QB_FIELD(S, name, initial),

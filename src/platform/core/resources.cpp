@@ -51,6 +51,10 @@ const Sprite* Resources::sprite(const std::string& name) {
     return it == sprites().end() ? nullptr : &it->second;
 }
 
+void Resources::clearTemplates() {
+    templates().clear();
+}
+
 void Resources::clear() {
     templates().clear();
     sprites().clear();

@@ -31,6 +31,8 @@ public:
     static const Sprite* sprite(const std::string& name);
 
     static void clear();
+    // Forgets the templates only, keeping the sprites.
+    static void clearTemplates();
 
 private:
     static std::unordered_map<std::string, TemplateBuilder>& templates();

@@ -18,6 +18,7 @@
 #include "platform/replay/input_hooks.h"
 #include "platform/replay/recorder.h"
 #include "platform/replay/replay_player.h"
+#include "platform/replay/state_hash.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
@@ -53,6 +54,7 @@ struct ReplayFixture : ::testing::Test {
         Fields::addFloat("Test.x", &x);
         Fields::addString("Test.pressed", &pressed);
         Fields::addString("Test.axes", &axes);
+        StateHash::install({});  // the plain hash, whatever a test before this one installed
         Screen::width = 640;
         Screen::height = 1136;
         SceneManager::add("test", [this](Scene& s) { build(s.root()); });

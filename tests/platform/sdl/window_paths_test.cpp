@@ -21,6 +21,7 @@
 #include "platform/sdl/renderer_presenter.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/surface_presenter.h"
+#include "session/session.h"
 
 namespace engine::sdl {
 namespace {
@@ -88,8 +89,9 @@ struct Side {
 
 class WindowPaths : public ::testing::Test {
 protected:
+    static inline qb::Session session;
     static void SetUpTestSuite() {
-        qb::registerContent();
+        qb::registerContent(session);
         Prefs::useMemory();
     }
     void SetUp() override {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "session/profile_store.h"
 #include "shell/main.h"
-#include "shell/profile_store.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace qb::test {
 namespace {
@@ -40,25 +40,25 @@ struct ProfileTest : ShellFixture {
 };
 
 TEST_F(ProfileTest, FreshInstallHasTwoHeartsAndBothSwitchesOnAndNothingElse) {
-    Main::loadProfile();
-    EXPECT_EQ(Main::profile.role_hp, 2);
-    EXPECT_EQ(Main::profile.role_max_hp, 2);
-    EXPECT_EQ(Main::profile.is_sound, 1);
-    EXPECT_EQ(Main::profile.is_zhendong, 1);
-    EXPECT_EQ(Main::profile.total_nei, 0);
-    EXPECT_EQ(Main::profile.total_book_num, 0);
-    EXPECT_EQ(Main::profile.first_info, 0);
-    EXPECT_EQ(Main::profile.first_game, 0);
-    EXPECT_EQ(Main::profile.help_open_video_count, 0);
-    EXPECT_EQ(Main::profile.help_open_video_count2, 0);
-    for (int v : Main::profile.role_skill_lv) EXPECT_EQ(v, 0);
-    for (int v : Main::profile.skill_advance_lv) EXPECT_EQ(v, 0);
-    for (int v : Main::profile.role_help_open) EXPECT_EQ(v, 0);
+    profile::load(session.profile);
+    EXPECT_EQ(session.profile.role_hp, 2);
+    EXPECT_EQ(session.profile.role_max_hp, 2);
+    EXPECT_EQ(session.profile.is_sound, 1);
+    EXPECT_EQ(session.profile.is_zhendong, 1);
+    EXPECT_EQ(session.profile.total_nei, 0);
+    EXPECT_EQ(session.profile.total_book_num, 0);
+    EXPECT_EQ(session.profile.first_info, 0);
+    EXPECT_EQ(session.profile.first_game, 0);
+    EXPECT_EQ(session.profile.help_open_video_count, 0);
+    EXPECT_EQ(session.profile.help_open_video_count2, 0);
+    for (int v : session.profile.role_skill_lv) EXPECT_EQ(v, 0);
+    for (int v : session.profile.skill_advance_lv) EXPECT_EQ(v, 0);
+    for (int v : session.profile.role_help_open) EXPECT_EQ(v, 0);
     EXPECT_TRUE(store->writes.empty()) << "loading writes nothing";
 }
 
 TEST_F(ProfileTest, LoadReadsEveryKeyOnceInTableOrder) {
-    Main::loadProfile();
+    profile::load(session.profile);
     const std::vector<std::string> expected = {"total_book_num",
                                                "first_info",
                                                "first_game",
@@ -95,35 +95,35 @@ TEST_F(ProfileTest, LoadTakesExtremeValuesAsStoredAndReplacesUnwrittenOnes) {
     store->set("is_sound", -1);
     store->set("skill_advance_lv8", 7);
     store->set("role_help_open3", INT_MIN);
-    Main::profile.role_hp = 5;  // changed in memory only: the load brings back the stored default
-    Main::loadProfile();
-    EXPECT_EQ(Main::profile.total_nei, INT_MAX);
-    EXPECT_EQ(Main::profile.total_book_num, INT_MIN);
-    EXPECT_EQ(Main::profile.role_max_hp, 1000000);
-    EXPECT_EQ(Main::profile.is_sound, -1);
-    EXPECT_EQ(Main::profile.skill_advance_lv[8], 7);
-    EXPECT_EQ(Main::profile.role_help_open[3], INT_MIN);
-    EXPECT_EQ(Main::profile.role_hp, 2);
+    session.profile.role_hp = 5;  // changed in memory only: the load brings back the stored default
+    profile::load(session.profile);
+    EXPECT_EQ(session.profile.total_nei, INT_MAX);
+    EXPECT_EQ(session.profile.total_book_num, INT_MIN);
+    EXPECT_EQ(session.profile.role_max_hp, 1000000);
+    EXPECT_EQ(session.profile.is_sound, -1);
+    EXPECT_EQ(session.profile.skill_advance_lv[8], 7);
+    EXPECT_EQ(session.profile.role_help_open[3], INT_MIN);
+    EXPECT_EQ(session.profile.role_hp, 2);
 }
 
 TEST_F(ProfileTest, AStoredHeartCountBelowOneIsPlayedAsTwoAndLeftInTheStore) {
     for (int stored : {0, -1, INT_MIN}) {
         store->set("role_max_hp", stored);
         engine::Log::clearRecent();
-        Main::loadProfile();
-        EXPECT_EQ(Main::profile.role_max_hp, 2) << stored;
+        profile::load(session.profile);
+        EXPECT_EQ(session.profile.role_max_hp, 2) << stored;
         EXPECT_TRUE(engine::Log::contains("leaves no heart")) << stored;
         EXPECT_EQ(store->get("role_max_hp"), stored) << "the save is not rewritten on a guess";
     }
 }
 
 TEST_F(ProfileTest, ElementWritersStoreExactlyTheirOwnKey) {
-    Main::profile.role_skill_lv = {4, 5, 2};
-    Main::profile.skill_advance_lv.fill(0);
-    Main::profile.skill_advance_lv[8] = 1;
-    Main::profile.role_help_open = {0, 1, 0, 0};
+    session.profile.role_skill_lv = {4, 5, 2};
+    session.profile.skill_advance_lv.fill(0);
+    session.profile.skill_advance_lv[8] = 1;
+    session.profile.role_help_open = {0, 1, 0, 0};
     struct Case {
-        void (*write)(int);
+        void (*write)(const Profile&, int);
         int index;
         std::vector<std::pair<std::string, int>> writes;
     };
@@ -139,7 +139,7 @@ TEST_F(ProfileTest, ElementWritersStoreExactlyTheirOwnKey) {
     };
     for (const Case& c : cases) {
         store->writes.clear();
-        c.write(c.index);
+        c.write(session.profile, c.index);
         EXPECT_EQ(store->writes, c.writes) << "index " << c.index;
     }
 }

@@ -1,5 +1,5 @@
 // The player's options: reading them back from the store, and the settings panel's rows.
-#include "shell/player_options.h"
+#include "session/player_options.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "platform/ui/label.h"
 #include "shell/option_rows.h"
 #include "shell/set_layer.h"
-#include "shell_fixture.h"
+#include "shell/shell_fixture.h"
 
 namespace qb::test {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(OptionRowsTest, ATapStoresTheNextStepAndPutsItIntoEffect) {
     EXPECT_EQ(says(2), "75%");
     EXPECT_EQ(engine::DrawSettings::shake, 0);
     EXPECT_EQ(engine::DrawSettings::whiten, 0);
-    EXPECT_EQ(options::current().num_alpha, 75);
+    EXPECT_EQ(session.options.num_alpha, 75);
 }
 
 TEST_F(OptionRowsTest, StepsGoRoundAndAStoredValueBetweenThemShowsItself) {
@@ -110,8 +110,8 @@ TEST_F(OptionRowsTest, TheTitleLoadsThemWithTheProfile) {
     prefs().set(options::kNumAlpha, 50);
     prefs().set(options::kIsShake, 7);
     loadTitle();
-    EXPECT_EQ(options::current().num_alpha, 50);
-    EXPECT_EQ(options::current().is_shake, 1);
+    EXPECT_EQ(session.options.num_alpha, 50);
+    EXPECT_EQ(session.options.is_shake, 1);
     EXPECT_EQ(engine::DrawSettings::shake, 1);
     EXPECT_TRUE(engine::Log::contains(options::kIsShake));
 }

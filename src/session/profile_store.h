@@ -2,8 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "session/profile.h"
+
 // The preference keys of the profile and the write-through helpers every writer uses: change the
-// field of Main first, then store its current value under its key.
+// field of the session's profile first, then store its current value under its key.
 namespace qb::profile {
 
 inline constexpr const char* kTotalBookNum = "total_book_num";
@@ -31,8 +33,12 @@ void store(const std::string& key, int value);
 
 // Store the current value of one array element under its own key; an index outside the array
 // writes nothing.
-void storeRoleSkillLv(int index);
-void storeSkillAdvanceLv(int index);
-void storeRoleHelpOpen(int index);
+void storeRoleSkillLv(const Profile& p, int index);
+void storeSkillAdvanceLv(const Profile& p, int index);
+void storeRoleHelpOpen(const Profile& p, int index);
+
+// Reads every profile key from the game's preference store into `p`, in the order of the key
+// table.
+void load(Profile& p);
 
 }  // namespace qb::profile

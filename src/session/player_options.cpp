@@ -1,4 +1,4 @@
-#include "shell/player_options.h"
+#include "session/player_options.h"
 
 #include <array>
 #include <string_view>
@@ -23,14 +23,10 @@ struct Range {
     int PlayerOptions::*field;
     int low, high;  // both included
 };
-// A dead zone of its whole reach would never steer, and a stick of no size would never move.
-constexpr std::array<Range, 5> kRanges{{
-    {kIsShake, &PlayerOptions::is_shake, 0, 1},
-    {kIsLessFlash, &PlayerOptions::is_less_flash, 0, 1},
-    {kNumAlpha, &PlayerOptions::num_alpha, 0, 100},
-    {kJoyskSize, &PlayerOptions::joysk_size, 50, 200},
-    {kJoyskDeadZone, &PlayerOptions::joysk_dead_zone, 0, 99},
-}};
+#define QB_OPTION_RANGE(name, key, stored, initial, low, high) \
+    Range{key, &PlayerOptions::name, low, high},
+constexpr std::array kRanges{QB_PLAYER_OPTIONS(QB_OPTION_RANGE)};
+#undef QB_OPTION_RANGE
 
 const Range* rangeOf(std::string_view key) {
     for (const Range& r : kRanges)
@@ -61,31 +57,25 @@ PlayerOptions load(const engine::PrefStore& prefs) {
     return o;
 }
 
-PlayerOptions& current() {
-    static PlayerOptions options;
-    return options;
+void loadCurrent(PlayerOptions& current) {
+    current = load(engine::Prefs::store());
+    apply(current);
 }
 
-void loadCurrent() {
-    current() = load(engine::Prefs::store());
-    apply();
-}
-
-int valueOf(const std::string& key) {
+int valueOf(const PlayerOptions& current, const std::string& key) {
     const Range* r = rangeOf(key);
-    return r ? current().*r->field : 0;
+    return r ? current.*r->field : 0;
 }
 
-void store(const std::string& key, int value) {
+void store(PlayerOptions& current, const std::string& key, int value) {
     const Range* r = rangeOf(key);
     if (!r || value < r->low || value > r->high) return;
-    current().*r->field = value;
+    current.*r->field = value;
     engine::Prefs::store().set(key, value);
-    apply();
+    apply(current);
 }
 
-void apply() {
-    const PlayerOptions& o = current();
+void apply(const PlayerOptions& o) {
     engine::DrawSettings::shake = o.is_shake == 1 ? 1.0f : 0.0f;
     engine::DrawSettings::whiten = o.is_less_flash == 1 ? 0.0f : 1.0f;
     // The joystick is off in the camp, so look for it whether it is active or not.
@@ -94,8 +84,8 @@ void apply() {
     if (auto* stick = scene->root().getInChildren<engine::Joystick>()) applyToJoystick(*stick, o);
 }
 
-int hitTintAlpha() {
-    return current().is_less_flash == 1 ? kSoftHitTintAlpha : 255;
+int hitTintAlpha(const PlayerOptions& current) {
+    return current.is_less_flash == 1 ? kSoftHitTintAlpha : 255;
 }
 
 }  // namespace qb::options
