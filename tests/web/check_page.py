@@ -179,7 +179,7 @@ class Run:
         return self.browser.run(PAUSES) > before_count and difference(before, paused) > 10
 
     def resume(self):
-        self.tap(PAUSE_RESUME, 0.8)
+        self.tap(PAUSE_RESUME, 0.4)
 
 
 def release(build):
@@ -236,11 +236,14 @@ def first_visit(run, version):
     check(busy(charging) > 25 and difference(fight, charging) > 2,
           "the fight runs while the joystick is held")
     check(difference(charging, after) > 2, "the fight goes on after the joystick is let go")
+    playing = run.shot("06_before_escape.png")
     run.browser.key(ESCAPE)
     time.sleep(0.8)
     paused = run.shot("06_paused.png")
-    check(difference(after, paused) > 10, "Escape pauses the run")
+    check(difference(playing, paused) > 10, "Escape pauses the run")
     run.resume()
+    like_an_app(run)  # early, before the hero can fall: a fight lasts seconds
+    fight_frame_rates(run)
     log = run.log()
     check(not any(word in log for word in FATAL_WORDS), "the page's log shows no crash")
     check("HandleRewardBasedVideoLoaded" in log, "the house ads answer on the main loop")
@@ -251,22 +254,22 @@ def first_visit(run, version):
 
 
 def like_an_app(run):
-    """Back, a hidden tab and a phone turned sideways pause the run; hidden, it is silent."""
+    """Back opens the pause panel; then, with the run still on under it, a hidden tab asks for the
+    pause again and is silent, and a phone turned sideways asks for it and shows the message to
+    turn it upright (the same call as Back's, so no second panel to see)."""
     browser = run.browser
     check(run.paused_by(browser.back, "10_back"), "Back opens the pause panel")
     check(browser.run("return location.pathname") == "/", "Back stays on the page")
-    run.resume()
     first = browser.tab()
-
-    def hide():
-        browser.new_tab()
-        time.sleep(1.0)
-        browser.close_tab()
-        browser.switch_to(first)
-    check(run.paused_by(hide, "11_hidden"), "a hidden tab pauses the run")
+    count = browser.run(PAUSES)
+    browser.new_tab()
+    time.sleep(1.0)
+    browser.close_tab()
+    browser.switch_to(first)
+    check(browser.run(PAUSES) > count and "page: hidden: the run is paused" in run.log(),
+          "a hidden tab pauses the run")
     check("the sound is suspended" in run.log(), "a hidden tab suspends the sound")
     check(browser.run(AUDIO_STATE) == "running", "the sound comes back with the tab")
-    run.resume()
     sideways = {"width": HEIGHT, "height": 390, "deviceScaleFactor": 1, "mobile": True}
     count = browser.run(PAUSES)
     browser.cdp("Emulation.setDeviceMetricsOverride", sideways)
@@ -277,6 +280,27 @@ def like_an_app(run):
     browser.cdp("Emulation.clearDeviceMetricsOverride")
     time.sleep(0.8)
     check(not browser.run(shown("rotate")), "upright again, the message is gone")
+
+
+def fight_frame_rates(run):
+    """Frames a second of the fight (under its pause panel, which the game draws over it each
+    frame) on this page at pixel ratio 3: the canvas' pixels capped at 2 per CSS pixel (the
+    default), then not."""
+    browser = run.browser
+    for cap in (2, 3):
+        browser.run(f"Module.qbMaxPixelRatio = {cap}")
+        browser.cdp("Emulation.setDeviceMetricsOverride", {"width": WIDTH, "height": HEIGHT,
+                                                            "deviceScaleFactor": 3,
+                                                            "mobile": True})
+        time.sleep(1.0)
+        size = browser.run("var c = Module.canvas; return [c.width, c.height]")
+        rate = browser.run_async(COUNT_FRAMES)
+        print(f"bench: fight at {WIDTH} x {HEIGHT} @3, at most {cap} pixels per CSS pixel: "
+              f"canvas {size[0]} x {size[1]}, {rate:.1f} frames a second")
+        check(size[0] == WIDTH * cap, f"the canvas has {cap} pixels per CSS pixel")
+        browser.cdp("Emulation.clearDeviceMetricsOverride")
+    browser.run("delete Module.qbMaxPixelRatio")
+    time.sleep(0.5)
 
 
 def installable(run):
@@ -462,7 +486,6 @@ def main(argv):
     run = Run(browser, server.base + "/", shots)
     try:
         camp = first_visit(run, release(build))
-        like_an_app(run)
         installable(run)
         second_visit(run, camp)
         closed_before_the_copy(run)
