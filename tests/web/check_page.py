@@ -17,6 +17,7 @@ import json
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -52,7 +53,7 @@ JOURNAL = "return localStorage.getItem('qiburst-save') || ''"
 # A write acknowledged whose copy to IndexedDB the tab did not live to finish: it is only in the
 # journal.
 UNCOPIED_WRITE = """
-    var j = JSON.parse(localStorage.getItem('qiburst-save'));
+    var j = JSON.parse(localStorage.getItem('qiburst-save') || '{}');
     j['web_probe'] = 7;
     localStorage.setItem('qiburst-save', JSON.stringify(j));
 """
@@ -403,7 +404,57 @@ def blocked_wasm(site, shots):
             browser.close()
 
 
-def fast_line(site):
+def next_build(site):
+    """Turns the served copy of the site into another build: a page with a mark in it and a
+    worker of another name (uncompressed, so the server sends these)."""
+    worker = (site / "sw.js").read_text()
+    (site / "sw.js").write_text(re.sub(r"qiburst-[0-9a-f]+", "qiburst-next", worker, count=1))
+    page = (site / "index.html").read_text()
+    (site / "index.html").write_text(page.replace("<head>", '<head><meta name="qb-next">', 1))
+    for name in ("sw.js", "index.html"):
+        for suffix in (".br", ".gz"):
+            (site / (name + suffix)).unlink()
+
+
+STORES = "return caches.keys()"
+UPDATE = "return navigator.serviceWorker.getRegistration().then(function (r) { return r.update(); })"
+NEXT_PAGE = "return !!document.querySelector('meta[name=qb-next]')"
+
+
+def update(site):
+    """A new build's worker takes over: the page that runs keeps running on the old build, the
+    reload starts the new one, and the save is untouched."""
+    with tempfile.TemporaryDirectory(prefix="qiburst-site-") as work:
+        copy = pathlib.Path(work) / "site"
+        shutil.copytree(site, copy)
+        with serve(str(copy)) as server:
+            browser = Browser(WIDTH, WINDOW_HEIGHT)
+            try:
+                browser.open(server.base + "/")
+                first = browser.wait_for(FIRST_FRAME, 90, "the first frame")
+                browser.wait_for(WORKER, 30, "the service worker to control the page")
+                browser.run(UNCOPIED_WRITE)
+                old = browser.run(STORES)
+                next_build(copy)
+                browser.run(UPDATE)
+                browser.wait_for("return caches.keys().then(function (k) {"
+                                 " return k.length == 1 && k[0] == 'qiburst-next'; })", 60,
+                                 "the new build's worker to take over")
+                check(browser.run(FIRST_FRAME) == first and not browser.run(NEXT_PAGE) and
+                      browser.run_async(COUNT_FRAMES) > 5,
+                      f"the page that ran goes on on the old build once {old} is replaced")
+                browser.reload()
+                browser.wait_for(FIRST_FRAME, 90, "the first frame of the new build")
+                check(browser.run(NEXT_PAGE), "a reload starts the new build")
+                check("web_probe" in browser.run(READ_SAVE), "the new build reads the save")
+            finally:
+                browser.close()
+
+
+PROGRESS = "return Number(document.getElementById('progress').getAttribute('aria-valuenow'))"
+
+
+def fast_line(site, shots):
     """A first visit at 20 Mbit/s: the progress is seen moving before the first frame."""
     with serve(str(site)) as server:
         browser = Browser(WIDTH, WINDOW_HEIGHT)
@@ -412,12 +463,48 @@ def fast_line(site):
             browser.cdp("Network.emulateNetworkConditions", FAST_LINE)
             browser.before_each_page(WATCH_PROGRESS)
             browser.open(server.base + "/")
+            browser.wait_for(PROGRESS, 30, "the progress to start")
+            splash = browser.screenshot(str(shots / "00_splash.png"))
+            check(busy(splash) > 10, "the splash is drawn while the files arrive")
             first = browser.wait_for(FIRST_FRAME, 90, "the first frame at 20 Mbit/s")
             seen = browser.run("return qbProgressSeen")
             between = [p for _, p in seen if 0 < p < 100]
             print(f"bench: 20 Mbit/s: first frame {first:.0f} ms, progress drawn at "
                   f"{len(set(between))} steps between 0 and 100 %")
             check(len(set(between)) >= 3, "at 20 Mbit/s the progress bar moves")
+        finally:
+            browser.close()
+
+
+# The phones and the tablet of the page's users: CSS width, height and pixel ratio.
+VIEWPORTS = ((360, 800, 3), (390, 844, 3), (412, 915, 2.625), (768, 1024, 2), (844, 390, 3))
+
+
+def viewports(site, shots):
+    """At each viewport the title is drawn with at most 2 canvas pixels per CSS pixel, and a phone
+    held sideways shows only the message to turn it."""
+    with serve(str(site)) as server:
+        browser = Browser(WIDTH, WINDOW_HEIGHT)
+        try:
+            for width, height, ratio in VIEWPORTS:
+                browser.cdp("Emulation.setDeviceMetricsOverride", {
+                    "width": width, "height": height, "deviceScaleFactor": ratio,
+                    "mobile": True})
+                browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True})
+                browser.open(server.base + "/")
+                browser.wait_for(FIRST_FRAME, 90, f"the first frame at {width} x {height}")
+                time.sleep(1.2)  # the title fades in
+                name = f"15_viewport_{width}x{height}.png"
+                picture = browser.screenshot(str(shots / name))
+                canvas = browser.run("var c = Module.canvas;"
+                                     "return [c.width, c.getBoundingClientRect().width]")
+                sideways = width > height
+                what = f"{width} x {height} @{ratio}"
+                check(browser.run(shown("rotate")) == sideways,
+                      f"{what}: the message to turn the phone shows only sideways")
+                check(busy(picture) > (2 if sideways else 25), f"{what}: the page is drawn")
+                check(canvas[0] <= 2 * canvas[1] + 1,
+                      f"{what}: {canvas[0]} canvas pixels across {canvas[1]:.0f} CSS pixels")
         finally:
             browser.close()
 
@@ -498,7 +585,9 @@ def main(argv):
         browser.close()
         server.stop()
     blocked_wasm(site, shots)
-    fast_line(site)
+    update(site)
+    viewports(site, shots)
+    fast_line(site, shots)
     frame_rates(site)
     with serve(str(site)) as lit:
         lighthouse(lit.base + "/")
