@@ -285,20 +285,19 @@ def like_an_app(run):
 
 def fight_frame_rates(run):
     """Frames a second of the fight (under its pause panel, which the game draws over it each
-    frame) on this page at pixel ratio 3: the canvas' pixels capped at 2 per CSS pixel (the
-    default), then not."""
+    frame) with the page turned into a 390 x 844 phone at pixel ratio 3: the canvas' pixels
+    capped at 2 per CSS pixel (the default), then not."""
     browser = run.browser
+    phone = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
     for cap in (2, 3):
         browser.run(f"Module.qbMaxPixelRatio = {cap}")
-        browser.cdp("Emulation.setDeviceMetricsOverride", {"width": WIDTH, "height": HEIGHT,
-                                                            "deviceScaleFactor": 3,
-                                                            "mobile": True})
+        browser.cdp("Emulation.setDeviceMetricsOverride", phone)
         time.sleep(1.0)
         size = browser.run("var c = Module.canvas; return [c.width, c.height]")
         rate = browser.run_async(COUNT_FRAMES)
-        print(f"bench: fight at {WIDTH} x {HEIGHT} @3, at most {cap} pixels per CSS pixel: "
+        print(f"bench: fight at 390 x 844 @3, at most {cap} pixels per CSS pixel: "
               f"canvas {size[0]} x {size[1]}, {rate:.1f} frames a second")
-        check(size[0] == WIDTH * cap, f"the canvas has {cap} pixels per CSS pixel")
+        check(size[0] == 390 * cap, f"the canvas has {cap} pixels per CSS pixel")
         browser.cdp("Emulation.clearDeviceMetricsOverride")
     browser.run("delete Module.qbMaxPixelRatio")
     time.sleep(0.5)
