@@ -42,12 +42,20 @@ add_custom_command(OUTPUT "${QB_WEB_FILES}/fonts/game.otf"
   COMMENT "Cutting the game's characters out of the CJK font")
 add_custom_target(qb_web_font DEPENDS "${QB_WEB_FILES}/fonts/game.otf")
 
+# The page's icons, drawn by the game's art code as the desktop's are.
+set(QB_WEB_ICONS "${QB_WEB_FILES}/icons")
+add_custom_command(OUTPUT "${QB_WEB_ICONS}/icon-512.png"
+  COMMAND ${QB_WEB_PYTHON} -B "${CMAKE_SOURCE_DIR}/tools/art/make_web_icons.py" "${QB_WEB_ICONS}"
+  DEPENDS "${CMAKE_SOURCE_DIR}/tools/art/make_web_icons.py" "${CMAKE_SOURCE_DIR}/tools/art/icon.py"
+  COMMENT "Drawing the page's icons")
+add_custom_target(qb_web_icons DEPENDS "${QB_WEB_ICONS}/icon-512.png")
+
 # The page's footer names the release.
 configure_file("${CMAKE_SOURCE_DIR}/web/shell.html" "${QB_WEB_FILES}/shell.html" @ONLY)
 
 # Called on the game's target once it exists: the page, its packed files and its settings.
 function(qb_web_page target)
-  add_dependencies(${target} qb_web_font)
+  add_dependencies(${target} qb_web_font qb_web_icons)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   # CMake mangles a literal $ on a command line; a response file carries these names as written.
   file(WRITE "${CMAKE_BINARY_DIR}/web_library_funcs.rsp"
@@ -57,9 +65,18 @@ function(qb_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -lidbfs.js
     "--shell-file=${QB_WEB_FILES}/shell.html"
     "--pre-js=${CMAKE_SOURCE_DIR}/web/pre.js"
+    "--pre-js=${CMAKE_SOURCE_DIR}/web/phone.js"
+    "--js-library=${CMAKE_SOURCE_DIR}/web/pixel_ratio.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets/skeletons@/assets/skeletons"
     "--preload-file=${QB_WEB_FILES}/fonts@/fonts")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     "${QB_WEB_FILES}/shell.html" "${CMAKE_SOURCE_DIR}/web/pre.js"
-    "${QB_WEB_FILES}/fonts/game.otf")
+    "${CMAKE_SOURCE_DIR}/web/phone.js" "${CMAKE_SOURCE_DIR}/web/pixel_ratio.js"
+    "${QB_WEB_FILES}/fonts/game.otf" "${CMAKE_SOURCE_DIR}/web/publish.py"
+    "${CMAKE_SOURCE_DIR}/web/loader.js" "${CMAKE_SOURCE_DIR}/web/sw.js")
+  # The site a host serves (build/web/site): hashed names, compressed copies, the offline worker.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${QB_WEB_PYTHON} -B "${CMAKE_SOURCE_DIR}/web/publish.py" "${CMAKE_BINARY_DIR}"
+      "${QB_WEB_ICONS}" "${CMAKE_SOURCE_DIR}/web" "${CMAKE_BINARY_DIR}/site"
+    COMMENT "Writing the site: hashed names, .br and .gz, manifest, icons, service worker")
 endfunction()

@@ -2,15 +2,18 @@
 just what the browser build's test needs."""
 import base64
 import contextlib
-import functools
-import http.server
 import json
+import pathlib
 import socket
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import urllib.request
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
+import serve as site  # noqa: E402  (the project's own server of the site, web/serve.py)
 
 
 def free_port():
@@ -19,25 +22,29 @@ def free_port():
         return s.getsockname()[1]
 
 
+class Server:
+    """Serves a folder on 127.0.0.1 as web/serve.py does, until stopped (a network cut)."""
+
+    def __init__(self, folder):
+        self.server = site.server(folder, 0)
+        self.base = f"http://127.0.0.1:{self.server.server_port}"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+
 @contextlib.contextmanager
 def serve(folder):
-    """Serves `folder` on 127.0.0.1; yields the base URL."""
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", free_port()), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    """Serves `folder`; yields the Server."""
+    server = Server(folder)
     try:
-        yield f"http://127.0.0.1:{server.server_port}"
+        yield server
     finally:
-        server.shutdown()
-        server.server_close()
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
+        server.stop()
 
 
 class WebDriverError(RuntimeError):
@@ -98,6 +105,13 @@ class Browser:
     def run(self, script, *args):
         return self._session("POST", "/execute/sync", {"script": script, "args": list(args)})
 
+    def run_async(self, script, *args):
+        """Runs `script`, which calls its last argument with the result."""
+        return self._session("POST", "/execute/async", {"script": script, "args": list(args)})
+
+    def back(self):
+        self._session("POST", "/back", {})
+
     def wait_for(self, script, seconds, what):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -134,6 +148,11 @@ class Browser:
         with open(path, "wb") as f:
             f.write(png)
         return path
+
+    def cdp(self, command, params=None):
+        """A command of the DevTools protocol to the current tab."""
+        return self._session("POST", "/goog/cdp/execute", {"cmd": command,
+                                                           "params": params or {}})
 
     def _pointer(self, kind, actions):
         self._session("POST", "/actions", {"actions": [{

@@ -137,24 +137,40 @@ def svg():
             '%s\n</svg>\n' % (SIZE, SIZE, SIZE, SIZE, body))
 
 
-def raster(px):
-    """RGBA rows of the icon at px by px: each layer's coverage from its distance, painted over."""
+def raster(px, zoom=1.0, backdrop=None):
+    """RGBA rows of the icon at px by px: each layer's coverage from its distance, painted over.
+    `zoom` scales the drawing about its centre; `backdrop` (a colour) fills the whole square
+    first, for the icons a platform crops to its own shape or shows without transparency."""
     scale = SIZE / px
-    image = [[(0.0, 0.0, 0.0, 0.0)] * px for _ in range(px)]
+    base = (0.0, 0.0, 0.0, 0.0)
+    if backdrop:
+        base = (*_rgb(backdrop), 1.0)
+    image = [[base] * px for _ in range(px)]
+    centre = SIZE / 2
+
+    def unit(i):  # a pixel's centre in the drawing's units
+        return ((i + 0.5) * scale - centre) / zoom + centre
+
+    def pixel(u):  # a drawing unit in pixels
+        return ((u - centre) * zoom + centre) / scale
     for shape in SHAPES:
         x0, y0, x1, y1 = shape.bounds()
-        cols = range(max(0, int(x0 / scale) - 1), min(px, int(x1 / scale) + 2))
+        cols = range(max(0, int(pixel(x0)) - 1), min(px, int(pixel(x1)) + 2))
         for colour, opacity, distance in shape.layers():
-            rgb = tuple(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
-            for j in range(max(0, int(y0 / scale) - 1), min(px, int(y1 / scale) + 2)):
+            rgb = _rgb(colour)
+            for j in range(max(0, int(pixel(y0)) - 1), min(px, int(pixel(y1)) + 2)):
                 row = image[j]
                 for i in cols:
                     # Distance in pixels from the pixel's centre; half a pixel either way blends.
-                    d = distance((i + 0.5) * scale, (j + 0.5) * scale) / scale
+                    d = distance(unit(i), unit(j)) * zoom / scale
                     cover = max(0.0, min(1.0, 0.5 - d)) * opacity
                     if cover > 0:
                         row[i] = _over(rgb, cover, row[i])
     return image
+
+
+def _rgb(colour):
+    return tuple(int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
 
 
 def _over(rgb, a, under):
@@ -164,9 +180,9 @@ def _over(rgb, a, under):
     return (*mix, out)
 
 
-def png(px):
+def png(px, zoom=1.0, backdrop=None):
     rows = b"".join(b"\x00" + bytes(round(c * 255) for pixel in row for c in pixel)
-                    for row in raster(px))
+                    for row in raster(px, zoom, backdrop))
 
     def chunk(tag, body):
         return (struct.pack(">I", len(body)) + tag + body +

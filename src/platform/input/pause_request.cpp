@@ -9,19 +9,39 @@ std::function<void()>& listener() {
     static std::function<void()> onPause;
     return onPause;
 }
+
+std::function<void(bool)>& watcher() {
+    static std::function<void(bool)> onChange;
+    return onChange;
+}
+
+void setListener(std::function<void()> onPause) {
+    const bool was = static_cast<bool>(listener());
+    listener() = std::move(onPause);
+    const bool now = static_cast<bool>(listener());
+    if (was != now && watcher()) watcher()(now);
+}
 }  // namespace
 
 void PauseRequest::listen(std::function<void()> onPause) {
-    listener() = std::move(onPause);
+    setListener(std::move(onPause));
 }
 
 void PauseRequest::clear() {
-    listener() = {};
+    setListener({});
 }
 
 void PauseRequest::raise() {
     // A copy: the listener may stop listening while it answers.
     if (auto onPause = listener()) onPause();
+}
+
+bool PauseRequest::listening() {
+    return static_cast<bool>(listener());
+}
+
+void PauseRequest::watch(std::function<void(bool)> onChange) {
+    watcher() = std::move(onChange);
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@ public:
     static void listen(std::function<void()> onPause);
     static void clear();
     static void raise();
+    // Whether something listens now: a run is on.
+    static bool listening();
+    // Told each time listening starts or stops (a page holds its Back entry only while it does).
+    static void watch(std::function<void(bool listening)> onChange);
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/system_info.h"
 #include "platform/sdl/web_loop.h"
+#include "platform/sdl/web_page.h"
+#include "platform/ui/button.h"
 
 namespace {
 // Taken while the program's statics are built, just before main(): the launch clock.
@@ -126,6 +128,7 @@ bool WindowApp::open(RendererChoice renderer) {
     Device::setVibrator([this] { return pads_.rumble(); });
     describeSystem();
     SDL_SetEventFilter(watchLifecycle, nullptr);
+    joinPage();
     syncScreen();
     return true;
 }
@@ -223,6 +226,9 @@ void WindowApp::syncScreen() {
     if (presenter_->outputSize(w, h)) {
         Screen::width = w;
         Screen::height = h;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        UiInput::setMinimumTapSize(pageTapMinimum(w, ww));
     }
 }
 

@@ -23,15 +23,25 @@ public:
     double holdOffUntil = 0;
 
     bool contains(Vec2 canvasPoint) const;
+    // Within the button grown, about its centre, to at least `side` canvas units each way.
+    bool reaches(Vec2 canvasPoint, float side) const;
+    // Canvas units from the point to the button's own rectangle (0 inside).
+    float distanceTo(Vec2 canvasPoint) const;
     bool canAnswer() const;
     bool holdsOff() const;
 };
 
 // Taps in canvas units against the scene's buttons: the topmost answering button under the point
-// wins (later in drawing order = on top).
+// wins (later in drawing order = on top). With a minimum tap size, a button smaller than that
+// answers a finger that lands just beside it, unless the finger is on another button beside it;
+// the veil or panel it sits on does not count as beside it. Between two grown buttons the nearer
+// one wins.
 class UiInput {
 public:
     static Button* buttonAt(Scene& scene, Vec2 screenPixel);
+    // The smallest side, in screen pixels, of the area a button answers in; 0 (the default):
+    // each button's own size.
+    static void setMinimumTapSize(float screenPixels);
     // Presses the button as a finger would; false (nothing happens) when it cannot answer.
     static bool tap(Button& button);
     // Every button under `root` swallows taps for the next `seconds` of real time: a panel that

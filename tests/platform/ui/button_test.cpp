@@ -27,6 +27,7 @@ struct ButtonFixture : ::testing::Test {
         front.add<Canvas>();
     }
     void TearDown() override {
+        UiInput::setMinimumTapSize(0);
         Screen::width = savedWidth;
         Screen::height = savedHeight;
     }
@@ -123,6 +124,64 @@ TEST_F(ButtonFixture, TapCallsTheHandlerOfAnAnsweringButton) {
     Button& b = addButton(back, "ok", {0, 0});
     EXPECT_TRUE(UiInput::tap(b));
     EXPECT_EQ(pressed, "ok;");
+}
+
+// A panel on a veil: a 30-unit gear, a small "+" beside a wide OK button, two small buttons side
+// by side; a 44-pixel minimum tap size, one pixel per unit.
+struct GrownTapFixture : ButtonFixture {
+    void SetUp() override {
+        ButtonFixture::SetUp();
+        addButton(back, "veil", {0, 0}, {640, 1136});
+        addButton(back, "gear", {0, 0}, {30, 30});
+        addButton(back, "plus", {140, 0}, {26, 26});
+        addButton(back, "ok", {210, 0}, {100, 50});
+        addButton(back, "left", {-100, 0}, {26, 26});
+        addButton(back, "right", {-70, 0}, {26, 26});
+        UiInput::setMinimumTapSize(44);
+    }
+};
+
+TEST_F(GrownTapFixture, SmallButtonsAnswerBesideThemselvesButNotOnANeighbour) {
+    struct Case {
+        Vec2 point;
+        const char* expected;
+    } cases[] = {
+        {{0, 18}, "gear"},      // beside the gear, on the veil it sits on
+        {{21, -21}, "gear"},    // the grown area's corner
+        {{0, 23}, "veil"},      // past 44 units
+        {{120, 0}, "plus"},     // beside the "+", away from OK
+        {{152, 0}, "plus"},     // on the "+" itself
+        {{161, 0}, "ok"},       // on OK, in the "+"'s grown area: the button under the finger
+        {{-85.5f, 0}, "left"},  // between two small buttons: the nearer
+        {{-84.5f, 0}, "right"}, {{-86.5f, 18}, "left"},  // beside both, nearer the left one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nameAt(c.point), c.expected) << c.point.x << ", " << c.point.y;
+}
+
+TEST_F(GrownTapFixture, NoMinimumMeansEachButtonsOwnSize) {
+    UiInput::setMinimumTapSize(0);
+    EXPECT_EQ(nameAt({0, 18}), "veil");
+    EXPECT_EQ(nameAt({120, 0}), "veil");
+    EXPECT_EQ(nameAt({0, 14}), "gear");
+}
+
+TEST_F(GrownTapFixture, MinimumIsInScreenPixelsWhateverTheCanvasScale) {
+    Screen::width = 1280;  // two pixels per unit: 44 pixels are 22 units
+    Screen::height = 2272;
+    auto at = [this](Vec2 p) {
+        Button* b = UiInput::buttonAt(scene, {640 + 2 * p.x, 1136 - 2 * p.y});
+        return b ? b->node().name() : "none";
+    };
+    EXPECT_EQ(at({0, 15}), "gear");  // its own 30 units are more than 22
+    EXPECT_EQ(at({0, 16}), "veil");
+    EXPECT_EQ(at({120, 0}), "veil");  // the 26-unit "+" needs no growth here
+}
+
+TEST_F(GrownTapFixture, AVeilOnAHigherCanvasCoversGrownAreas) {
+    addButton(front, "modal", {0, 0}, {640, 1136});
+    EXPECT_EQ(nameAt({0, 18}), "modal");
+    EXPECT_EQ(nameAt({120, 0}), "modal");
 }
 
 }  // namespace
