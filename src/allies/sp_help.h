@@ -5,8 +5,9 @@
 #include "platform/core/component.h"
 
 namespace engine {
+class StateHasher;
 class AnimationPlayer;
-}
+}  // namespace engine
 
 namespace qb {
 
@@ -38,6 +39,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    void addState(engine::StateHasher& h) const override;
     void OnAnimationEvent(const std::string& type, const std::string& animation);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "hero/hit_box_strike.h"
 #include "platform/core/node.h"
+#include "platform/core/state_hasher.h"
 #include "platform/core/time.h"
 #include "shell/main.h"
 
@@ -18,6 +19,11 @@ void Bullet::onTriggerEnter(engine::TriggerArea& other) {
     // Spent already: the other boxes it touches in this step go unharmed.
     if (node().destroyed()) return;
     if (strikeHitBox(node(), other) && Main::profile.skill_advance_lv[0] == 0) node().destroy();
+}
+
+void Bullet::addState(engine::StateHasher& h) const {
+    h.add(delay_bullet);
+    h.add(counter);
 }
 
 }  // namespace qb

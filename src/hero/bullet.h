@@ -2,6 +2,10 @@
 #include "battle/actors.h"
 #include "platform/core/component.h"
 
+namespace engine {
+class StateHasher;
+}
+
 namespace qb {
 
 // A fire bullet: flies for `delay_bullet` seconds and strikes the enemies it touches; spent on
@@ -12,6 +16,7 @@ public:
 
     void setDelayBullet(float seconds) override { delay_bullet = seconds; }
     void fixedUpdate() override;
+    void addState(engine::StateHasher& h) const override;
     void onTriggerEnter(engine::TriggerArea& other) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 
 namespace engine {
+class StateHasher;
 class AnimationPlayer;
 class Joystick;
 class Node;
@@ -41,6 +42,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    void addState(engine::StateHasher& h) const override;
     void initRole() override;
     void dealATK();
     void beAttack(float atk_angle);
