@@ -63,12 +63,14 @@ std::string setUp(const Options& o) {
     return {};
 }
 
-// The window shows the game's own ads; offline, every load fails as with no network.
-void installHouseAds(const Options& o) {
+// The window shows the game's own ads; offline, every load fails as with no network. A recording
+// holds their answers.
+void installHouseAds(const Options& o, qb::app::RecordingFile* recording) {
     engine::HouseAdSettings ads;
     ads.offline = o.ads == "offline";
     ads.art = qb::adTrailer();
-    engine::Ads::install(std::make_unique<engine::HouseAdProvider>(std::move(ads)));
+    auto house = std::make_unique<engine::HouseAdProvider>(std::move(ads));
+    engine::Ads::install(recording ? recording->answering(std::move(house)) : std::move(house));
 }
 
 int runHeadless(const Options& o) {
@@ -97,13 +99,8 @@ int runHeadless(const Options& o) {
     if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
         return kUsageError;
     engine::sdl::OffscreenRenderer shots;
-    engine::DriverHooks hooks;
-    hooks.startGame = [&recording] {
-        if (recording) recording->recorder().begin();
-        engine::SceneManager::loadNow(kFirstScene);
-    };
+    engine::DriverHooks hooks = qb::app::driverHooks(recording.get());
     hooks.screenshot = [&shots](const std::string& png) { return shots.savePng(png); };
-    hooks.recording = recording != nullptr;
     int status = engine::ScenarioDriver(hooks).run(*in, source);
     if (recording && !recording->finish() && status == 0) status = kUsageError;
     engine::SceneManager::unload();
@@ -126,7 +123,7 @@ int runWindowed(const Options& o) {
     std::unique_ptr<qb::app::RecordingFile> recording;
     if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
         return kUsageError;
-    installHouseAds(o);
+    installHouseAds(o, recording.get());
     // The title music takes a good share of the launch to make: it is made while the window opens.
     engine::ClipLibrary::makeInBackground(qb::sound_names::kMusicTitle);
     engine::sdl::WindowHooks hooks;

@@ -4,10 +4,12 @@
 #include <iostream>
 
 #include "app/recording_file.h"
+#include "battle/state_digest.h"
 #include "content/content.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
+#include "platform/replay/answered_ads.h"
 #include "platform/replay/replay_player.h"
 #include "platform/script/field_reader.h"
 #include "platform/ui/button.h"
@@ -28,9 +30,19 @@ std::optional<engine::Recording> load(const std::string& path) {
     return std::move(read.recording);
 }
 
+// The recorded answers of the ads, given by the player; a re-recording hears them again.
+engine::AnsweredAds& installAnsweredAds(engine::Recorder* recorder) {
+    engine::AnsweredAds::Heard heard;
+    if (recorder) heard = [recorder](const engine::AdAnswer& a) { recorder->answered(a); };
+    auto ads = std::make_unique<engine::AnsweredAds>(nullptr, std::move(heard));
+    engine::AnsweredAds& installed = *ads;
+    engine::Ads::install(std::move(ads));
+    return installed;
+}
+
 engine::ReplayOutcome play(const engine::Recording& recording, bool check,
                            engine::Recorder* recorder) {
-    engine::ReplayPlayer player(recording, check);
+    engine::ReplayPlayer player(recording, check, battleStateDigest, &installAnsweredAds(recorder));
     engine::InputHooks hooks(
         [&] {
             player.beforeStep();
@@ -38,6 +50,9 @@ engine::ReplayOutcome play(const engine::Recording& recording, bool check,
         },
         [&](engine::Button& b) {
             if (recorder) recorder->tapped(b);
+        },
+        [&] {
+            if (recorder) recorder->paused();
         });
     if (recorder) recorder->begin();
     engine::SceneManager::loadNow(kFirstScene);
@@ -56,6 +71,12 @@ void printFields(const std::vector<std::string>& names) {
 int runReplay(const Options& o) {
     const auto recording = load(o.replay);
     if (!recording) return kUsageError;
+    if (recording->version < engine::kRecordingVersion && !o.rerecord) {
+        std::cerr << "qiburst: " << o.replay << ": a recording of format version "
+                  << recording->version << ", whose hashes this build cannot check; make it afresh "
+                  << "with --rerecord\n";
+        return kUsageError;
+    }
     std::unique_ptr<RecordingFile> out;
     if (!o.record.empty() && !(out = RecordingFile::openUnhooked(o.record))) return kUsageError;
     registerContent();
@@ -66,6 +87,7 @@ int runReplay(const Options& o) {
     const bool written = !out || !outcome.desync.empty() || out->finish();
     printFields(o.print);
     engine::SceneManager::unload();
+    engine::Ads::reset();
     if (outcome.desync.empty()) return written ? 0 : kUsageError;
     std::cerr << "qiburst: " << o.replay << ": " << outcome.desync << "\n";
     return kDesync;

@@ -2,7 +2,6 @@
 
 #include "battle/game.h"
 #include "battle/game_fields.h"
-#include "battle/state_digest.h"
 #include "content/scene_main.h"
 #include "content/scene_story1.h"
 #include "content/sounds.h"
@@ -21,7 +20,6 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/replay/state_hash.h"
 #include "shell/main.h"
 #include "shell/main_fields.h"
 
@@ -46,7 +44,6 @@ void registerContent() {
     // Parsing them is a good share of the launch; the first scene that needs one waits for it.
     engine::SkeletonLibrary::loadDirectoryInBackground(engine::assetFolder() + "/skeletons");
     registerFields();
-    engine::StateHash::install(battleStateDigest);
 }
 
 void resetSessionState() {

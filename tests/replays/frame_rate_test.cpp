@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "battle/state_digest.h"
 #include "content/content.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/loop.h"
@@ -77,7 +78,7 @@ struct FrameRate : ::testing::Test {
 
     static engine::Recording recordFight() {
         std::stringstream text;
-        engine::Recorder recorder(text);
+        engine::Recorder recorder(text, battleStateDigest);
         engine::InputHooks hooks([&] { recorder.beforeStep(); },
                                  [&](engine::Button& b) { recorder.tapped(b); });
         engine::DriverHooks driverHooks;
@@ -99,7 +100,7 @@ struct FrameRate : ::testing::Test {
     static engine::ReplayOutcome playAt(const engine::Recording& recording, double hz) {
         freshGame();
         engine::installRecordedStart(recording.start);
-        engine::ReplayPlayer player(recording, true);
+        engine::ReplayPlayer player(recording, true, battleStateDigest);
         engine::InputHooks hooks([&] { player.beforeStep(); }, {});
         engine::SceneManager::loadNow("Main");
         engine::Loop loop;

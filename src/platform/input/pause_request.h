@@ -10,6 +10,8 @@ public:
     static void listen(std::function<void()> onPause);
     static void clear();
     static void raise();
+    // Called with every request before the game hears it, listening or not; empty for none.
+    static void setObserver(std::function<void()> observer);
 };
 
 }  // namespace engine
