@@ -4,15 +4,11 @@
 #include <iostream>
 
 #include "app/recording_file.h"
-#include "battle/state_digest.h"
 #include "content/content.h"
+#include "content/game_replay.h"
 #include "platform/ads/ad_service.h"
-#include "platform/core/loop.h"
 #include "platform/core/scene.h"
-#include "platform/replay/answered_ads.h"
-#include "platform/replay/replay_player.h"
 #include "platform/script/field_reader.h"
-#include "platform/ui/button.h"
 
 namespace qb::app {
 
@@ -30,35 +26,6 @@ std::optional<engine::Recording> load(const std::string& path) {
     return std::move(read.recording);
 }
 
-// The recorded answers of the ads, given by the player; a re-recording hears them again.
-engine::AnsweredAds& installAnsweredAds(engine::Recorder* recorder) {
-    engine::AnsweredAds::Heard heard;
-    if (recorder) heard = [recorder](const engine::AdAnswer& a) { recorder->answered(a); };
-    auto ads = std::make_unique<engine::AnsweredAds>(nullptr, std::move(heard));
-    engine::AnsweredAds& installed = *ads;
-    engine::Ads::install(std::move(ads));
-    return installed;
-}
-
-engine::ReplayOutcome play(const engine::Recording& recording, bool check,
-                           engine::Recorder* recorder) {
-    engine::ReplayPlayer player(recording, check, battleStateDigest, &installAnsweredAds(recorder));
-    engine::InputHooks hooks(
-        [&] {
-            player.beforeStep();
-            if (recorder) recorder->beforeStep();
-        },
-        [&](engine::Button& b) {
-            if (recorder) recorder->tapped(b);
-        },
-        [&] {
-            if (recorder) recorder->paused();
-        });
-    if (recorder) recorder->begin();
-    engine::SceneManager::loadNow(kFirstScene);
-    engine::Loop loop;
-    return player.play(loop, 0, [] { engine::Ads::provider().pump(); });
-}
 // What a recording shows at its end, read as the driver's print reads it.
 void printFields(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
@@ -80,9 +47,8 @@ int runReplay(const Options& o) {
     std::unique_ptr<RecordingFile> out;
     if (!o.record.empty() && !(out = RecordingFile::openUnhooked(o.record))) return kUsageError;
     registerContent();
-    engine::installRecordedStart(recording->start);
     const engine::ReplayOutcome outcome =
-        play(*recording, !o.rerecord, out ? &out->recorder() : nullptr);
+        replayGame(*recording, !o.rerecord, out ? &out->recorder() : nullptr);
     // A recording that stopped at a fault stays truncated, so nobody mistakes it for a good one.
     const bool written = !out || !outcome.desync.empty() || out->finish();
     printFields(o.print);
