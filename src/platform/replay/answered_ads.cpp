@@ -13,7 +13,8 @@ using What = AdAnswer::What;
 
 class AnsweredInterstitial;
 
-// The video and the network keep their own handlers' state here; interstitials register.
+// What the game holds of the service: each keeps whether it has an ad, as the answers told it,
+// and passes the game's requests on to the live provider, if there is one.
 class AnsweredVideo final : public RewardedVideo {
 public:
     explicit AnsweredVideo(AnsweredAds::Hub& hub) : hub_(hub) {}
@@ -145,9 +146,20 @@ std::string AnsweredAds::Hub::give(const AdAnswer& answer) {
 std::string AnsweredAds::Hub::giveVideo(What what) {
     if (heard) heard({From::Video, 0, what});
     if (what == What::Loaded) video.loaded = true;
-    const std::function<void()>* handlers[] = {&video.onLoaded, &video.onFailedToLoad,
-                                               &video.onRewarded, &video.onClosed};
-    raise(*handlers[static_cast<int>(what)]);
+    switch (what) {
+        case What::Loaded:
+            raise(video.onLoaded);
+            break;
+        case What::Failed:
+            raise(video.onFailedToLoad);
+            break;
+        case What::Rewarded:
+            raise(video.onRewarded);
+            break;
+        case What::Closed:
+            raise(video.onClosed);
+            break;
+    }
     return {};
 }
 
