@@ -75,16 +75,12 @@ void ReplayPlayer::makeInputs(const std::vector<RecordedInput>& inputs, std::siz
     waitingForButton_ = false;
     while (from < inputs.size() && outcome_.desync.empty()) {
         const RecordedInput& input = inputs[from];
-        std::string why;
-        if (input.kind == RecordedInput::Kind::Tap) {
-            why = tap(input.path, waitingForButton_);
-            if (waitingForButton_) return;
-        } else if (input.kind == RecordedInput::Kind::Pause) {
-            PauseRequest::raise();
-        } else {
-            why = answer(input.ad);
+        if (input.kind == RecordedInput::Kind::Tap && holdsOff(input.path)) {
+            waitingForButton_ = true;
+            return;
         }
         ++from;
+        const std::string why = make(input);
         if (!why.empty())
             outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": " + why;
         else if (SceneManager::loadPending())
@@ -92,13 +88,28 @@ void ReplayPlayer::makeInputs(const std::vector<RecordedInput>& inputs, std::siz
     }
 }
 
-std::string ReplayPlayer::tap(const std::string& path, bool& wait) {
+bool ReplayPlayer::holdsOff(const std::string& path) {
+    std::string why;
+    const Button* button = buttonByPath(path, why);
+    return button && button->holdsOff();
+}
+
+std::string ReplayPlayer::make(const RecordedInput& input) {
+    switch (input.kind) {
+        case RecordedInput::Kind::Tap:
+            return tap(input.path);
+        case RecordedInput::Kind::Pause:
+            PauseRequest::raise();
+            return {};
+        case RecordedInput::Kind::Ad:
+            return answer(input.ad);
+    }
+    return {};
+}
+
+std::string ReplayPlayer::tap(const std::string& path) {
     std::string why;
     Button* button = buttonByPath(path, why);
-    if (button && button->holdsOff()) {
-        wait = true;
-        return {};
-    }
     if (button && !UiInput::tap(*button)) why = "it does not answer";
     return why.empty() ? why : "cannot tap " + path + ": " + why;
 }

@@ -48,8 +48,11 @@ private:
     // does a button that still holds off taps, as the player waited for it (frames run on).
     void makeDueInputs();
     void makeInputs(const std::vector<RecordedInput>& inputs, std::size_t& from);
-    // Empty when made, else why not; true in `wait` when a button still holds off taps.
-    std::string tap(const std::string& path, bool& wait);
+    // The button at `path` is there and still holds off taps.
+    static bool holdsOff(const std::string& path);
+    // Each empty when made, else why not.
+    std::string make(const RecordedInput& input);
+    static std::string tap(const std::string& path);
     std::string answer(const AdAnswer& ad);
     void checkpoint();
     double nextFrameSeconds(double frameSeconds) const;
