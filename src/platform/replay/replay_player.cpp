@@ -75,12 +75,15 @@ void ReplayPlayer::makeInputs(const std::vector<RecordedInput>& inputs, std::siz
     waitingForButton_ = false;
     while (from < inputs.size() && outcome_.desync.empty()) {
         const RecordedInput& input = inputs[from];
-        if (input.kind == RecordedInput::Kind::Tap && holdsOff(input.path)) {
+        const bool isTap = input.kind == RecordedInput::Kind::Tap;
+        std::string why;
+        Button* button = isTap ? buttonByPath(input.path, why) : nullptr;
+        if (button && button->holdsOff()) {
             waitingForButton_ = true;
             return;
         }
         ++from;
-        const std::string why = make(input);
+        why = isTap ? tap(input.path, button, why) : make(input);
         if (!why.empty())
             outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": " + why;
         else if (SceneManager::loadPending())
@@ -88,30 +91,17 @@ void ReplayPlayer::makeInputs(const std::vector<RecordedInput>& inputs, std::siz
     }
 }
 
-bool ReplayPlayer::holdsOff(const std::string& path) {
-    std::string why;
-    const Button* button = buttonByPath(path, why);
-    return button && button->holdsOff();
+std::string ReplayPlayer::tap(const std::string& path, Button* button, std::string why) {
+    if (button && !UiInput::tap(*button)) why = "it does not answer";
+    return why.empty() ? why : "cannot tap " + path + ": " + why;
 }
 
 std::string ReplayPlayer::make(const RecordedInput& input) {
-    switch (input.kind) {
-        case RecordedInput::Kind::Tap:
-            return tap(input.path);
-        case RecordedInput::Kind::Pause:
-            PauseRequest::raise();
-            return {};
-        case RecordedInput::Kind::Ad:
-            return answer(input.ad);
+    if (input.kind == RecordedInput::Kind::Pause) {
+        PauseRequest::raise();
+        return {};
     }
-    return {};
-}
-
-std::string ReplayPlayer::tap(const std::string& path) {
-    std::string why;
-    Button* button = buttonByPath(path, why);
-    if (button && !UiInput::tap(*button)) why = "it does not answer";
-    return why.empty() ? why : "cannot tap " + path + ": " + why;
+    return answer(input.ad);
 }
 
 std::string ReplayPlayer::answer(const AdAnswer& ad) {

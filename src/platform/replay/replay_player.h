@@ -10,6 +10,7 @@
 namespace engine {
 
 class AnsweredAds;
+class Button;
 class Loop;
 
 // Puts a recording's start in place: the random state, the screen size, and a fresh in-memory
@@ -48,11 +49,10 @@ private:
     // does a button that still holds off taps, as the player waited for it (frames run on).
     void makeDueInputs();
     void makeInputs(const std::vector<RecordedInput>& inputs, std::size_t& from);
-    // The button at `path` is there and still holds off taps.
-    static bool holdsOff(const std::string& path);
-    // Each empty when made, else why not.
+    // Each empty when made, else why not: a tap of `button` (null when not found, with `why`),
+    // a pause request or an ad's answer.
+    static std::string tap(const std::string& path, Button* button, std::string why);
     std::string make(const RecordedInput& input);
-    static std::string tap(const std::string& path);
     std::string answer(const AdAnswer& ad);
     void checkpoint();
     double nextFrameSeconds(double frameSeconds) const;
