@@ -18,7 +18,7 @@ namespace {
 
 struct StateDigest : RunFixture {
     Enemy* fighter() {
-        for (auto& child : game->wires().sp_layer->children())
+        for (auto& child : game->sp_layer().children())
             if (auto* e = child->get<Enemy>(); e && !child->destroyed()) return e;
         return nullptr;
     }
@@ -30,7 +30,7 @@ TEST_F(StateDigest, SeesTheActorsComponentFieldsAndBodyVelocities) {
     ASSERT_NE(enemy, nullptr);
     Role* hero = game->sp_role().get<Role>();
     ASSERT_NE(hero, nullptr);
-    b2Body* enemyBody = enemy->rigid_body ? enemy->rigid_body->body() : nullptr;
+    b2Body* enemyBody = enemy->rigid_body.body();
     ASSERT_NE(enemyBody, nullptr);
 
     // Each case changes one value and gives back a function that puts it back.
