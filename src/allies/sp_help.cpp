@@ -1,6 +1,7 @@
 #include "allies/sp_help.h"
 
 #include "platform/anim/animation_player.h"
+#include "platform/core/state_hasher.h"
 #include "platform/core/time.h"
 #include "session/session.h"
 
@@ -51,6 +52,11 @@ void SpHelp::cast() {
 
 void SpHelp::OnAnimationEvent(const std::string& /*type*/, const std::string& animation) {
     if (animation == kCast) sp_efx.play(kIdle, engine::AnimationPlayer::kStoredRepeat);
+}
+
+void SpHelp::addState(engine::StateHasher& h) const {
+    h.add(sp_help_index);
+    h.add(counter_help1);
 }
 
 }  // namespace qb

@@ -5,8 +5,9 @@
 #include "platform/core/component.h"
 
 namespace engine {
+class StateHasher;
 class AnimationPlayer;
-}
+}  // namespace engine
 
 namespace qb {
 
@@ -41,6 +42,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    void addState(engine::StateHasher& h) const override;
     void OnAnimationEvent(const std::string& type, const std::string& animation);
 
 private:

@@ -95,8 +95,6 @@ std::string refusal(const Options& o) {
     if (*o.bot_runs < 1 || *o.bot_runs > kMaxRuns)
         return "--bot needs a number of runs from 1 to " + std::to_string(kMaxRuns) + ", not " +
                std::to_string(*o.bot_runs);
-    if (o.bot_videos && !o.record_dir.empty())
-        return "--videos and --record-dir do not go together: a recording cannot replay the videos";
     if (!o.report.empty() && !std::ofstream(o.report, std::ios::app))
         return "cannot write the report " + o.report;
     std::error_code ec;
@@ -120,15 +118,9 @@ RunResult playRun(Session& session, const Options& o, int number, std::uint64_t 
     std::unique_ptr<RecordingFile> recording;
     if (!o.record_dir.empty()) {
         r.recording = (fs::path(o.record_dir) / botRecordingName(number)).string();
-        recording = RecordingFile::open(r.recording);
+        recording = RecordingFile::open(r.recording, session);
     }
-    engine::DriverHooks hooks;
-    hooks.startGame = [&recording] {
-        if (recording) recording->recorder().begin();
-        engine::SceneManager::loadNow(kFirstScene);
-    };
-    hooks.recording = recording != nullptr;
-    engine::ScenarioDriver driver(hooks);
+    engine::ScenarioDriver driver(driverHooks(recording.get()));
     std::ostringstream ignored;
     if (o.bot_videos) driver.execute("ads video ready", ignored);
     BotPolicy policy(session, o.bot_videos);

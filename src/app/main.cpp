@@ -64,12 +64,14 @@ std::string setUp(qb::Session& session, const Options& o) {
     return {};
 }
 
-// The window shows the game's own ads; offline, every load fails as with no network.
-void installHouseAds(const Options& o) {
+// The window shows the game's own ads; offline, every load fails as with no network. A recording
+// holds their answers.
+void installHouseAds(const Options& o, qb::app::RecordingFile* recording) {
     engine::HouseAdSettings ads;
     ads.offline = o.ads == "offline";
     ads.art = qb::adTrailer();
-    engine::Ads::install(std::make_unique<engine::HouseAdProvider>(std::move(ads)));
+    auto house = std::make_unique<engine::HouseAdProvider>(std::move(ads));
+    engine::Ads::install(recording ? recording->answering(std::move(house)) : std::move(house));
 }
 
 int runHeadless(const Options& o) {
@@ -96,16 +98,11 @@ int runHeadless(const Options& o) {
         return kUsageError;
     }
     std::unique_ptr<qb::app::RecordingFile> recording;
-    if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
+    if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record, session)))
         return kUsageError;
     engine::sdl::OffscreenRenderer shots;
-    engine::DriverHooks hooks;
-    hooks.startGame = [&recording] {
-        if (recording) recording->recorder().begin();
-        engine::SceneManager::loadNow(kFirstScene);
-    };
+    engine::DriverHooks hooks = qb::app::driverHooks(recording.get());
     hooks.screenshot = [&shots](const std::string& png) { return shots.savePng(png); };
-    hooks.recording = recording != nullptr;
     int status = engine::ScenarioDriver(hooks).run(*in, source);
     if (recording && !recording->finish() && status == 0) status = kUsageError;
     engine::SceneManager::unload();
@@ -127,9 +124,9 @@ int runWindowed(const Options& o) {
         return kUsageError;
     }
     std::unique_ptr<qb::app::RecordingFile> recording;
-    if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record)))
+    if (!o.record.empty() && !(recording = qb::app::RecordingFile::open(o.record, session)))
         return kUsageError;
-    installHouseAds(o);
+    installHouseAds(o, recording.get());
     // The title music takes a good share of the launch to make: it is made while the window opens.
     engine::ClipLibrary::makeInBackground(qb::sound_names::kMusicTitle);
     engine::sdl::WindowHooks hooks;

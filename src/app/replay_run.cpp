@@ -5,10 +5,9 @@
 
 #include "app/recording_file.h"
 #include "content/content.h"
+#include "content/game_replay.h"
 #include "platform/ads/ad_service.h"
-#include "platform/core/loop.h"
 #include "platform/core/scene.h"
-#include "platform/replay/replay_player.h"
 #include "platform/script/field_reader.h"
 #include "platform/ui/button.h"
 #include "session/session.h"
@@ -29,22 +28,6 @@ std::optional<engine::Recording> load(const std::string& path) {
     return std::move(read.recording);
 }
 
-engine::ReplayOutcome play(const engine::Recording& recording, bool check,
-                           engine::Recorder* recorder) {
-    engine::ReplayPlayer player(recording, check);
-    engine::InputHooks hooks(
-        [&] {
-            player.beforeStep();
-            if (recorder) recorder->beforeStep();
-        },
-        [&](engine::Button& b) {
-            if (recorder) recorder->tapped(b);
-        });
-    if (recorder) recorder->begin();
-    engine::SceneManager::loadNow(kFirstScene);
-    engine::Loop loop;
-    return player.play(loop, 0, [] { engine::Ads::provider().pump(); });
-}
 // What a recording shows at its end, read as the driver's print reads it.
 void printFields(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
@@ -57,17 +40,24 @@ void printFields(const std::vector<std::string>& names) {
 int runReplay(const Options& o) {
     const auto recording = load(o.replay);
     if (!recording) return kUsageError;
-    std::unique_ptr<RecordingFile> out;
-    if (!o.record.empty() && !(out = RecordingFile::openUnhooked(o.record))) return kUsageError;
+    if (recording->version < engine::kRecordingVersion && !o.rerecord) {
+        std::cerr << "qiburst: " << o.replay << ": a recording of format version "
+                  << recording->version << ", whose hashes this build cannot check; make it afresh "
+                  << "with --rerecord\n";
+        return kUsageError;
+    }
     Session session;
+    std::unique_ptr<RecordingFile> out;
+    if (!o.record.empty() && !(out = RecordingFile::openUnhooked(o.record, session)))
+        return kUsageError;
     registerContent(session);
-    engine::installRecordedStart(recording->start);
     const engine::ReplayOutcome outcome =
-        play(*recording, !o.rerecord, out ? &out->recorder() : nullptr);
+        replayGame(session, *recording, !o.rerecord, out ? &out->recorder() : nullptr);
     // A recording that stopped at a fault stays truncated, so nobody mistakes it for a good one.
     const bool written = !out || !outcome.desync.empty() || out->finish();
     printFields(o.print);
     engine::SceneManager::unload();
+    engine::Ads::reset();
     if (outcome.desync.empty()) return written ? 0 : kUsageError;
     std::cerr << "qiburst: " << o.replay << ": " << outcome.desync << "\n";
     return kDesync;

@@ -12,6 +12,13 @@ namespace qb {
 
 namespace {
 
+// What the components of a node and of everything under it keep: the game's own values and the
+// bodies' velocities.
+void addComponents(const engine::Node& node, engine::StateHasher& h) {
+    for (const auto& component : node.components()) component->addState(h);
+    for (const auto& child : node.children()) addComponents(*child, h);
+}
+
 void addActor(const engine::Node& actor, engine::StateHasher& h) {
     h.add(actor.name());
     h.add(actor.tag);
@@ -25,6 +32,7 @@ void addActor(const engine::Node& actor, engine::StateHasher& h) {
         h.add(anim->time());
         h.add(anim->playing());
     }
+    addComponents(actor, h);
 }
 
 }  // namespace

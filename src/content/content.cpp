@@ -2,7 +2,6 @@
 
 #include "battle/game.h"
 #include "battle/game_fields.h"
-#include "battle/state_digest.h"
 #include "content/scene_main.h"
 #include "content/scene_story1.h"
 #include "content/sounds.h"
@@ -22,7 +21,6 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/replay/state_hash.h"
 #include "session/player_options.h"
 #include "session/session.h"
 #include "shell/main_fields.h"
@@ -48,7 +46,6 @@ void registerContent(Session& session) {
     // Parsing them is a good share of the launch; the first scene that needs one waits for it.
     engine::SkeletonLibrary::loadDirectoryInBackground(engine::assetFolder() + "/skeletons");
     registerFields(session);
-    engine::StateHash::install([&session] { return battleStateDigest(session); });
 }
 
 void resetEngineState() {
@@ -69,7 +66,6 @@ void resetProcessState() {
     engine::SceneManager::clearCatalogue();
     engine::Resources::clearTemplates();
     engine::Fields::clear();
-    engine::StateHash::install({});
 }
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 #include "battle/game.h"
 #include "hero/role.h"
 #include "platform/core/node.h"
+#include "platform/core/state_hasher.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 
@@ -45,6 +46,13 @@ void BulletEnemy::onTriggerStay(engine::TriggerArea& other) {
     // Spent on the hero even when the shield or the hit stun turns the blow away.
     if (Role* role = other.node().get<Role>()) role->beAttack(b_angle);
     node().destroy();
+}
+
+void BulletEnemy::addState(engine::StateHasher& h) const {
+    h.add(counter);
+    h.add(delay_bullet);
+    h.add(bullet_index);
+    h.add(b_angle);
 }
 
 }  // namespace qb

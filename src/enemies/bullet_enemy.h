@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/core/component.h"
 
+namespace engine {
+class StateHasher;
+}
+
 namespace qb {
 
 // An enemy's projectile: flies on the push it was fired with, the homing kind (11) steering at
@@ -16,6 +20,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    void addState(engine::StateHasher& h) const override;
     void onTriggerStay(engine::TriggerArea& other) override;
     // Turns the node to `heading` and pushes it that way once.
     void head(float heading, float force);

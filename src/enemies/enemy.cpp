@@ -10,6 +10,7 @@
 #include "platform/core/node.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
+#include "platform/core/state_hasher.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/tween/tween.h"
@@ -242,6 +243,31 @@ void Enemy::addGong_enemy() {
     if (!gong) return;
     gong->initEfx();
     gong->gong_angle = sp_angle;
+}
+
+void Enemy::addState(engine::StateHasher& h) const {
+    h.add(enemy_index);
+    h.add(act_index);
+    h.add(sp_angle);
+    h.add(can_atk);
+    h.add(atk_ing);
+    h.add(is_atk_role);
+    h.add(in_watch_wide);
+    h.add(atk_delay);
+    h.add(be_hiting);
+    h.add(hiting_time);
+    h.add(skilling);
+    h.add(in_qun_zhong);
+    h.add(is_boss);
+    h.add(enemy_hp);
+    h.add(enemy_max_hp);
+    h.add(in_dead);
+    h.add(dead_time);
+    h.add(in_fire);
+    h.add(fire_time);
+    h.add(is_can_bomb);
+    h.add(counter_bullet);
+    h.add(enemy_scale);
 }
 
 }  // namespace qb

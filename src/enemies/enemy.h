@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 
 namespace engine {
+class StateHasher;
 class AnimationPlayer;
 class Node;
 class RigidBody2D;
@@ -52,6 +53,7 @@ public:
     void awake() override;  // creation, inside the clone
     void start() override;  // first enable
     void fixedUpdate() override;
+    void addState(engine::StateHasher& h) const override;
     void showHitFlash() const;
 
     void initEnemy(bool is_left);

@@ -2,6 +2,7 @@
 
 #include "hero/hit_box_strike.h"
 #include "platform/core/node.h"
+#include "platform/core/state_hasher.h"
 #include "platform/core/time.h"
 #include "session/session.h"
 
@@ -20,6 +21,11 @@ void Bullet::onTriggerEnter(engine::TriggerArea& other) {
     if (strikeHitBox(node(), other, session_.profile.role_gong_atk) &&
         session_.profile.skill_advance_lv[0] == 0)
         node().destroy();
+}
+
+void Bullet::addState(engine::StateHasher& h) const {
+    h.add(delay_bullet);
+    h.add(counter);
 }
 
 }  // namespace qb

@@ -2,6 +2,10 @@
 #include "battle/actors.h"
 #include "platform/core/component.h"
 
+namespace engine {
+class StateHasher;
+}
+
 namespace qb {
 
 struct Session;
@@ -16,6 +20,7 @@ public:
 
     void setDelayBullet(float seconds) override { delay_bullet = seconds; }
     void fixedUpdate() override;
+    void addState(engine::StateHasher& h) const override;
     void onTriggerEnter(engine::TriggerArea& other) override;
 
 private:

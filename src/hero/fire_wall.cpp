@@ -3,6 +3,7 @@
 #include "battle/game.h"
 #include "hero/hit_box_strike.h"
 #include "platform/core/node.h"
+#include "platform/core/state_hasher.h"
 #include "session/session.h"
 
 namespace qb {
@@ -36,6 +37,10 @@ void FireLayer::fixedUpdate() {
 void FireLayer::refrushFireWall() {
     const int shown = session_.skills[SkillId::FireWall];
     for (int i = 0; i < 3; ++i) efx_fire[i]->setActive(i < shown);
+}
+
+void FireLayer::addState(engine::StateHasher& h) const {
+    h.add(fire_angle);
 }
 
 }  // namespace qb

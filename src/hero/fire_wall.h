@@ -5,8 +5,9 @@
 #include "platform/core/component.h"
 
 namespace engine {
+class StateHasher;
 class Node;
-}
+}  // namespace engine
 
 namespace qb {
 
@@ -35,6 +36,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     void refrushFireWall() override;
+    void addState(engine::StateHasher& h) const override;
 
 private:
     float fire_angle = 0;

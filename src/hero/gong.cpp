@@ -5,6 +5,7 @@
 #include "hero/role.h"
 #include "platform/anim/animation_player.h"
 #include "platform/core/node.h"
+#include "platform/core/state_hasher.h"
 #include "platform/physics/rigid_body.h"
 #include "session/session.h"
 
@@ -35,6 +36,11 @@ void Gong::strikeEnemy(engine::TriggerArea& enemyArea) const {
     if (!enemy || !game) return;
     const float atk_angle = blowAngle(game->sp_role().position, enemyArea.node().position);
     enemy->beAttack(atk_angle, session_.profile.role_gong_atk, 1);
+}
+
+void Gong::addState(engine::StateHasher& h) const {
+    h.add(gong_index);
+    h.add(gong_angle);
 }
 
 }  // namespace qb

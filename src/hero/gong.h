@@ -5,8 +5,9 @@
 #include "platform/core/component.h"
 
 namespace engine {
+class StateHasher;
 class AnimationPlayer;
-}
+}  // namespace engine
 
 namespace qb {
 
@@ -25,6 +26,7 @@ public:
     void initEfx() override;
     void EventHandler(const std::string& type, const std::string& animation);
     void onTriggerStay(engine::TriggerArea& other) override;
+    void addState(engine::StateHasher& h) const override;
 
 private:
     void strikeEnemy(engine::TriggerArea& enemyArea) const;

@@ -7,6 +7,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "platform/core/state_hasher.h"
 #include "platform/core/time.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/rigid_body.h"
@@ -181,6 +182,15 @@ void Role::turnLeft(bool is_left) {
 
 FireWallActor* Role::fireWall() {
     return fire_layer.get<FireWallActor>();
+}
+
+void Role::addState(engine::StateHasher& h) const {
+    h.add(act_index);
+    h.add(atk_ing);
+    h.add(be_hiting);
+    h.add(hiting_time);
+    h.add(in_dead);
+    h.add(dead_time);
 }
 
 }  // namespace qb

@@ -6,6 +6,7 @@
 #include "platform/core/field_list.h"
 
 namespace engine {
+class StateHasher;
 class AnimationPlayer;
 class Joystick;
 class Node;
@@ -52,6 +53,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    void addState(engine::StateHasher& h) const override;
     void initRole() override;
     void dealATK();
     void beAttack(float atk_angle);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "battle/state_digest.h"
 #include "content/content.h"
 #include "platform/ads/ad_service.h"
 #include "platform/core/loop.h"
@@ -80,9 +81,9 @@ struct FrameRate : ::testing::Test {
         engine::Random::seed(7);
     }
 
-    static engine::Recording recordFight() {
+    engine::Recording recordFight() {
         std::stringstream text;
-        engine::Recorder recorder(text);
+        engine::Recorder recorder(text, [this] { return battleStateDigest(session); });
         engine::InputHooks hooks([&] { recorder.beforeStep(); },
                                  [&](engine::Button& b) { recorder.tapped(b); });
         engine::DriverHooks driverHooks;
@@ -104,7 +105,7 @@ struct FrameRate : ::testing::Test {
     engine::ReplayOutcome playAt(const engine::Recording& recording, double hz) {
         freshGame();
         engine::installRecordedStart(recording.start);
-        engine::ReplayPlayer player(recording, true);
+        engine::ReplayPlayer player(recording, true, [this] { return battleStateDigest(session); });
         engine::InputHooks hooks([&] { player.beforeStep(); }, {});
         engine::SceneManager::loadNow("Main");
         engine::Loop loop;

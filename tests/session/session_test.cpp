@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle/game_parts.h"
+#include "battle/state_digest.h"
 #include "content/content.h"
 #include "platform/core/fields.h"
 #include "platform/core/loop.h"
@@ -15,14 +16,12 @@
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/input/joystick.h"
-#include "platform/replay/state_hash.h"
 #include "session/profile_store.h"
 
 namespace qb::test {
 namespace {
 
 using engine::Fields;
-using engine::StateHash;
 
 struct Sessions : ::testing::Test {
     engine::Loop loop;
@@ -54,7 +53,7 @@ struct Sessions : ::testing::Test {
 TEST_F(Sessions, AFightPlaysTheSameInANewSessionWhateverTheLastOneLeft) {
     Session first;
     fight(first, 240);
-    const std::uint64_t played = StateHash::now();
+    const std::uint64_t played = battleStateDigest(first);
     ASSERT_GT(first.run.press_power_num, 0) << "the stick was held: the fight went somewhere";
     // What a session on a tall screen leaves behind: the aspect class is set by the title only,
     // so nothing on the way to this fight would set it again.
@@ -62,24 +61,21 @@ TEST_F(Sessions, AFightPlaysTheSameInANewSessionWhateverTheLastOneLeft) {
 
     Session second;
     fight(second, 240);
-    EXPECT_EQ(StateHash::now(), played);
+    EXPECT_EQ(battleStateDigest(second), played);
     EXPECT_EQ(second.profile.devide_index, 0);
 }
 
-TEST_F(Sessions, TheHashAndTheFieldsReadTheSessionRegisteredLast) {
+TEST_F(Sessions, TheFieldsReadTheSessionRegisteredLast) {
     Session earlier, later;
     registerContent(earlier);
     registerContent(later);
-    const std::uint64_t before = StateHash::now();
 
     earlier.profile.total_nei = 77;
     earlier.run.relive_count = 5;
-    EXPECT_EQ(StateHash::now(), before) << "an earlier session is no longer hashed";
     EXPECT_EQ(Fields::get("Main.total_nei"), "0");
     EXPECT_EQ(Fields::get("Game.relive_count"), "0");
 
     later.run.relive_count = 2;
-    EXPECT_NE(StateHash::now(), before);
     EXPECT_EQ(Fields::get("Game.relive_count"), "2");
     EXPECT_EQ(Fields::set("Main.total_nei", "3"), "");
     EXPECT_EQ(later.profile.total_nei, 3);

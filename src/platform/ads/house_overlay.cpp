@@ -89,6 +89,7 @@ void AdOverlay::build(Node& root) {
     auto& veil = rect(root, "veil", {0, 0}, kEverywhere, look.backdrop).node().add<Button>();
     veil.size = kEverywhere;
     veil.onClick = [] {};
+    veil.recorded = false;
 
     rect(root, "band", {0, kBandY}, {kEverywhere.x, 96}, look.band);
     text(root, "badge", {0, kBandY}, 34, look.accent).text = look.badge;
@@ -105,6 +106,7 @@ void AdOverlay::build(Node& root) {
     auto& b = closeControl_->add<Button>();
     b.size = face.size;
     b.onClick = [this] { close(); };
+    b.recorded = false;
     text(*closeControl_, "caption", {0, 0}, 30, {255, 255, 255, 255}).text = "關閉";
 }
 

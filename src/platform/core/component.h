@@ -6,6 +6,7 @@
 namespace engine {
 
 class Node;
+class StateHasher;
 class TriggerArea;
 void awakeTree(Node& root);
 
@@ -35,6 +36,9 @@ public:
     virtual void onTriggerStay(TriggerArea& /*other*/) {}
     virtual void onTriggerExit(TriggerArea& /*other*/) {}
     virtual void onDestroy() {}
+    // Feeds `h` the component's own values that its rules read, for the state hash a replay
+    // checks; a component whose behaviour keeps no value of its own feeds nothing.
+    virtual void addState(StateHasher& /*h*/) const {}
 
     bool started() const { return started_; }
 

@@ -21,6 +21,11 @@ void setListener(std::function<void()> onPause) {
     const bool now = static_cast<bool>(listener());
     if (was != now && watcher()) watcher()(now);
 }
+
+std::function<void()>& observer() {
+    static std::function<void()> onRequest;
+    return onRequest;
+}
 }  // namespace
 
 void PauseRequest::listen(std::function<void()> onPause) {
@@ -32,6 +37,7 @@ void PauseRequest::clear() {
 }
 
 void PauseRequest::raise() {
+    if (observer()) observer()();
     // A copy: the listener may stop listening while it answers.
     if (auto onPause = listener()) onPause();
 }
@@ -42,6 +48,10 @@ bool PauseRequest::listening() {
 
 void PauseRequest::watch(std::function<void(bool)> onChange) {
     watcher() = std::move(onChange);
+}
+
+void PauseRequest::setObserver(std::function<void()> onRequest) {
+    observer() = std::move(onRequest);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     static bool listening();
     // Told each time listening starts or stops (a page holds its Back entry only while it does).
     static void watch(std::function<void(bool listening)> onChange);
+    // Called with every request before the game hears it, listening or not; empty for none.
+    static void setObserver(std::function<void()> observer);
 };
 
 }  // namespace engine

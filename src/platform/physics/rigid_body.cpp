@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/scene.h"
+#include "platform/core/state_hasher.h"
 #include "platform/physics/physics_slots.h"
 #include "platform/physics/physics_world.h"
 
@@ -36,6 +37,12 @@ Vec2 RigidBody2D::velocity() const {
     if (!slot_ || !slot_->body) return {};
     const b2Vec2 v = slot_->body->GetLinearVelocity();
     return {v.x, v.y};
+}
+
+void RigidBody2D::addState(StateHasher& h) const {
+    const Vec2 v = velocity();
+    h.add(v.x);
+    h.add(v.y);
 }
 
 b2Body* RigidBody2D::body() const {

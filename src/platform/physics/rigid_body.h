@@ -36,6 +36,8 @@ public:
 
     void start() override;
     void onDestroy() override;
+    // Its velocity.
+    void addState(StateHasher& h) const override;
     // Null until the first physics step after start().
     b2Body* body() const;
 

@@ -4,7 +4,6 @@
 #include "platform/core/scene.h"
 #include "platform/device/screen.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/replay/state_hash.h"
 #include "platform/replay/stick_sample.h"
 #include "platform/script/node_path.h"
 #include "platform/ui/button.h"
@@ -18,23 +17,32 @@ void Recorder::begin() {
 }
 
 void Recorder::tapped(const Button& button) {
-    if (!begun_ || finished_) return;
+    // What the ad service draws is answered through it, not by taps.
+    if (!writing() || !button.recorded) return;
     const Node& node = button.node();
     Scene* scene = node.scene();
     writer_.tap(scene ? shortestPathTo(scene->root(), node) : node.path());
 }
 
+void Recorder::paused() {
+    if (writing()) writer_.pause();
+}
+
+void Recorder::answered(const AdAnswer& answer) {
+    if (writing()) writer_.answer(answer);
+}
+
 void Recorder::beforeStep() {
-    if (!begun_ || finished_) return;
-    if (steps_ > 0 && steps_ % kHashEvery == 0) writer_.hash(steps_, StateHash::now());
+    if (!writing()) return;
+    if (steps_ > 0 && steps_ % kHashEvery == 0) writer_.hash(steps_, hash_());
     writer_.step(sampleStick());
     ++steps_;
 }
 
 void Recorder::finish() {
-    if (!begun_ || finished_) return;
+    if (!writing()) return;
     finished_ = true;
-    writer_.end(steps_, StateHash::now());
+    writer_.end(steps_, hash_());
 }
 
 }  // namespace engine

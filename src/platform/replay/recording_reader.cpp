@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "platform/core/bounded_line.h"
@@ -33,12 +34,16 @@ std::optional<Int> parseWhole(std::string_view text, int base = 10) {
 // Reads the lines after the magic one; each returns empty when the line is good.
 class Reader {
 public:
+    explicit Reader(int version) { r_.version = version; }
+
     std::string line(std::string_view text) {
         const auto w = words(text);
         if (w.empty()) return "an empty line";
         if (ended_) return "a line after the end line";
         if (!started_) return header(w, text);
         if (w[0] == "tap") return tap(text);
+        if (w[0] == "pause") return pause(w);
+        if (w[0] == "ad") return ad(w, text);
         if (w[0] == "s") return step(w);
         if (w[0] == "hash") return hash(w);
         if (w[0] == "end") return end(w);
@@ -102,14 +107,27 @@ private:
     std::string tap(std::string_view text) {
         // "tap" alone is a line too short to hold a path: check the length before cutting.
         if (text.size() <= 4 || text[3] != ' ' || text[4] == ' ') return "bad tap line";
-        pendingTaps_.emplace_back(text.substr(4));
+        pendingInputs_.push_back({RecordedInput::Kind::Tap, std::string(text.substr(4)), {}});
+        return {};
+    }
+
+    std::string pause(const std::vector<std::string_view>& w) {
+        if (w.size() != 1) return "bad pause line";
+        pendingInputs_.push_back({RecordedInput::Kind::Pause, {}, {}});
+        return {};
+    }
+
+    std::string ad(const std::vector<std::string_view>& w, std::string_view text) {
+        const auto answer = parseAdAnswer(std::span(w).subspan(1));
+        if (!answer) return "bad ad answer \"" + excerpt(text) + "\"";
+        pendingInputs_.push_back({RecordedInput::Kind::Ad, {}, *answer});
         return {};
     }
 
     std::string step(const std::vector<std::string_view>& w) {
         RecordedStep s;
-        s.taps = std::move(pendingTaps_);
-        pendingTaps_.clear();
+        s.inputs = std::move(pendingInputs_);
+        pendingInputs_.clear();
         s.stick.present = w.size() > 1 && w[1] != "-";
         s.stick.held = w.size() > 1 && w[1] == "1";
         const bool bare = w.size() == 2 && (w[1] == "-" || w[1] == "0");
@@ -155,25 +173,29 @@ private:
         const auto hash = hashAt(w, fault);
         if (!hash) return fault;
         r_.endHash = *hash;
-        r_.lastTaps = std::move(pendingTaps_);
+        r_.lastInputs = std::move(pendingInputs_);
         ended_ = true;
         return {};
     }
 
     Recording r_;
-    std::vector<std::string> pendingTaps_;
+    std::vector<RecordedInput> pendingInputs_;
     bool hasRandom_ = false, started_ = false, ended_ = false;
 };
 
-std::string firstLineFault(std::string_view text) {
+// The format version of the first line, or nothing with the fault in `fault`.
+std::optional<int> firstLineVersion(std::string_view text, std::string& fault) {
     const auto w = words(text);
-    if (w.size() != 2 || w[0] != kRecordingMagic)
-        return "not a recording (it does not begin with \"" + std::string(kRecordingMagic) + "\")";
+    if (w.size() != 2 || w[0] != kRecordingMagic) {
+        fault = "not a recording (it does not begin with \"" + std::string(kRecordingMagic) + "\")";
+        return std::nullopt;
+    }
     const auto version = parseWhole<int>(w[1]);
-    if (version != kRecordingVersion)
-        return "a recording of format version " + std::string(w[1]) +
-               "; this build reads version " + std::to_string(kRecordingVersion);
-    return {};
+    if (version && *version >= kOldestReadableVersion && *version <= kRecordingVersion)
+        return version;
+    fault = "a recording of format version " + std::string(w[1]) + "; this build reads versions " +
+            std::to_string(kOldestReadableVersion) + " to " + std::to_string(kRecordingVersion);
+    return std::nullopt;
 }
 
 // The magic line is judged on its first bytes: a file of anything else is not read on.
@@ -192,9 +214,10 @@ RecordingRead readRecording(std::istream& in) {
     if (first == LineRead::End) return {std::nullopt, "an empty file, not a recording"};
     if (!text.empty() && text.back() == '\r') text.pop_back();
     // A first line too long to be the magic one is judged as no magic at all.
-    const std::string fault = firstLineFault(first == LineRead::TooLong ? "" : text);
-    if (!fault.empty()) return {std::nullopt, fault};
-    Reader reader;
+    std::string versionFault;
+    const auto version = firstLineVersion(first == LineRead::TooLong ? "" : text, versionFault);
+    if (!version) return {std::nullopt, versionFault};
+    Reader reader(*version);
     for (int number = 2;; ++number) {
         const LineRead read = readBoundedLine(in, text);
         if (read == LineRead::End) break;

@@ -116,6 +116,14 @@ void RecordingWriter::tap(std::string_view path) {
     out_ << "tap " << path << '\n';
 }
 
+void RecordingWriter::pause() {
+    out_ << "pause\n";
+}
+
+void RecordingWriter::answer(const AdAnswer& answer) {
+    out_ << "ad " << adAnswerText(answer) << '\n';
+}
+
 void RecordingWriter::step(const StickSample& stick) {
     if (!stick.present)
         out_ << "s -\n";

@@ -4,9 +4,10 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
+#include "platform/input/pause_request.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/replay/answered_ads.h"
 #include "platform/replay/recording_writer.h"
-#include "platform/replay/state_hash.h"
 #include "platform/replay/stick_sample.h"
 #include "platform/script/node_path.h"
 #include "platform/ui/button.h"
@@ -39,8 +40,9 @@ void installRecordedStart(const RecordingStart& start) {
     for (const auto& [key, value] : start.prefs) Prefs::store().set(key, value);
 }
 
-ReplayPlayer::ReplayPlayer(const Recording& recording, bool checkHashes)
-    : recording_(recording), check_(checkHashes) {}
+ReplayPlayer::ReplayPlayer(const Recording& recording, bool checkHashes, StateHash::Function hash,
+                           AnsweredAds* ads)
+    : recording_(recording), check_(checkHashes), hash_(std::move(hash)), ads_(ads) {}
 
 void ReplayPlayer::beforeStep() {
     if (!outcome_.desync.empty()) return;
@@ -49,7 +51,7 @@ void ReplayPlayer::beforeStep() {
         return;
     }
     const RecordedStep& step = recording_.steps[next_];
-    makeDueTaps();
+    makeDueInputs();
     if (waitingForButton_) {
         // Only a still game may wait for a button: a step now would come before its taps.
         outcome_.desync = "desync before step " + std::to_string(next_ + 1) +
@@ -61,38 +63,56 @@ void ReplayPlayer::beforeStep() {
     ++next_;
 }
 
-void ReplayPlayer::makeDueTaps() {
-    if (tapsMade_ != next_ || next_ >= recording_.steps.size()) return;
-    makeTaps(recording_.steps[next_].taps, tapsInto_);
-    if (tapsInto_ < recording_.steps[next_].taps.size()) return;  // the rest once the scene is in
-    ++tapsMade_;
-    tapsInto_ = 0;
+void ReplayPlayer::makeDueInputs() {
+    if (inputsMade_ != next_ || next_ >= recording_.steps.size()) return;
+    makeInputs(recording_.steps[next_].inputs, inputsInto_);
+    if (inputsInto_ < recording_.steps[next_].inputs.size()) return;  // the rest later
+    ++inputsMade_;
+    inputsInto_ = 0;
 }
 
-void ReplayPlayer::makeTaps(const std::vector<std::string>& paths, std::size_t& from) {
+void ReplayPlayer::makeInputs(const std::vector<RecordedInput>& inputs, std::size_t& from) {
     waitingForButton_ = false;
-    while (from < paths.size() && outcome_.desync.empty()) {
-        const std::string& path = paths[from];
+    while (from < inputs.size() && outcome_.desync.empty()) {
+        const RecordedInput& input = inputs[from];
+        const bool isTap = input.kind == RecordedInput::Kind::Tap;
         std::string why;
-        Button* button = buttonByPath(path, why);
+        Button* button = isTap ? buttonByPath(input.path, why) : nullptr;
         if (button && button->holdsOff()) {
             waitingForButton_ = true;
             return;
         }
         ++from;
-        if (button && !UiInput::tap(*button)) why = "it does not answer";
+        why = isTap ? tap(input.path, button, why) : make(input);
         if (!why.empty())
-            outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": cannot tap " +
-                              path + ": " + why;
+            outcome_.desync = "desync before step " + std::to_string(next_ + 1) + ": " + why;
         else if (SceneManager::loadPending())
             return;
     }
 }
 
+std::string ReplayPlayer::tap(const std::string& path, Button* button, std::string why) {
+    if (button && !UiInput::tap(*button)) why = "it does not answer";
+    return why.empty() ? why : "cannot tap " + path + ": " + why;
+}
+
+std::string ReplayPlayer::make(const RecordedInput& input) {
+    if (input.kind == RecordedInput::Kind::Pause) {
+        PauseRequest::raise();
+        return {};
+    }
+    return answer(input.ad);
+}
+
+std::string ReplayPlayer::answer(const AdAnswer& ad) {
+    const std::string why = ads_ ? ads_->answer(ad) : "no ad service to answer it";
+    return why.empty() ? why : "cannot give the ad answer \"" + adAnswerText(ad) + "\": " + why;
+}
+
 void ReplayPlayer::checkpoint() {
     const auto steps = static_cast<std::int64_t>(next_);
     if (steps == 0 || steps % kHashEvery != 0 || !outcome_.desync.empty()) return;
-    const std::uint64_t hash = StateHash::now();
+    const std::uint64_t hash = hash_();
     outcome_.hashes.push_back({steps, hash});
     const auto& recorded = recording_.checkpoints;
     while (checkpointAt_ < recorded.size() && recorded[checkpointAt_].steps < steps)
@@ -113,9 +133,9 @@ ReplayOutcome ReplayPlayer::play(Loop& loop, double frameSeconds,
                                  const std::function<void()>& afterFrame) {
     const std::size_t total = recording_.steps.size();
     for (int still = 0; outcome_.desync.empty() && next_ < total;) {
-        // Between frames, as they were made; a frame of several steps makes the later steps'
-        // taps from inside (beforeStep).
-        makeDueTaps();
+        // Between frames, as they came; a frame of several steps makes the later steps' inputs
+        // from inside (beforeStep).
+        makeDueInputs();
         const std::size_t before = next_;
         loop.frame(nextFrameSeconds(frameSeconds));
         if (afterFrame) afterFrame();
@@ -126,12 +146,12 @@ ReplayOutcome ReplayPlayer::play(Loop& loop, double frameSeconds,
     }
     if (!outcome_.desync.empty()) return outcome_;
     std::size_t lastFrom = 0;
-    while (outcome_.desync.empty() && lastFrom < recording_.lastTaps.size()) {
-        makeTaps(recording_.lastTaps, lastFrom);
+    while (outcome_.desync.empty() && lastFrom < recording_.lastInputs.size()) {
+        makeInputs(recording_.lastInputs, lastFrom);
         if (SceneManager::loadPending() || waitingForButton_)
             loop.frame(nextFrameSeconds(frameSeconds));
     }
-    outcome_.endHash = StateHash::now();
+    outcome_.endHash = hash_();
     // Frames longer than a step may run past the last one; then only the checkpoints compare.
     if (check_ && !ranPastTheEnd_ && outcome_.desync.empty() &&
         outcome_.endHash != recording_.endHash)

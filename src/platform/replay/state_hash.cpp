@@ -5,21 +5,6 @@
 
 namespace engine {
 
-namespace {
-StateHash::Function& installed() {
-    static StateHash::Function hash;
-    return hash;
-}
-}  // namespace
-
-void StateHash::install(Function hash) {
-    installed() = std::move(hash);
-}
-
-std::uint64_t StateHash::now() {
-    return installed() ? installed()() : ofFieldsAndRandom();
-}
-
 std::uint64_t StateHash::ofFieldsAndRandom() {
     StateHasher h;
     // Each text ends in a zero byte, which keeps "ab"+"c" apart from "a"+"bc".

@@ -41,10 +41,10 @@ bool startsTheGame(std::string_view command) {
 }
 
 // A write a replay could not make again: it is in no recording's inputs.
-bool unreplayable(const ScriptLine& line, bool started) {
+bool unreplayable(const ScriptLine& line, bool started, bool adsRecorded) {
     const std::string_view command = line.words.front();
     const bool prefsWrite = command == "prefs" && line.words.size() > 1 && line.words[1] != "get";
-    return command == "set" || command == "ads" || command == "pause" ||
+    return command == "set" || (command == "ads" && !adsRecorded) ||
            (started && (command == "seed" || prefsWrite));
 }
 }  // namespace
@@ -59,7 +59,8 @@ public:
         const std::string_view command = line.words.front();
         auto it = commands().find(command);
         if (it == commands().end()) return "unknown command " + quoted(command);
-        if (driver_.hooks_.recording && unreplayable(line, driver_.started_))
+        if (driver_.hooks_.recording &&
+            unreplayable(line, driver_.started_, static_cast<bool>(driver_.hooks_.wrapAds)))
             return quoted(line.text) + " cannot be replayed, so it is refused while recording";
         if (startsTheGame(command) && !driver_.started_) {
             driver_.started_ = true;
@@ -297,11 +298,12 @@ private:
 ScenarioDriver::ScenarioDriver(DriverHooks hooks) : hooks_(std::move(hooks)) {
     auto provider = std::make_unique<ScriptedAdProvider>();
     ads_ = provider.get();
-    Ads::install(std::move(provider));
+    Ads::install(hooks_.wrapAds ? hooks_.wrapAds(std::move(provider)) : std::move(provider));
+    installed_ = &Ads::provider();
 }
 
 ScriptedAdProvider* ScenarioDriver::scriptedAds() const {
-    return static_cast<AdProvider*>(ads_) == &Ads::provider() ? ads_ : nullptr;
+    return installed_ == &Ads::provider() ? ads_ : nullptr;
 }
 
 void ScenarioDriver::frame() {

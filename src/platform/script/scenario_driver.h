@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class AdProvider;
 class ScriptedAdProvider;
 
 // What the driver needs from the application it drives.
@@ -19,9 +21,12 @@ struct DriverHooks {
     std::function<void()> startGame;
     // Draws the current frame offscreen into a PNG; empty on success, else the reason.
     std::function<std::string(const std::string& pngPath)> screenshot;
-    // Set while the run is recorded: what a replay cannot make again is refused (`set`, `ads`,
-    // and `seed` or `prefs clear|set` once the game runs).
+    // Set while the run is recorded: what a replay cannot make again is refused (`set`, `seed`
+    // or `prefs clear|set` once the game runs, and `ads` unless the ads' answers are recorded).
     bool recording = false;
+    // The provider the game is given around the script's scripted one: a recording one hears its
+    // answers. Empty: the scripted one itself.
+    std::function<std::unique_ptr<AdProvider>(std::unique_ptr<AdProvider> scripted)> wrapAds{};
 };
 
 // Runs a scenario script (one command a line, '#' starts a comment) against the live game with a
@@ -33,7 +38,8 @@ struct DriverHooks {
 // line on standard error), 2 when the script could not be read to its end or holds a line longer
 // than kMaxLineBytes.
 //
-// The constructor installs a ScriptedAdProvider as the ad provider (the `ads` commands drive it).
+// The constructor installs a ScriptedAdProvider as the ad provider (the `ads` commands drive it),
+// or what DriverHooks::wrapAds makes around it.
 // The random seed and the preference store are left as the caller set them up; `seed` and
 // `prefs` change them from the script.
 class ScenarioDriver {
@@ -57,7 +63,8 @@ private:
 
     DriverHooks hooks_;
     Loop loop_;
-    ScriptedAdProvider* ads_ = nullptr;  // owned by Ads once installed
+    ScriptedAdProvider* ads_ = nullptr;      // owned by Ads once installed
+    const AdProvider* installed_ = nullptr;  // what was installed: ads_, or what wraps it
     bool started_ = false;
     double frameSeconds_ = 0.02;
     std::optional<double> frameRate_;  // set by `framerate`

@@ -21,6 +21,9 @@ public:
     // Until this real time (Time::realTime) the button swallows taps: it still covers what lies
     // beneath it, but its handler does not run.
     double holdOffUntil = 0;
+    // A tap on it goes into a recording; the ad service's own controls are recorded by what the
+    // service answered instead.
+    bool recorded = true;
 
     bool contains(Vec2 canvasPoint) const;
     // Within the button grown, about its centre, to at least `side` canvas units each way.

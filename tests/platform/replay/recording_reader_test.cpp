@@ -31,6 +31,14 @@ std::string goodText(int steps = 3) {
     return out.str();
 }
 
+RecordedInput tap(const std::string& path) {
+    return {RecordedInput::Kind::Tap, path, {}};
+}
+
+RecordedInput answered(AdAnswer::From from, int index, AdAnswer::What what) {
+    return {RecordedInput::Kind::Ad, {}, {from, index, what}};
+}
+
 RecordingRead readText(const std::string& text) {
     std::istringstream in(text);
     return readRecording(in);
@@ -71,7 +79,8 @@ TEST(RecordingReader, ReadsBackExactlyWhatTheWriterWrote) {
     EXPECT_EQ(r.start.prefs,
               (std::map<std::string, std::int32_t>{{"first_game", -7}, {"a key", 3}}));
     ASSERT_EQ(r.steps.size(), 101u);
-    EXPECT_EQ(r.steps[0].taps, std::vector<std::string>{"ui/btnStart"});
+    EXPECT_EQ(r.version, kRecordingVersion);
+    EXPECT_EQ(r.steps[0].inputs, std::vector<RecordedInput>{tap("ui/btnStart")});
     EXPECT_FALSE(r.steps[0].stick.present);
     EXPECT_TRUE(r.steps[1].stick.present && !r.steps[1].stick.held);
     EXPECT_TRUE(r.steps[2].stick.held);
@@ -80,7 +89,7 @@ TEST(RecordingReader, ReadsBackExactlyWhatTheWriterWrote) {
     ASSERT_EQ(r.checkpoints.size(), 2u);
     EXPECT_EQ(r.checkpoints[1].steps, 100);
     EXPECT_EQ(r.checkpoints[1].hash, 0xfedcba9876543210ull + 100);
-    EXPECT_EQ(r.lastTaps, std::vector<std::string>{"btnTalkClose"});
+    EXPECT_EQ(r.lastInputs, std::vector<RecordedInput>{tap("btnTalkClose")});
     EXPECT_EQ(r.endHash, 0x0123456789abcdefull);
 }
 
@@ -96,8 +105,10 @@ TEST(RecordingReader, RefusesWhatIsNoValidRecordingWithOneClearLine) {
                   "not a recording (it does not begin with \"qiburst-recording\")"},
              Case{"seed 7\ntap btnStart\n",
                   "not a recording (it does not begin with \"qiburst-recording\")"},
-             Case{replaced(good, "qiburst-recording 1", "qiburst-recording 2"),
-                  "a recording of format version 2; this build reads version 1"},
+             Case{replaced(good, "qiburst-recording 2", "qiburst-recording 3"),
+                  "a recording of format version 3; this build reads versions 1 to 2"},
+             Case{replaced(good, "qiburst-recording 2", "qiburst-recording 0"),
+                  "a recording of format version 0; this build reads versions 1 to 2"},
              Case{good.substr(0, good.find("start\n")), "truncated before its first step"},
              Case{good.substr(0, good.find("end ")), "truncated after 3 steps"},
              Case{good.substr(0, good.size() - 5), "truncated in line 12"},
@@ -163,4 +174,81 @@ TEST(RecordingReader, AKeyWordThatNoKeyWritesIsRefused) {
             replaced(goodText(), "pref 3 a%20key", std::string("pref 3 ") + word);
         EXPECT_NE(readText(text).error.find("bad preference line"), std::string::npos);
     }
+}
+
+TEST(RecordingReader, KeepsTapsPauseRequestsAndAdAnswersInTheOrderTheyCame) {
+    using From = AdAnswer::From;
+    using What = AdAnswer::What;
+    std::ostringstream out;
+    RecordingWriter w(out);
+    w.header({{1, 2, 3, 4}, 640, 1136, {}});
+    w.tap("btnShop");
+    w.answer({From::Video, 0, What::Rewarded});
+    w.pause();
+    w.answer({From::Interstitial, 12, What::Closed});
+    w.tap("btnPause_resume");
+    w.step({});
+    w.answer({From::Network, 0, What::Loaded});
+    w.end(1, 5);
+    const RecordingRead read = readText(out.str());
+    ASSERT_TRUE(read.recording) << read.error;
+    ASSERT_EQ(read.recording->steps.size(), 1u);
+    EXPECT_EQ(read.recording->steps[0].inputs,
+              (std::vector<RecordedInput>{tap("btnShop"),
+                                          answered(From::Video, 0, What::Rewarded),
+                                          {RecordedInput::Kind::Pause, {}, {}},
+                                          answered(From::Interstitial, 12, What::Closed),
+                                          tap("btnPause_resume")}));
+    EXPECT_EQ(read.recording->lastInputs,
+              std::vector<RecordedInput>{answered(From::Network, 0, What::Loaded)});
+
+    // An answer no service gives, or a line that names none, is a fault of its line (8).
+    for (const char* line : {"ad video", "ad video shown", "ad tv loaded", "ad interstitial closed",
+                             "ad interstitial -1 closed", "ad interstitial 0 rewarded",
+                             "ad network closed", "ad network 0 loaded", "ad"}) {
+        const RecordingRead bad = readText(replaced(out.str(), "ad interstitial 12 closed", line));
+        EXPECT_EQ(bad.error, "line 8: bad ad answer \"" + std::string(line) + "\"");
+    }
+    EXPECT_EQ(readText(replaced(out.str(), "pause", "pause now")).error, "line 7: bad pause line");
+}
+
+TEST(RecordingReader, AnOlderFormatIsReadWithItsVersion) {
+    const RecordingRead read =
+        readText(replaced(goodText(), "qiburst-recording 2", "qiburst-recording 1"));
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_EQ(read.recording->version, 1);
+}
+
+TEST(RecordingReader, EveryAnswerAnAdServiceGivesReadsBackAsWritten) {
+    using From = AdAnswer::From;
+    using What = AdAnswer::What;
+    struct Case {
+        AdAnswer answer;
+        std::string line;
+    };
+    std::ostringstream out;
+    RecordingWriter w(out);
+    w.header({{1, 2, 3, 4}, 640, 1136, {}});
+    const std::vector<Case> cases{
+        {{From::Video, 0, What::Loaded}, "ad video loaded"},
+        {{From::Video, 0, What::Failed}, "ad video failed"},
+        {{From::Video, 0, What::Rewarded}, "ad video rewarded"},
+        {{From::Video, 0, What::Closed}, "ad video closed"},
+        {{From::Interstitial, 0, What::Loaded}, "ad interstitial 0 loaded"},
+        {{From::Interstitial, 7, What::Failed}, "ad interstitial 7 failed"},
+        {{From::Interstitial, 31, What::Closed}, "ad interstitial 31 closed"},
+        {{From::Network, 0, What::Loaded}, "ad network loaded"},
+        {{From::Network, 0, What::Failed}, "ad network failed"},
+    };
+    std::vector<RecordedInput> written;
+    for (const Case& c : cases) {
+        w.answer(c.answer);
+        written.push_back({RecordedInput::Kind::Ad, {}, c.answer});
+        EXPECT_NE(out.str().find("\n" + c.line + "\n"), std::string::npos) << c.line;
+    }
+    w.step({});
+    w.end(1, 5);
+    const RecordingRead read = readText(out.str());
+    ASSERT_TRUE(read.recording) << read.error;
+    EXPECT_EQ(read.recording->steps[0].inputs, written);
 }

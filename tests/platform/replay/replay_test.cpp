@@ -14,6 +14,7 @@
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/input/joystick.h"
+#include "platform/input/pause_request.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/replay/input_hooks.h"
 #include "platform/replay/recorder.h"
@@ -41,7 +42,8 @@ struct Mover : Component {
     }
 };
 
-// A canvas with two buttons both named "btn" (under "left" and "right") and a joystick.
+// A canvas with two buttons both named "btn" (under "left" and "right"), one an ad service drew
+// ("ad", whose taps are not recorded) and a joystick; a pause request is heard as a press of "p".
 struct ReplayFixture : ::testing::Test {
     float x = 0, gain = 1;
     std::string pressed, axes;
@@ -54,12 +56,12 @@ struct ReplayFixture : ::testing::Test {
         Fields::addFloat("Test.x", &x);
         Fields::addString("Test.pressed", &pressed);
         Fields::addString("Test.axes", &axes);
-        StateHash::install({});  // the plain hash, whatever a test before this one installed
         Screen::width = 640;
         Screen::height = 1136;
         SceneManager::add("test", [this](Scene& s) { build(s.root()); });
     }
     void TearDown() override {
+        PauseRequest::clear();
         SceneManager::unload();
         SceneManager::clearCatalogue();
         Fields::clear();
@@ -78,6 +80,10 @@ struct ReplayFixture : ::testing::Test {
                 Time::timeScale = 1;  // a panel that stops the game goes with its tap
             };
         }
+        Button& ad = ui.addChild("ad").add<Button>();
+        ad.recorded = false;
+        ad.onClick = [] {};
+        PauseRequest::listen([this] { pressed += 'p'; });
         Joystick& stick = ui.addChild("joysk").add<Joystick>();
         stick.speedX = 3;
         stick.speedY = 2;
@@ -95,12 +101,14 @@ struct ReplayFixture : ::testing::Test {
     }
 
     // 150 steps at 60 frames a second: taps between frames (the one of frame 90 comes before step
-    // 76), the thumb dragged round and beyond the rim from frame 20 (step 17), then a held key.
+    // 76, a pause request after it), the thumb dragged round and beyond the rim from frame 20
+    // (step 17), then a held key; the ad's own button is tapped too.
     std::string record() {
         fresh();
         std::stringstream text;
         Recorder recorder(text);
-        InputHooks hooks([&] { recorder.beforeStep(); }, [&](Button& b) { recorder.tapped(b); });
+        InputHooks hooks([&] { recorder.beforeStep(); }, [&](Button& b) { recorder.tapped(b); },
+                         [&] { recorder.paused(); });
         recorder.begin();
         SceneManager::loadNow("test");
         Loop loop;
@@ -112,6 +120,9 @@ struct ReplayFixture : ::testing::Test {
                 stick.pointerMove(
                     {10 + 400 * std::cos(frame * 0.37f), 10 + 400 * std::sin(frame * 0.37f)});
             if (frame == 90) UiInput::tap(button("right"));
+            if (frame == 90) PauseRequest::raise();
+            if (frame == 100)
+                UiInput::tap(*SceneManager::current()->root().findDeep("ad")->get<Button>());
             if (frame == 150) stick.pointerUp();
             // A diagonal whose clamp to the unit circle, clamped again, moves by a bit.
             if (frame == 155) stick.setDirect(true, 0.42f, 0.94f);
@@ -143,7 +154,8 @@ TEST_F(ReplayFixture, ARecordedRunReplaysBitForBit) {
     const float recordedX = x;
     const std::string recordedPresses = pressed;
     EXPECT_NE(text.find("\ntap left/btn\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\ntap right/btn\n"), std::string::npos);
+    EXPECT_NE(text.find("\ntap right/btn\npause\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("tap ad"), std::string::npos);
     EXPECT_NE(text.find("\nhash 100 "), std::string::npos);
 
     const ReplayOutcome outcome = replay(text);
@@ -151,7 +163,7 @@ TEST_F(ReplayFixture, ARecordedRunReplaysBitForBit) {
     EXPECT_EQ(outcome.hashes.size(), 2u);
     EXPECT_EQ(x, recordedX);
     EXPECT_EQ(pressed, recordedPresses);
-    EXPECT_EQ(pressed, "lrl");
+    EXPECT_EQ(pressed, "lrpl");
 }
 
 TEST_F(ReplayFixture, TheFirstStepThatGoesAnotherWayIsReported) {
@@ -182,7 +194,7 @@ TEST_F(ReplayFixture, ATapOnAButtonThatHoldsOffWaitsWhileTheGameStandsStill) {
     const ReplayOutcome waited = replay(text, heldOffPanel(0));
     EXPECT_EQ(waited.desync, "");
     EXPECT_EQ(x, recordedX);
-    EXPECT_EQ(pressed, "lrl");
+    EXPECT_EQ(pressed, "lrpl");
     EXPECT_GE(Time::realTime, 0.3);
     // While the game runs, waiting would put steps before the tap: that is a desync.
     EXPECT_EQ(replay(text, heldOffPanel(1)).desync,

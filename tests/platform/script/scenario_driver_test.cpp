@@ -16,6 +16,7 @@
 #include "platform/device/screen.h"
 #include "platform/input/joystick.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/replay/answered_ads.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -442,4 +443,21 @@ TEST_F(DriverFixture, WhileRecordingWritesNoReplayCouldMakeAreRefused) {
                              "\" cannot be replayed, so it is refused while recording\n");
     }
     EXPECT_EQ(Prefs::store().get("k"), 2);
+    EXPECT_EQ(run("pause", &driver).err, "") << "a recorder hears pause requests";
+
+    // Ads whose answers the recording hears may be scripted: the script still drives its own
+    // provider inside the one the game is given.
+    DriverHooks answered = recording;
+    AdProvider* wrapper = nullptr;
+    answered.wrapAds = [&wrapper](std::unique_ptr<AdProvider> scripted) {
+        auto outer = std::make_unique<AnsweredAds>(std::move(scripted), AnsweredAds::Heard{});
+        wrapper = outer.get();
+        return std::unique_ptr<AdProvider>(std::move(outer));
+    };
+    ScenarioDriver withAds(answered);
+    EXPECT_EQ(&Ads::provider(), wrapper);
+    EXPECT_EQ(run("ads video ready\nads next skip\n", &withAds).err, "");
+    Ads::provider().rewardedVideo().load("unit");
+    Ads::provider().pump();
+    EXPECT_TRUE(Ads::provider().rewardedVideo().isLoaded()) << "the scripted provider filled it";
 }
