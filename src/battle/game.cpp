@@ -47,7 +47,7 @@ engine::Joystick& Game::joysk() const {
 
 void Game::awake() {
     instance = engine::ComponentRef<Game>(*this);
-    engine::PauseRequest::listen([this] { openPause(); });
+    engine::PauseRequest::listen([this](engine::PauseRequest::Ask ask) { answerPause(ask); });
     engine::Time::targetFrameRate = 60;
 
     parts().ads.initAds();
@@ -229,6 +229,8 @@ void Game::btnTeach_close() {
 }
 
 void Game::makeEnd() {
+    // The ad network caps the run's interstitial by the runs and the play it was told of.
+    engine::Ads::provider().runEnded(parts().record.seconds());
     modes_.move(BattleMode::Fallen);
     run.in_dead_state = true;
     run.in_dead_index = 0;

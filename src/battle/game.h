@@ -11,6 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/core/component_ref.h"
 #include "platform/core/math.h"
+#include "platform/input/pause_request.h"
 #include "session/run_skills.h"
 #include "session/run_state.h"
 
@@ -140,6 +141,9 @@ public:
 
     // --- the pause panel of a run and the settings ---
     void openPause();
+    // A request to pause: a key resumes when the pause panel is the one on top; the window's
+    // focus loss opens it only when no other panel holds the fight.
+    void answerPause(engine::PauseRequest::Ask ask);
     // Its buttons: 0 resume, 1 the settings, 2 home.
     void btnPause(int index);
     void btnSet();

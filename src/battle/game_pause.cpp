@@ -15,6 +15,14 @@ void Game::openPause() {
     parts().pauseMenu.open(parts().pause);
 }
 
+void Game::answerPause(engine::PauseRequest::Ask ask) {
+    using Ask = engine::PauseRequest::Ask;
+    if (ask == Ask::Toggle && modes_.current() == BattleMode::Paused) return resumeFromPause();
+    // A panel already holds the fight and shows when the player comes back.
+    if (ask == Ask::FocusLost && BattleModes::isPanel(modes_.current())) return;
+    openPause();
+}
+
 void Game::btnPause(int index) {
     if (!parts().pauseMenu.isOpen()) return;
     switch (index) {

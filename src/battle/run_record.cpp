@@ -53,4 +53,8 @@ void RunRecord::close() {
     n_.ui_result.setActive(false);
 }
 
+double RunRecord::seconds() const {
+    return steps_ * static_cast<double>(engine::Time::fixedDeltaTime);
+}
+
 }  // namespace qb

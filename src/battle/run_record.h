@@ -30,6 +30,8 @@ public:
     // Shows the panel for a run that cleared `levels` and earned `nei` and `books`.
     void show(int levels, int nei, int books);
     void close();
+    // Seconds of play in the run so far (its fixed steps).
+    double seconds() const;
 
 private:
     Nodes n_;

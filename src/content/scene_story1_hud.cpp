@@ -10,6 +10,7 @@
 #include "feedback/coin_sparks.h"
 #include "platform/core/node.h"
 #include "platform/input/joystick.h"
+#include "platform/input/pause_request.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -61,6 +62,15 @@ RunPurse buildRunPurse(Node& hud, Game& game) {
                                  sprite::kButtonGoldSquare, "", [&game] { game.btnSet(); });
     kit::image(settings.node(), "gear", {0, 2}, {34, 34}, sprite::kIconGear);
     return {nei, books};
+}
+
+// Under the settings, right of the boss bar: the way a finger or the mouse pauses a fight.
+void buildPauseButton(Node& hud) {
+    auto& pause = kit::button(hud, "btnPause_open", {282, 410}, {54, 54}, sprite::kButtonGoldSquare,
+                              "", [] { engine::PauseRequest::raise(); });
+    for (int i = 0; i < 2; ++i)
+        kit::image(pause.node(), "bar" + std::to_string(i), {i == 0 ? -7.0f : 7.0f, 0}, {8, 26}, "",
+                   palette::ink);
 }
 
 // Coins over the HUD, flying from a fallen fighter to the 修為 counter.
@@ -133,6 +143,7 @@ Hud buildHud(Node& canvas, Game& game, const engine::Camera& camera) {
     hud.add<engine::TopAnchor>();
     const LevelBar bar = buildLevelBar(hud);
     const RunPurse purse = buildRunPurse(hud, game);
+    buildPauseButton(hud);
 
     Banner& banner = buildBanner(canvas);
     CoinSparks& sparks = buildCoinSparks(canvas, purse.txt_get_nei, camera);

@@ -46,6 +46,9 @@ public:
     virtual VideoNetwork& videoNetwork() = 0;
     // Delivers pending events; the loop calls it once per frame.
     virtual void pump() = 0;
+    // The game's report that a run ended after `seconds` of play, before it asks for the run's
+    // interstitial: a network may cap its ads by it. Providers that do not cap ignore it.
+    virtual void runEnded(double seconds) { (void)seconds; }
 };
 
 // A handle to the installed provider's rewarded-video service: it reads null once install() or

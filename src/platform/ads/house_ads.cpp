@@ -11,9 +11,11 @@ namespace engine {
 
 // What the provider and its interstitials share; an interstitial may outlive the provider.
 struct HouseAdProvider::Hub {
-    explicit Hub(HouseAdSettings s) : settings(std::move(s)), worker(settings.answerSeconds) {}
+    explicit Hub(HouseAdSettings s)
+        : settings(std::move(s)), caps(settings.caps), worker(settings.answerSeconds) {}
 
     HouseAdSettings settings;
+    AdCaps caps;
     AdEventQueue events;
     std::unique_ptr<AdOverlay> overlay;
     AdWorker worker;  // last: its thread stops before the rest goes
@@ -99,14 +101,16 @@ public:
             raise(filled ? onLoaded : onFailedToLoad);
         });
     }
-    bool isLoaded() const override { return loaded_ && life_; }
+    bool isLoaded() const override { return loaded_ && life_ && hub_->caps.allowsAd(); }
     void show() override {
         if (!isLoaded()) return;
         if (hub_->show(AdOverlay::Kind::Interstitial, hub_->settings.closableSeconds,
                        {{}, whileAlive(life_, [this] {
                             hub_->post(life_, [this] { raise(onClosed); });
-                        })}))
+                        })})) {
             loaded_ = false;
+            hub_->caps.adShown();
+        }
     }
     // Its answers and events still on their way are dropped.
     void destroy() override { life_.reset(); }
@@ -124,12 +128,14 @@ public:
     explicit HouseNetwork(HouseAdProvider::Hub& hub) : hub_(hub) {}
 
     void initialize(const std::string&, bool) override { fetch(); }
-    bool isReady() const override { return ready_; }
+    bool isReady() const override { return ready_ && hub_.caps.allowsAd(); }
     void show() override {
-        if (!ready_) return;
+        if (!isReady()) return;
         if (hub_.show(AdOverlay::Kind::Network, hub_.settings.closableSeconds,
-                      {{}, whileAlive(life_, [this] { hub_.post(life_, [this] { fetch(); }); })}))
+                      {{}, whileAlive(life_, [this] { hub_.post(life_, [this] { fetch(); }); })})) {
             ready_ = false;
+            hub_.caps.adShown();
+        }
     }
 
 private:
@@ -184,6 +190,10 @@ void HouseAdProvider::pump() {
     hub->worker.collect(answers);
     for (auto& answer : answers) hub->events.post(hub.get(), std::move(answer));
     hub->events.deliver();
+}
+
+void HouseAdProvider::runEnded(double seconds) {
+    hub_->caps.runEnded(seconds);
 }
 
 void HouseAdProvider::waitForAnswers() {

@@ -5,9 +5,9 @@
 namespace engine {
 
 namespace {
-std::function<void()>& listener() {
-    static std::function<void()> onPause;
-    return onPause;
+std::function<void(PauseRequest::Ask)>& listener() {
+    static std::function<void(PauseRequest::Ask)> onAsk;
+    return onAsk;
 }
 
 std::function<void(bool)>& watcher() {
@@ -15,21 +15,21 @@ std::function<void(bool)>& watcher() {
     return onChange;
 }
 
-void setListener(std::function<void()> onPause) {
+void setListener(std::function<void(PauseRequest::Ask)> onAsk) {
     const bool was = static_cast<bool>(listener());
-    listener() = std::move(onPause);
+    listener() = std::move(onAsk);
     const bool now = static_cast<bool>(listener());
     if (was != now && watcher()) watcher()(now);
 }
 
-std::function<void()>& observer() {
-    static std::function<void()> onRequest;
+std::function<void(PauseRequest::Ask)>& observer() {
+    static std::function<void(PauseRequest::Ask)> onRequest;
     return onRequest;
 }
 }  // namespace
 
-void PauseRequest::listen(std::function<void()> onPause) {
-    setListener(std::move(onPause));
+void PauseRequest::listen(std::function<void(Ask)> onAsk) {
+    setListener(std::move(onAsk));
 }
 
 void PauseRequest::clear() {
@@ -37,9 +37,21 @@ void PauseRequest::clear() {
 }
 
 void PauseRequest::raise() {
-    if (observer()) observer()();
+    ask(Ask::Pause);
+}
+
+void PauseRequest::toggle() {
+    ask(Ask::Toggle);
+}
+
+void PauseRequest::focusLost() {
+    ask(Ask::FocusLost);
+}
+
+void PauseRequest::ask(Ask what) {
+    if (observer()) observer()(what);
     // A copy: the listener may stop listening while it answers.
-    if (auto onPause = listener()) onPause();
+    if (auto onAsk = listener()) onAsk(what);
 }
 
 bool PauseRequest::listening() {
@@ -50,7 +62,7 @@ void PauseRequest::watch(std::function<void(bool)> onChange) {
     watcher() = std::move(onChange);
 }
 
-void PauseRequest::setObserver(std::function<void()> onRequest) {
+void PauseRequest::setObserver(std::function<void(Ask)> onRequest) {
     observer() = std::move(onRequest);
 }
 

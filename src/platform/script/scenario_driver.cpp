@@ -23,6 +23,7 @@
 #include "platform/script/script_line.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_focus.h"
 
 namespace engine {
 
@@ -74,19 +75,13 @@ private:
 
     static const std::map<std::string_view, Handler>& commands() {
         static const std::map<std::string_view, Handler> table{
-            {"seed", &Session::seed},
-            {"screen", &Session::screen},
-            {"prefs", &Session::prefs},
-            {"tap", &Session::tap},
-            {"joystick", &Session::joystick},
-            {"step", &Session::step},
-            {"wait", &Session::wait},
-            {"ads", &Session::ads},
-            {"pause", &Session::pause},
-            {"print", &Session::print},
-            {"set", &Session::set},
-            {"expect", &Session::expect},
-            {"screenshot", &Session::screenshot},
+            {"seed", &Session::seed},           {"screen", &Session::screen},
+            {"prefs", &Session::prefs},         {"tap", &Session::tap},
+            {"joystick", &Session::joystick},   {"step", &Session::step},
+            {"wait", &Session::wait},           {"ads", &Session::ads},
+            {"pause", &Session::pause},         {"key", &Session::key},
+            {"print", &Session::print},         {"set", &Session::set},
+            {"expect", &Session::expect},       {"screenshot", &Session::screenshot},
             {"framerate", &Session::framerate},
         };
         return table;
@@ -194,6 +189,27 @@ private:
     std::string pause(const ScriptLine& line) {
         if (line.words.size() != 1) return usage("pause");
         PauseRequest::raise();
+        return {};
+    }
+
+    // As a key of the keyboard or a button of the gamepad would, pressed once.
+    std::string key(const ScriptLine& line) {
+        static const std::map<std::string_view, MenuKey> keys{
+            {"up", MenuKey::Up},         {"down", MenuKey::Down},     {"left", MenuKey::Left},
+            {"right", MenuKey::Right},   {"enter", MenuKey::Press},   {"space", MenuKey::Press},
+            {"escape", MenuKey::Back},   {"p", MenuKey::Pause},       {"pad_up", MenuKey::Up},
+            {"pad_down", MenuKey::Down}, {"pad_left", MenuKey::Left}, {"pad_right", MenuKey::Right},
+            {"pad_a", MenuKey::Press},   {"pad_b", MenuKey::Back},    {"pad_start", MenuKey::Pause},
+        };
+        const std::string form =
+            "key up|down|left|right|enter|space|escape|p|pad_up|pad_down|"
+            "pad_left|pad_right|pad_a|pad_b|pad_start";
+        if (line.words.size() != 2) return usage(form);
+        auto it = keys.find(line.words[1]);
+        if (it == keys.end()) return usage(form);
+        if (!UiFocus::take(it->second))
+            return "key " + std::string(line.words[1]) +
+                   " steers the fight: no panel is open and the joystick is active";
         return {};
     }
 

@@ -6,6 +6,7 @@
 #include "platform/input/joystick.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_focus.h"
 
 namespace engine::sdl {
 
@@ -32,6 +33,7 @@ void PointerRouter::press(Vec2 pixel) {
     Scene* scene = SceneManager::current();
     if (held_ || !scene) return;
     held_ = true;
+    UiFocus::hide();  // a pointer player sees no keyboard focus
     if (Button* b = UiInput::buttonAt(*scene, pixel)) {
         b->pressed = true;
         button_ = b->node().ref();

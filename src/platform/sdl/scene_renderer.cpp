@@ -19,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_focus.h"
 
 namespace engine::sdl {
 
@@ -106,6 +107,7 @@ void SceneRenderer::draw(Scene& scene, float stepProgress) {
         const int sa = a.canvas->sortOrder, sb = b.canvas->sortOrder;
         return sa != sb ? sa < sb : a.order < b.order;
     });
+    focus_ = UiFocus::shown(scene);
     for (const CanvasItem& c : canvases_) drawCanvas(c);
     flush();
     if (frame_ % kTextKeepFrames == 0) forgetUnusedText();
@@ -212,6 +214,7 @@ void SceneRenderer::drawCanvasNode(Node& n, const Affine& toCanvas, const Canvas
     if (auto* joystick = n.get<Joystick>()) drawJoystick(*joystick, canvas);
     for (auto& child : n.children())
         if (live(*child)) drawCanvasNode(*child, here * localAffine(*child), canvas);
+    if (focus_ && n.get<Button>() == focus_) drawFocusRing(*focus_, canvasPixels_ * here);
 }
 
 void SceneRenderer::drawNode(Node& n, const Affine& toPixels, bool inCanvas) {
@@ -391,6 +394,25 @@ void SceneRenderer::drawJoystick(const Joystick& joystick, const Canvas& canvas)
     shapes_.add(ring, map, {255, 255, 255, 255}, batch_);
     shapes_.add(disc(joystick.thumb(), r * 0.42f, {255, 255, 255, 150}, {255, 255, 255, 70}), map,
                 {255, 255, 255, 255}, batch_);
+}
+
+// A frame around the focused button, over its caption: a dark edge and a bright one, so it reads on
+// light and dark art alike.
+void SceneRenderer::drawFocusRing(const Button& button, const Affine& toPixels) {
+    const float scale = std::max(toPixels.maxAxisScale(), 0.01f);
+    auto frame = [&](float inset, float thickness, Color color) {
+        const float hx = button.size.x * 0.5f + inset, hy = button.size.y * 0.5f + inset;
+        Shape line;
+        line.kind = Shape::Kind::Line;
+        line.thickness = thickness;
+        line.points = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}, {-hx, -hy}};
+        line.color = color;
+        shapes_.add(line, toPixels, {255, 255, 255, 255}, batch_);
+    };
+    usePage(nullptr);
+    const float px = 1 / scale;  // one pixel in the button's units
+    frame(9 * px, 10 * px, {20, 14, 10, 230});
+    frame(9 * px, 6 * px, {255, 236, 150, 255});
 }
 
 void SceneRenderer::forgetUnusedText() {

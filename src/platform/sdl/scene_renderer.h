@@ -17,6 +17,7 @@
 
 namespace engine {
 class AnimationPlayer;
+class Button;
 class Camera;
 class Canvas;
 class Image;
@@ -86,6 +87,7 @@ private:
     void whitenFrom(int first, float amount);
     void drawText(const void* owner, const TextStyle& style, const Affine& toPixels);
     void drawJoystick(const Joystick& joystick, const Canvas& canvas);
+    void drawFocusRing(const Button& button, const Affine& toPixels);
     const TextLayout* layoutFor(const void* owner, const TextStyle& style, int bucket);
     void forgetUnusedText();
 
@@ -106,7 +108,8 @@ private:
     std::vector<WorldItem> world_;
     std::vector<CanvasItem> canvases_;
     const Camera* camera_ = nullptr;
-    Affine canvasPixels_;  // canvas units -> pixels, for the canvas being drawn
+    const Button* focus_ = nullptr;  // the keyboard's and pad's focus, if shown
+    Affine canvasPixels_;            // canvas units -> pixels, for the canvas being drawn
     const MotionHistory* motion_ = nullptr;
     float stepProgress_ = 1;
     int visitOrder_ = 0;

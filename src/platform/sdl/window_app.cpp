@@ -21,6 +21,7 @@
 #include "platform/input/pause_request.h"
 #include "platform/sdl/font_lookup.h"
 #include "platform/sdl/gamepads.h"
+#include "platform/sdl/menu_keys.h"
 #include "platform/sdl/mixer_audio_out.h"
 #include "platform/sdl/pointer_router.h"
 #include "platform/sdl/scene_renderer.h"
@@ -105,6 +106,7 @@ private:
     Uint64 last_ = 0;  // the start of the last frame's pass
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
+    bool padPressedMenu_ = false;  // A went to a menu: it charges only once let go
     bool audioPaused_ = false;
     bool quit_ = false;
 };
@@ -197,7 +199,7 @@ void WindowApp::frame(double seconds) {
     if (audioPaused_) AudioOut::current().pauseAll(false);
     audioPaused_ = false;
     syncScreen();
-    steer_.setPad(pads_.leftStick(), pads_.chargeHeld());
+    steer_.setPad(pads_.leftStick(), pads_.chargeHeld() && !padPressedMenu_);
     steer_.apply();
     loop_.frame(seconds);
     Ads::provider().pump();
@@ -283,11 +285,15 @@ void WindowApp::handle(const SDL_Event& e) {
             pads_.handle(e);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_START) PauseRequest::raise();
+            if (auto key = menuKeyOfPad(e.cbutton.button); key && UiFocus::take(*key))
+                padPressedMenu_ |= *key == MenuKey::Press;
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) padPressedMenu_ = false;
             break;
         case SDL_WINDOWEVENT:
             // Coming back to the window shows the pause panel rather than a fight already on.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PauseRequest::raise();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PauseRequest::focusLost();
             // A held-still window still repaints what it showed when uncovered.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED && gSuspended) drawAndPresent(1);
             break;
@@ -306,9 +312,8 @@ void WindowApp::handleKey(const SDL_KeyboardEvent& k) {
     const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
     if (down && !k.repeat && (code == SDL_SCANCODE_F11 || (enter && (k.keysym.mod & KMOD_ALT))))
         return toggleFullscreen();
-    const bool pauseKey =
-        code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_P || code == SDL_SCANCODE_AC_BACK;
-    if (down && !k.repeat && pauseKey) return PauseRequest::raise();
+    // A key the menus take does not steer; a release always reaches the steering.
+    if (auto key = menuKeyOf(code); down && key && UiFocus::take(*key, k.repeat != 0)) return;
     using Key = DirectSteer::Key;
     switch (code) {
         case SDL_SCANCODE_UP:

@@ -35,6 +35,7 @@ struct HouseAds : ::testing::Test {
         s.answerSeconds = 0;
         s.videoSeconds = 10;
         s.closableSeconds = 3;
+        s.caps = {0, 0, 0};  // the caps have tests of their own
         s.art = {[this](Node&) { ++trailerBuilds; },
                  [this](Node&, float seconds) { trailerAt = seconds; }};
         return s;
