@@ -30,8 +30,10 @@ void Game::btnPause(int index) {
             resumeFromPause();
             break;
         case 1:
-            // Over the pause panel, which already holds the fight.
-            parts().menu.btnSet();
+            // Over the pause panel, which already holds the fight and its sounds; the mode
+            // tells a pause key that the settings are on top.
+            if (SetLayer* set = parts().menu.btnSet(); set && modes_.open(BattleMode::Settings))
+                set->onClose = [this] { modes_.close(BattleMode::Settings); };
             break;
         case 2:
             resumeFromPause();

@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_focus.h"
 
 namespace engine {
 
@@ -207,6 +208,12 @@ FieldReader::Reading FieldReader::read(std::string_view name) {
         Scene* scene = SceneManager::current();
         return scene ? Reading{scene->name(), {}} : Reading{{}, "no scene is loaded"};
     }
+    if (name == "Focus.button") {
+        Scene* scene = SceneManager::current();
+        if (!scene) return {{}, "no scene is loaded"};
+        Button* focused = UiFocus::shown(*scene);
+        return {focused ? focused->node().name() : "none", {}};
+    }
     if (name.starts_with(kCountPrefix)) {
         const std::string_view tag = name.substr(kCountPrefix.size());
         if (tag.empty()) return {{}, "count:TAG needs a tag"};
@@ -233,7 +240,7 @@ std::string FieldReader::write(std::string_view name, std::string_view value) {
         ClockHolds::of(*scene).setScale(*scale);
         return {};
     }
-    if (name == "Scene.name" || name.starts_with(kCountPrefix))
+    if (name == "Scene.name" || name == "Focus.button" || name.starts_with(kCountPrefix))
         return std::string(name) + " cannot be set";
     if (name.starts_with(kNodePrefix)) {
         auto target = resolveNodeName(name.substr(kNodePrefix.size()));

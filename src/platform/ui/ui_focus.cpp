@@ -19,6 +19,9 @@ namespace {
 
 struct FocusState {
     NodeRef focused;
+    // Buttons the focus left when a panel opened over them, the latest last: it goes back to them
+    // when the panels close.
+    std::vector<NodeRef> covered;
     bool visible = false;
 };
 
@@ -74,23 +77,45 @@ Reach reach(Scene& scene) {
     return r;
 }
 
-bool endsInClose(std::string_view name) {
-    constexpr std::string_view kLower = "close", kUpper = "Close";
-    return name.ends_with(kLower) || name.ends_with(kUpper);
+bool namedClose(std::string_view name) {
+    return name.find("close") != std::string_view::npos ||
+           name.find("Close") != std::string_view::npos;
 }
 
 Vec2 centreOnScreen(const Button& button) {
     return Canvas::of(button.node())->canvasToScreen(Canvas::placementOf(button.node()).position);
 }
 
-// The focus, or the first reachable button when it can no longer answer.
+Button* buttonOf(const NodeRef& ref) {
+    Node* n = ref.get();
+    return n ? n->get<Button>() : nullptr;
+}
+
+bool among(const std::vector<Button*>& buttons, const Button* b) {
+    return b && std::find(buttons.begin(), buttons.end(), b) != buttons.end();
+}
+
+// The button the focus goes to when its own is no longer reachable: the latest one a panel
+// covered that is reachable again, else the first.
+Button* fallBack(const std::vector<Button*>& reachable) {
+    auto& covered = state().covered;
+    while (!covered.empty()) {
+        Button* b = buttonOf(covered.back());
+        if (among(reachable, b)) return b;
+        if (b && b->canAnswer()) break;  // still under a panel: kept for later
+        covered.pop_back();
+    }
+    return reachable.empty() ? nullptr : reachable.front();
+}
+
+// The focus, moved on when it can no longer be reached.
 Button* current(const std::vector<Button*>& reachable) {
-    Node* n = state().focused.get();
-    Button* b = n ? n->get<Button>() : nullptr;
-    if (b && std::find(reachable.begin(), reachable.end(), b) != reachable.end()) return b;
-    if (reachable.empty()) return nullptr;
-    state().focused = reachable.front()->node().ref();
-    return reachable.front();
+    Button* b = buttonOf(state().focused);
+    if (among(reachable, b)) return b;
+    Button* next = fallBack(reachable);
+    if (b && b->canAnswer()) state().covered.push_back(state().focused);  // a panel opened over it
+    if (next) state().focused = next->node().ref();
+    return next;
 }
 
 // The nearest reachable button whose centre lies that way from `from` (screen pixels, y down);
@@ -171,7 +196,7 @@ Button* UiFocus::backButton(Scene& scene) {
     const Reach r = reach(scene);
     if (!r.veiled) return nullptr;
     auto it = std::find_if(r.buttons.begin(), r.buttons.end(),
-                           [](const Button* b) { return endsInClose(b->node().name()); });
+                           [](const Button* b) { return namedClose(b->node().name()); });
     if (it != r.buttons.end()) return *it;
     return r.buttons.size() == 1 ? r.buttons.front() : nullptr;
 }
@@ -206,7 +231,7 @@ Button* UiFocus::shown(Scene& scene) {
 }
 
 void UiFocus::hide() {
-    state().visible = false;
+    state() = {};
 }
 
 }  // namespace engine

@@ -14,12 +14,14 @@ enum class MenuKey { Up, Down, Left, Right, Press, Back, Pause };
 // covers its whole canvas, and only the buttons drawn after the topmost veil are reachable (the
 // veils themselves never are). With no veil up every answering button is.
 //
-// A panel's back button is found by the house's naming: the reachable button whose node name
-// ends in "close" or "Close" (btnClose, btnTeach_close, btnTalkClose), else the panel's only
-// button. Back with none, and Pause always, ask for a pause toggle (PauseRequest::toggle).
+// A panel's back button is found by the house's naming: the first reachable button whose node
+// name holds "close" or "Close" (btnClose, btnTeach_close, btnTalkClose, btn_close_chou), else the
+// panel's only button. Back with none, and Pause always, ask for a pause toggle
+// (PauseRequest::toggle).
 //
 // The focus shows once a key is used and hides again at a pointer press, so a touch player never
-// sees a ring. A focus that can no longer answer falls back to the first reachable button.
+// sees a ring; the next key starts again from the first reachable button, as does a focus that
+// can no longer answer.
 class UiFocus {
 public:
     // In drawing order.

@@ -12,6 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
@@ -44,6 +45,7 @@ struct HouseAds : ::testing::Test {
     void SetUp() override {
         Log::setEcho(false);
         Time::reset();
+        Prefs::useMemory();
         Screen::width = 640;
         Screen::height = 1136;
         SceneManager::add("AdHost", [this](Scene& scene) {
@@ -217,6 +219,37 @@ TEST_F(HouseAds, OneAdShowsAtATime) {
     ads.videoNetwork().show();
     EXPECT_EQ(ads.overlay(), first);
     EXPECT_TRUE(ads.videoNetwork().isReady()) << "kept for later";
+}
+
+TEST_F(HouseAds, AdsNobodyAskedForWaitForTheCapsWhileRewardedVideosNeverDo) {
+    HouseAdSettings s = settings(false);
+    s.caps = {};
+    HouseAdProvider capped(std::move(s));
+    auto ad = capped.createInterstitial("unit");
+    VideoNetwork& net = capped.videoNetwork();
+    ad->load();
+    net.initialize("id", false);
+    capped.rewardedVideo().load("unit");
+    capped.waitForAnswers();
+    capped.pump();
+    EXPECT_FALSE(ad->isLoaded()) << "a new player's first run";
+    EXPECT_FALSE(net.isReady());
+    EXPECT_TRUE(capped.rewardedVideo().isLoaded());
+    ad->show();
+    net.show();
+    EXPECT_EQ(capped.overlay(), nullptr);
+
+    for (int run = 0; run < 4; ++run) capped.runEnded(60);
+    ASSERT_TRUE(ad->isLoaded()) << "the fill was kept";
+    EXPECT_TRUE(net.isReady());
+    ad->show();
+    ASSERT_NE(capped.overlay(), nullptr);
+    Time::realTime = 5;
+    capped.pump();
+    capped.overlay()->close();
+    capped.pump();
+    EXPECT_EQ(capped.overlay(), nullptr);
+    EXPECT_FALSE(net.isReady()) << "no second ad until three more minutes of play";
 }
 
 TEST_F(HouseAds, AnAdWhoseSceneIsUnloadedIsClosed) {
