@@ -64,12 +64,13 @@ RunPurse buildRunPurse(Node& hud, Game& game) {
     return {nei, books};
 }
 
-// Under the settings, right of the boss bar: the way a finger or the mouse pauses a fight.
+// Under the settings, right of the boss bar and the boss preview, flush with the settings' right
+// edge: the way a finger or the mouse pauses a fight.
 void buildPauseButton(Node& hud) {
-    auto& pause = kit::button(hud, "btnPause_open", {282, 410}, {54, 54}, sprite::kButtonGoldSquare,
+    auto& pause = kit::button(hud, "btnPause_open", {284, 410}, {50, 50}, sprite::kButtonGoldSquare,
                               "", [] { engine::PauseRequest::raise(); });
     for (int i = 0; i < 2; ++i)
-        kit::image(pause.node(), "bar" + std::to_string(i), {i == 0 ? -7.0f : 7.0f, 0}, {8, 26}, "",
+        kit::image(pause.node(), "bar" + std::to_string(i), {i == 0 ? -7.0f : 7.0f, 0}, {7, 24}, "",
                    palette::ink);
 }
 

@@ -81,10 +81,10 @@ TEST_F(HudLayout, AtEveryScreenShapeThePiecesSitAtTheTopAndClearOfEachOther) {
         game->visit.game_get_book = INT_MAX;
         frames(2);
         const std::vector<Rect> pieces{
-            imageRect("hp0"),         imageRect("hp1"),        imageRect("icon_nei"),
-            labelRect("txt_get_nei"), imageRect("icon_book"),  labelRect("txt_book"),
-            imageRect("btnSet"),      labelRect("txt_level0"), labelRect("txt_level1"),
-            imageRect("level_frame"), bossPreviewRect()};
+            imageRect("hp0"),         imageRect("hp1"),           imageRect("icon_nei"),
+            labelRect("txt_get_nei"), imageRect("icon_book"),     labelRect("txt_book"),
+            imageRect("btnSet"),      imageRect("btnPause_open"), labelRect("txt_level0"),
+            labelRect("txt_level1"),  imageRect("level_frame"),   bossPreviewRect()};
         const engine::Vec2 size = canvas().size();
         EXPECT_GE(pieces[0].top, size.y / 2 - 40) << "the hearts at the top edge";
         for (std::size_t i = 0; i < pieces.size(); ++i) {

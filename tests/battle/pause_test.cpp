@@ -68,6 +68,17 @@ TEST_F(Pause, AKeyTogglesItAndTheHudButtonOpensIt) {
     EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
+TEST_F(Pause, InAFightTheMovesAndPressesSteerUntilAPanelOpens) {
+    game->btnInfo(0);  // the first visit's information panel
+    for (auto key : {engine::MenuKey::Press, engine::MenuKey::Up, engine::MenuKey::Left})
+        EXPECT_FALSE(engine::UiFocus::take(key)) << "the joystick's, so Space charges";
+    EXPECT_TRUE(engine::UiFocus::take(engine::MenuKey::Pause));
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(engine::UiFocus::take(engine::MenuKey::Down)) << "the pause panel's now";
+    EXPECT_TRUE(engine::UiFocus::take(engine::MenuKey::Press, true)) << "taken";
+    EXPECT_TRUE(open()) << "but a held key presses once";
+}
+
 TEST_F(Pause, AFocusLossPausesAFightButLeavesAnOpenPanelAsItIs) {
     engine::PauseRequest::focusLost();
     EXPECT_TRUE(open());

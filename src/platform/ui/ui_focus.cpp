@@ -8,6 +8,7 @@
 
 #include "platform/core/node.h"
 #include "platform/core/scene.h"
+#include "platform/device/screen.h"
 #include "platform/input/joystick.h"
 #include "platform/input/pause_request.h"
 #include "platform/ui/button.h"
@@ -64,6 +65,18 @@ struct Reach {
     bool veiled = false;
 };
 
+Vec2 centreOnScreen(const Button& button) {
+    return Canvas::of(button.node())->canvasToScreen(Canvas::placementOf(button.node()).position);
+}
+
+// A finger on its centre would press it: on the screen, and no other button drawn over it there.
+bool uncovered(Scene& scene, Button& button) {
+    const Vec2 p = centreOnScreen(button);
+    const bool onScreen = p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::width) &&
+                          p.y <= static_cast<float>(Screen::height);
+    return onScreen && UiInput::buttonAt(scene, p) == &button;
+}
+
 Reach reach(Scene& scene) {
     Reach r;
     for (Button* button : answeringInDrawOrder(scene)) {
@@ -74,16 +87,13 @@ Reach reach(Scene& scene) {
             r.buttons.push_back(button);
         }
     }
+    std::erase_if(r.buttons, [&](Button* b) { return !uncovered(scene, *b); });
     return r;
 }
 
 bool namedClose(std::string_view name) {
     return name.find("close") != std::string_view::npos ||
            name.find("Close") != std::string_view::npos;
-}
-
-Vec2 centreOnScreen(const Button& button) {
-    return Canvas::of(button.node())->canvasToScreen(Canvas::placementOf(button.node()).position);
 }
 
 Button* buttonOf(const NodeRef& ref) {

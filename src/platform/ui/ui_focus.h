@@ -9,10 +9,11 @@ class Scene;
 // What a keyboard or a gamepad asks of the menus: move the focus, press it, go back, pause.
 enum class MenuKey { Up, Down, Left, Right, Press, Back, Pause };
 
-// The keyboard and gamepad focus over the live scene's buttons. It reaches the buttons that could
-// take a tap now and lie on the topmost panel: a modal panel is one with a veil, a button that
-// covers its whole canvas, and only the buttons drawn after the topmost veil are reachable (the
-// veils themselves never are). With no veil up every answering button is.
+// The keyboard and gamepad focus over the live scene's buttons. It reaches the buttons a finger
+// could press now at their centre (answering, on the screen, no other button over them) that lie
+// on the topmost panel: a modal panel is one with a veil, a button that covers its whole canvas,
+// and only the buttons drawn after the topmost veil are reachable (the veils themselves never
+// are). With no veil up every such button is.
 //
 // A panel's back button is found by the house's naming: the first reachable button whose node
 // name holds "close" or "Close" (btnClose, btnTeach_close, btnTalkClose, btn_close_chou), else the
@@ -20,8 +21,8 @@ enum class MenuKey { Up, Down, Left, Right, Press, Back, Pause };
 // (PauseRequest::toggle).
 //
 // The focus shows once a key is used and hides again at a pointer press, so a touch player never
-// sees a ring; the next key starts again from the first reachable button, as does a focus that
-// can no longer answer.
+// sees a ring; the next key starts again from the first reachable button. A focus a panel covers
+// goes to the panel's first button, and back to where it was when the panel closes.
 class UiFocus {
 public:
     // In drawing order.

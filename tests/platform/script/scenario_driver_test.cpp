@@ -21,6 +21,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_focus.h"
 
 using namespace engine;
 
@@ -58,6 +59,7 @@ struct DriverFixture : ::testing::Test {
         SceneManager::clearCatalogue();
         Fields::clear();
         Prefs::useMemory();
+        UiFocus::hide();
         Screen::width = 640;
         Screen::height = 1136;
         Fields::addInt("Test.steps", &steps);
@@ -305,6 +307,12 @@ TEST_F(DriverFixture, FaultsNameTheLineAndStopTheRun) {
              Case{"joystick hold 2 0", "t.qbs:1: joystick values run from -1 to 1\n"},
              Case{"joystick wiggle",
                   "t.qbs:1: usage: joystick hold X Y | joystick press | joystick release\n"},
+             Case{"key tab",
+                  "t.qbs:1: usage: key up|down|left|right|enter|space|escape|p|pad_up|pad_down|"
+                  "pad_left|pad_right|pad_a|pad_b|pad_start\n"},
+             Case{"key space",
+                  "t.qbs:1: key space steers the fight: no panel is open and the joystick is "
+                  "active\n"},
              Case{"ads video maybe",
                   "t.qbs:1: usage: ads video ready|none | ads next watch|skip\n"},
              Case{"prefs set k ten",
@@ -369,6 +377,14 @@ TEST_F(DriverFixture, JoystickCommandsHoldTheActiveJoystick) {
     const auto off =
         run("set node:joysk.active false\njoystick release\njoystick press\n", &driver);
     EXPECT_EQ(off.err, "t.qbs:3: there is no active joystick in the scene\n");
+}
+
+TEST_F(DriverFixture, KeyCommandsMoveAndPressTheFocusWhenNoJoystickSteers) {
+    const auto r =
+        run("set node:joysk.active false\nexpect Focus.button == none\nkey down\n"
+            "expect Focus.button == btn_ok\nkey pad_a\nexpect node:txt_result.text == ok 1\n"
+            "key down\nexpect Focus.button == btn_cover\n");
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(DriverFixture, PrefsCommandsUseTheStore) {
@@ -436,7 +452,7 @@ TEST_F(DriverFixture, WhileRecordingWritesNoReplayCouldMakeAreRefused) {
             .err,
         "");
     for (const char* line : {"set Test.steps 3", "ads video ready", "ads next skip", "seed 4",
-                             "prefs set k 5", "prefs clear"}) {
+                             "prefs set k 5", "prefs clear", "key enter"}) {
         const auto r = run(line, &driver);
         EXPECT_EQ(r.status, 1) << line;
         EXPECT_EQ(r.err, "t.qbs:1: \"" + std::string(line) +

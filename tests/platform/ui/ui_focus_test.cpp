@@ -88,6 +88,7 @@ TEST_F(UiFocusTest, TheFirstKeyShowsTheFocusAndTheArrowsTakeItToTheNearestButton
         {"back up from the wide one", {K::Down, K::Down, K::Up}, {"c", "e", "c"}},
     };
     addButton(canvas, "side", {-20, 40}).clickable = false;  // answers nothing: never reached
+    addButton(canvas, "far", {5000, 100});                   // off the screen: neither
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UiFocus::hide();
