@@ -181,6 +181,7 @@ expect node:ui_pause.active == true
 key escape
 expect node:ui_pause.active == false
 expect Time.timeScale == 1
+expect Focus.button == none
 
 # The level-up offer: a card picked by the arrows and Enter.
 set Game.game_level 1

@@ -236,7 +236,8 @@ bool UiFocus::press(Scene& scene, MenuKey key) {
 }
 
 Button* UiFocus::shown(Scene& scene) {
-    if (!state().visible) return nullptr;
+    // While the keys steer a fight, the HUD's buttons are a finger's alone.
+    if (!state().visible || !wantsKeys(scene)) return nullptr;
     return current(reachable(scene));
 }
 

@@ -40,7 +40,8 @@ public:
     static bool take(MenuKey key, bool repeat = false);
     // Acts on a key; false when it found nothing to do.
     static bool press(Scene& scene, MenuKey key);
-    // The focused button to draw a ring around, or null while the focus is hidden.
+    // The focused button to draw a ring around, or null while the focus is hidden or the keys
+    // steer.
     static Button* shown(Scene& scene);
     static void hide();
 };
