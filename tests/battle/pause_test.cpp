@@ -69,7 +69,7 @@ TEST_F(Pause, AKeyTogglesItAndTheHudButtonOpensIt) {
 }
 
 TEST_F(Pause, InAFightTheMovesAndPressesSteerUntilAPanelOpens) {
-    game->btnInfo(0);  // the first visit's information panel
+    game->parts().menu.btnInfo(0);  // the first visit's information panel
     for (auto key : {engine::MenuKey::Press, engine::MenuKey::Up, engine::MenuKey::Left})
         EXPECT_FALSE(engine::UiFocus::take(key)) << "the joystick's, so Space charges";
     EXPECT_TRUE(engine::UiFocus::take(engine::MenuKey::Pause));
