@@ -69,25 +69,30 @@ Vec2 centreOnScreen(const Button& button) {
     return Canvas::of(button.node())->canvasToScreen(Canvas::placementOf(button.node()).position);
 }
 
-// A finger on its centre would press it: on the screen, and no other button drawn over it there.
-bool uncovered(Scene& scene, Button& button) {
-    const Vec2 p = centreOnScreen(button);
-    const bool onScreen = p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::width) &&
-                          p.y <= static_cast<float>(Screen::height);
-    return onScreen && UiInput::buttonAt(scene, p) == &button;
+bool onScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::width) &&
+           p.y <= static_cast<float>(Screen::height);
+}
+
+// A finger on the centre of drawn[i] would press it: on the screen, and none of the buttons drawn
+// after it covers that point (as UiInput::buttonAt decides, without a walk of the scene each).
+bool uncovered(const std::vector<Button*>& drawn, std::size_t i) {
+    const Vec2 p = centreOnScreen(*drawn[i]);
+    if (!onScreen(p)) return false;
+    for (std::size_t j = i + 1; j < drawn.size(); ++j)
+        if (drawn[j]->contains(Canvas::of(drawn[j]->node())->screenToCanvas(p))) return false;
+    return true;
 }
 
 Reach reach(Scene& scene) {
+    const std::vector<Button*> drawn = answeringInDrawOrder(scene);
     Reach r;
-    for (Button* button : answeringInDrawOrder(scene)) {
-        if (isVeil(*button)) {
-            r.buttons.clear();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (isVeil(*drawn[i]))
             r.veiled = true;
-        } else {
-            r.buttons.push_back(button);
-        }
+        else if (uncovered(drawn, i))
+            r.buttons.push_back(drawn[i]);
     }
-    std::erase_if(r.buttons, [&](Button* b) { return !uncovered(scene, *b); });
     return r;
 }
 
