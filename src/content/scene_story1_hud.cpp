@@ -66,9 +66,9 @@ RunPurse buildRunPurse(Node& hud, Game& game) {
 
 // Under the settings, right of the boss bar and the boss preview, flush with the settings' right
 // edge: the way a finger or the mouse pauses a fight.
-void buildPauseButton(Node& hud) {
-    auto& pause = kit::button(hud, "btnPause_open", {284, 410}, {50, 50}, sprite::kButtonGoldSquare,
-                              "", [] { engine::PauseRequest::raise(); });
+void buildPauseButton(Node& hud, const Session& session) {
+    auto& pause = kit::button(session, hud, "btnPause_open", {284, 410}, {50, 50},
+                              sprite::kButtonGoldSquare, "", [] { engine::PauseRequest::raise(); });
     for (int i = 0; i < 2; ++i)
         kit::image(pause.node(), "bar" + std::to_string(i), {i == 0 ? -7.0f : 7.0f, 0}, {7, 24}, "",
                    palette::ink);
@@ -144,7 +144,7 @@ Hud buildHud(Node& canvas, Game& game, const engine::Camera& camera) {
     hud.add<engine::TopAnchor>();
     const LevelBar bar = buildLevelBar(hud);
     const RunPurse purse = buildRunPurse(hud, game);
-    buildPauseButton(hud);
+    buildPauseButton(hud, game.session);
 
     Banner& banner = buildBanner(canvas);
     CoinSparks& sparks = buildCoinSparks(canvas, purse.txt_get_nei, camera);

@@ -25,7 +25,7 @@ struct RunEndAds : Story1Fixture {
         auto provider = std::make_unique<engine::HouseAdProvider>(std::move(s));
         ads = provider.get();
         engine::Ads::install(std::move(provider));
-        Main::profile.first_info = Main::profile.first_game = 1;
+        session.profile.first_info = session.profile.first_game = 1;
         load();
         frames(1);
     }
@@ -45,10 +45,11 @@ struct RunEndAds : Story1Fixture {
         EXPECT_TRUE(game->visit.in_game_state);
         game->parts().levels.btnTalkClose();
         for (int i = 0; i < static_cast<int>(seconds / engine::Time::fixedDeltaTime); ++i) {
-            Main::profile.role_hp = Main::profile.role_max_hp;  // the run lasts as long as asked
+            session.profile.role_hp =
+                session.profile.role_max_hp;  // the run lasts as long as asked
             frames(1);
         }
-        Main::profile.role_hp = 0;
+        session.profile.role_hp = 0;
         for (int i = 0; i < 200 && game->visit.in_game_state; ++i) frames(1);
         EXPECT_FALSE(game->visit.in_game_state);
         const bool shown = ads->overlay() != nullptr;

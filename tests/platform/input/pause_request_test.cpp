@@ -24,8 +24,8 @@ struct PauseRequestFixture : ::testing::Test {
 
 // The watcher hears a run start and end once each, not a listener replaced while one is on.
 TEST_F(PauseRequestFixture, WatcherHearsOnlyWhenListeningStartsOrStops) {
-    PauseRequest::listen([this] { ++pauses; });
-    PauseRequest::listen([this] { pauses += 10; });
+    PauseRequest::listen([this](PauseRequest::Ask) { ++pauses; });
+    PauseRequest::listen([this](PauseRequest::Ask) { pauses += 10; });
     EXPECT_TRUE(PauseRequest::listening());
     PauseRequest::raise();
     PauseRequest::clear();
@@ -38,7 +38,7 @@ TEST_F(PauseRequestFixture, WatcherHearsOnlyWhenListeningStartsOrStops) {
 
 // A listener that stops listening while it answers (the run ends from its pause) is heard going.
 TEST_F(PauseRequestFixture, ListenerThatClearsItselfIsHeardGoing) {
-    PauseRequest::listen([] { PauseRequest::clear(); });
+    PauseRequest::listen([](PauseRequest::Ask) { PauseRequest::clear(); });
     PauseRequest::raise();
     EXPECT_FALSE(PauseRequest::listening());
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
