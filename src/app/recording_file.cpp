@@ -27,7 +27,8 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path,
     if (!file) return nullptr;
     engine::Recorder& r = file->recorder_;
     file->hooks_ = std::make_unique<engine::InputHooks>(
-        [&r] { r.beforeStep(); }, [&r](engine::Button& b) { r.tapped(b); }, [&r] { r.paused(); });
+        [&r] { r.beforeStep(); }, [&r](engine::Button& b) { r.tapped(b); },
+        [&r](engine::PauseRequest::Ask ask) { r.paused(ask); });
     return file;
 }
 

@@ -38,8 +38,8 @@ engine::ReplayOutcome replayGame(const Session& session, const engine::Recording
         [&](engine::Button& b) {
             if (recorder) recorder->tapped(b);
         },
-        [&] {
-            if (recorder) recorder->paused();
+        [&](engine::PauseRequest::Ask ask) {
+            if (recorder) recorder->paused(ask);
         });
     if (recorder) recorder->begin();
     engine::SceneManager::loadNow("Main");

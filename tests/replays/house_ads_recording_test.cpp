@@ -69,7 +69,7 @@ TEST_F(HouseAdsRecording, AnInterstitialAtTheFallIsRecordedAsItsAnswersAndReplay
     engine::Recorder recorder(text, [this] { return battleStateDigest(session); });
     engine::InputHooks hooks([&] { recorder.beforeStep(); },
                              [&](engine::Button& b) { recorder.tapped(b); },
-                             [&] { recorder.paused(); });
+                             [&](engine::PauseRequest::Ask ask) { recorder.paused(ask); });
     engine::HouseAdProvider* house = nullptr;
     engine::DriverHooks driverHooks;
     driverHooks.startGame = [&] {
@@ -80,6 +80,7 @@ TEST_F(HouseAdsRecording, AnInterstitialAtTheFallIsRecordedAsItsAnswersAndReplay
     driverHooks.wrapAds = [&](std::unique_ptr<engine::AdProvider>) {
         engine::HouseAdSettings settings;
         settings.answerSeconds = 0;
+        settings.caps = {0, 0, 0};  // a first run's fall, which the caps would spare
         auto live = std::make_unique<engine::HouseAdProvider>(settings);
         house = live.get();
         return std::make_unique<engine::AnsweredAds>(

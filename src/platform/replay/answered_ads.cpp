@@ -215,6 +215,10 @@ VideoNetwork& AnsweredAds::videoNetwork() {
     return hub_->network;
 }
 
+void AnsweredAds::runEnded(double seconds) {
+    if (hub_->live) hub_->live->runEnded(seconds);
+}
+
 void AnsweredAds::pump() {
     auto hub = hub_;  // a handler may replace this provider while it pumps
     if (!hub->live) return;

@@ -33,6 +33,8 @@ public:
     VideoNetwork& videoNetwork() override;
     // Pumps the live provider, whose events become answers.
     void pump() override;
+    // Passed on to the live provider, whose caps may count it.
+    void runEnded(double seconds) override;
 
     // What the provider and its ad objects share; an interstitial may outlive the provider.
     struct Hub;

@@ -7,7 +7,7 @@
 namespace engine {
 
 InputHooks::InputHooks(std::function<void()> beforeStep, std::function<void(Button&)> tapped,
-                       std::function<void()> paused) {
+                       std::function<void(PauseRequest::Ask)> paused) {
     Loop::setStepObserver(std::move(beforeStep));
     UiInput::setTapObserver(std::move(tapped));
     PauseRequest::setObserver(std::move(paused));

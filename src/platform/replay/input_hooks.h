@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "platform/input/pause_request.h"
+
 namespace engine {
 
 class Button;
@@ -10,7 +12,7 @@ class Button;
 class InputHooks {
 public:
     InputHooks(std::function<void()> beforeStep, std::function<void(Button&)> tapped,
-               std::function<void()> paused = {});
+               std::function<void(PauseRequest::Ask)> paused = {});
     ~InputHooks();
     InputHooks(const InputHooks&) = delete;
     InputHooks& operator=(const InputHooks&) = delete;

@@ -24,8 +24,8 @@ void Recorder::tapped(const Button& button) {
     writer_.tap(scene ? shortestPathTo(scene->root(), node) : node.path());
 }
 
-void Recorder::paused() {
-    if (writing()) writer_.pause();
+void Recorder::paused(PauseRequest::Ask ask) {
+    if (writing()) writer_.pause(ask);
 }
 
 void Recorder::answered(const AdAnswer& answer) {

@@ -21,7 +21,7 @@ public:
         : writer_(out), hash_(std::move(hash)) {}
     void begin();
     void tapped(const Button& button);
-    void paused();
+    void paused(PauseRequest::Ask ask);
     void answered(const AdAnswer& answer);
     void beforeStep();
     void finish();

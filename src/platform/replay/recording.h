@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "platform/input/pause_request.h"
 #include "platform/replay/ad_answer.h"
 
 namespace engine {
@@ -21,7 +22,9 @@ namespace engine {
 //                                 and %; a lone % for the empty key)
 //   start
 //   tap btnStart                  a button pressed before the next step (a node path)
-//   pause                         a pause request (a key, a gamepad, the window's focus)
+//   pause                         a pause request: the HUD's button or a page's Back,
+//   pause toggle                  ... a key or a gamepad's Start (resumes a paused run),
+//   pause focus                   ... or the window losing focus
 //   ad video rewarded             an answer of the ad service (see ad_answer.h)
 //   s -                           one fixed step: no active joystick,
 //   s 0                           ... not held,
@@ -51,6 +54,7 @@ struct RecordedInput {
     Kind kind = Kind::Tap;
     std::string path;  // a tap's button, by node path
     AdAnswer ad;
+    PauseRequest::Ask ask = PauseRequest::Ask::Pause;  // a pause request's kind
     bool operator==(const RecordedInput&) const = default;
 };
 

@@ -112,8 +112,13 @@ private:
     }
 
     std::string pause(const std::vector<std::string_view>& w) {
-        if (w.size() != 1) return "bad pause line";
-        pendingInputs_.push_back({RecordedInput::Kind::Pause, {}, {}});
+        using Ask = PauseRequest::Ask;
+        std::optional<Ask> ask;
+        if (w.size() == 1) ask = Ask::Pause;
+        if (w.size() == 2 && w[1] == "toggle") ask = Ask::Toggle;
+        if (w.size() == 2 && w[1] == "focus") ask = Ask::FocusLost;
+        if (!ask) return "bad pause line";
+        pendingInputs_.push_back({RecordedInput::Kind::Pause, {}, {}, *ask});
         return {};
     }
 

@@ -116,8 +116,18 @@ void RecordingWriter::tap(std::string_view path) {
     out_ << "tap " << path << '\n';
 }
 
-void RecordingWriter::pause() {
-    out_ << "pause\n";
+void RecordingWriter::pause(PauseRequest::Ask ask) {
+    switch (ask) {
+        case PauseRequest::Ask::Pause:
+            out_ << "pause\n";
+            return;
+        case PauseRequest::Ask::Toggle:
+            out_ << "pause toggle\n";
+            return;
+        case PauseRequest::Ask::FocusLost:
+            out_ << "pause focus\n";
+            return;
+    }
 }
 
 void RecordingWriter::answer(const AdAnswer& answer) {

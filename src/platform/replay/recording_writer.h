@@ -15,7 +15,7 @@ public:
     explicit RecordingWriter(std::ostream& out) : out_(out) {}
     void header(const RecordingStart& start);
     void tap(std::string_view path);
-    void pause();
+    void pause(PauseRequest::Ask ask = PauseRequest::Ask::Pause);
     void answer(const AdAnswer& answer);
     void step(const StickSample& stick);
     void hash(std::int64_t steps, std::uint64_t hash);

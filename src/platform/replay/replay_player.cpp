@@ -98,7 +98,7 @@ std::string ReplayPlayer::tap(const std::string& path, Button* button, std::stri
 
 std::string ReplayPlayer::make(const RecordedInput& input) {
     if (input.kind == RecordedInput::Kind::Pause) {
-        PauseRequest::raise();
+        PauseRequest::ask(input.ask);
         return {};
     }
     return answer(input.ad);

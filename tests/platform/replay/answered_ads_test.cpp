@@ -71,6 +71,7 @@ TEST_F(AnsweredAdsFixture, AReplayOfTheAnswersTellsTheGameWhatTheLiveAdsToldIt) 
     settings.answerSeconds = 0;
     settings.videoSeconds = 10;
     settings.closableSeconds = 3;
+    settings.caps = {0, 0, 0};  // shown at once, as no run ended
     auto house = std::make_unique<HouseAdProvider>(settings);
     HouseAdProvider& live = *house;
     std::vector<AdAnswer> answers;

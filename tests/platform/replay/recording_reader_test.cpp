@@ -187,6 +187,8 @@ TEST(RecordingReader, KeepsTapsPauseRequestsAndAdAnswersInTheOrderTheyCame) {
     w.pause();
     w.answer({From::Interstitial, 12, What::Closed});
     w.tap("btnPause_resume");
+    w.pause(PauseRequest::Ask::Toggle);
+    w.pause(PauseRequest::Ask::FocusLost);
     w.step({});
     w.answer({From::Network, 0, What::Loaded});
     w.end(1, 5);
@@ -194,11 +196,14 @@ TEST(RecordingReader, KeepsTapsPauseRequestsAndAdAnswersInTheOrderTheyCame) {
     ASSERT_TRUE(read.recording) << read.error;
     ASSERT_EQ(read.recording->steps.size(), 1u);
     EXPECT_EQ(read.recording->steps[0].inputs,
-              (std::vector<RecordedInput>{tap("btnShop"),
-                                          answered(From::Video, 0, What::Rewarded),
-                                          {RecordedInput::Kind::Pause, {}, {}},
-                                          answered(From::Interstitial, 12, What::Closed),
-                                          tap("btnPause_resume")}));
+              (std::vector<RecordedInput>{
+                  tap("btnShop"),
+                  answered(From::Video, 0, What::Rewarded),
+                  {RecordedInput::Kind::Pause, {}, {}},
+                  answered(From::Interstitial, 12, What::Closed),
+                  tap("btnPause_resume"),
+                  {RecordedInput::Kind::Pause, {}, {}, PauseRequest::Ask::Toggle},
+                  {RecordedInput::Kind::Pause, {}, {}, PauseRequest::Ask::FocusLost}}));
     EXPECT_EQ(read.recording->lastInputs,
               std::vector<RecordedInput>{answered(From::Network, 0, What::Loaded)});
 
@@ -210,6 +215,8 @@ TEST(RecordingReader, KeepsTapsPauseRequestsAndAdAnswersInTheOrderTheyCame) {
         EXPECT_EQ(bad.error, "line 8: bad ad answer \"" + std::string(line) + "\"");
     }
     EXPECT_EQ(readText(replaced(out.str(), "pause", "pause now")).error, "line 7: bad pause line");
+    EXPECT_EQ(readText(replaced(out.str(), "pause toggle", "pause toggle twice")).error,
+              "line 10: bad pause line");
 }
 
 TEST(RecordingReader, AnOlderFormatIsReadWithItsVersion) {

@@ -83,7 +83,9 @@ struct ReplayFixture : ::testing::Test {
         Button& ad = ui.addChild("ad").add<Button>();
         ad.recorded = false;
         ad.onClick = [] {};
-        PauseRequest::listen([this] { pressed += 'p'; });
+        PauseRequest::listen([this](PauseRequest::Ask ask) {
+            pressed += ask == PauseRequest::Ask::Toggle ? 't' : 'p';
+        });
         Joystick& stick = ui.addChild("joysk").add<Joystick>();
         stick.speedX = 3;
         stick.speedY = 2;
@@ -101,14 +103,14 @@ struct ReplayFixture : ::testing::Test {
     }
 
     // 150 steps at 60 frames a second: taps between frames (the one of frame 90 comes before step
-    // 76, a pause request after it), the thumb dragged round and beyond the rim from frame 20
-    // (step 17), then a held key; the ad's own button is tapped too.
+    // 76, a pause request and a pause key after it), the thumb dragged round and beyond the rim
+    // from frame 20 (step 17), then a held key; the ad's own button is tapped too.
     std::string record() {
         fresh();
         std::stringstream text;
         Recorder recorder(text);
         InputHooks hooks([&] { recorder.beforeStep(); }, [&](Button& b) { recorder.tapped(b); },
-                         [&] { recorder.paused(); });
+                         [&](PauseRequest::Ask ask) { recorder.paused(ask); });
         recorder.begin();
         SceneManager::loadNow("test");
         Loop loop;
@@ -121,6 +123,7 @@ struct ReplayFixture : ::testing::Test {
                     {10 + 400 * std::cos(frame * 0.37f), 10 + 400 * std::sin(frame * 0.37f)});
             if (frame == 90) UiInput::tap(button("right"));
             if (frame == 90) PauseRequest::raise();
+            if (frame == 90) PauseRequest::toggle();
             if (frame == 100)
                 UiInput::tap(*SceneManager::current()->root().findDeep("ad")->get<Button>());
             if (frame == 150) stick.pointerUp();
@@ -154,7 +157,7 @@ TEST_F(ReplayFixture, ARecordedRunReplaysBitForBit) {
     const float recordedX = x;
     const std::string recordedPresses = pressed;
     EXPECT_NE(text.find("\ntap left/btn\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\ntap right/btn\npause\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ntap right/btn\npause\npause toggle\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("tap ad"), std::string::npos);
     EXPECT_NE(text.find("\nhash 100 "), std::string::npos);
 
@@ -163,7 +166,7 @@ TEST_F(ReplayFixture, ARecordedRunReplaysBitForBit) {
     EXPECT_EQ(outcome.hashes.size(), 2u);
     EXPECT_EQ(x, recordedX);
     EXPECT_EQ(pressed, recordedPresses);
-    EXPECT_EQ(pressed, "lrpl");
+    EXPECT_EQ(pressed, "lrptl");
 }
 
 TEST_F(ReplayFixture, TheFirstStepThatGoesAnotherWayIsReported) {
@@ -194,7 +197,7 @@ TEST_F(ReplayFixture, ATapOnAButtonThatHoldsOffWaitsWhileTheGameStandsStill) {
     const ReplayOutcome waited = replay(text, heldOffPanel(0));
     EXPECT_EQ(waited.desync, "");
     EXPECT_EQ(x, recordedX);
-    EXPECT_EQ(pressed, "lrpl");
+    EXPECT_EQ(pressed, "lrptl");
     EXPECT_GE(Time::realTime, 0.3);
     // While the game runs, waiting would put steps before the tap: that is a desync.
     EXPECT_EQ(replay(text, heldOffPanel(1)).desync,

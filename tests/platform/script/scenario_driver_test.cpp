@@ -452,7 +452,7 @@ TEST_F(DriverFixture, WhileRecordingWritesNoReplayCouldMakeAreRefused) {
             .err,
         "");
     for (const char* line : {"set Test.steps 3", "ads video ready", "ads next skip", "seed 4",
-                             "prefs set k 5", "prefs clear", "key enter"}) {
+                             "prefs set k 5", "prefs clear"}) {
         const auto r = run(line, &driver);
         EXPECT_EQ(r.status, 1) << line;
         EXPECT_EQ(r.err, "t.qbs:1: \"" + std::string(line) +
@@ -460,6 +460,7 @@ TEST_F(DriverFixture, WhileRecordingWritesNoReplayCouldMakeAreRefused) {
     }
     EXPECT_EQ(Prefs::store().get("k"), 2);
     EXPECT_EQ(run("pause", &driver).err, "") << "a recorder hears pause requests";
+    EXPECT_EQ(run("key p", &driver).err, "") << "and the taps and pause requests keys make";
 
     // Ads whose answers the recording hears may be scripted: the script still drives its own
     // provider inside the one the game is given.
