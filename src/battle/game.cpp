@@ -4,6 +4,7 @@
 #include "battle/game_parts.h"
 #include "battle/saturating.h"
 #include "feedback/coin_sparks.h"
+#include "feedback/feedback.h"
 #include "platform/ads/ad_service.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/camera.h"
@@ -264,6 +265,7 @@ void Game::btnRelive_close() {
 void Game::report(const EnemyKilled& kill) {
     parts().record.kill();
     if (kill.is_boss) parts().shake.kick(0.25f);
+    Feedback::killStop(kill.is_boss);
     parts().feedback.addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
     const int before = visit.game_get_nei;
     const bool bursts = parts().levels.payout(kill);

@@ -15,6 +15,7 @@
 #include "platform/audio/audio_out.h"
 #include "platform/core/asset_folder.h"
 #include "platform/core/fields.h"
+#include "platform/core/hit_stop.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
@@ -53,6 +54,7 @@ void resetEngineState() {
     Game::instance = {};
     engine::Time::reset();
     options::apply(PlayerOptions{});  // the drawing scales of the default options
+    engine::HitStop::reset();
     engine::Log::clearRecent();
     engine::Device::reset();
     engine::Ads::reset();

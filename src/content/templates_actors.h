@@ -8,7 +8,8 @@ struct Session;
 // The object templates of the actors: "Pre/role", "Pre/enemy0..2", "Pre/boss0..2", "Pre/gong",
 // "Pre/gong_e", the enemies' projectiles "Pre/bullet_e0..2", the hero's fire bullet "Pre/bullet0"
 // and explosion "Pre/bomb_efx", the floating numbers "Pre/up_txt", "Pre/up_txt_b",
-// "Pre/up_txt_sk", "Pre/up_txt_burn" and the effects "Pre/hit_efx", "Pre/dead_efx".
+// "Pre/up_txt_sk", "Pre/up_txt_burn", "Pre/up_txt_heal" and the effects "Pre/hit_efx",
+// "Pre/dead_efx".
 void registerActorTemplates(Session& session);
 
 namespace actor_templates {

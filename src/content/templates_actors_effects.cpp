@@ -56,6 +56,7 @@ const NumberLook kNumbers[] = {
     {"Pre/up_txt_b", 0.58f, {255, 206, 72, 255}, palette::cinnabar},
     {"Pre/up_txt_sk", 0.56f, palette::cinnabar, palette::goldLight},
     {"Pre/up_txt_burn", 0.38f, {255, 140, 40, 255}, {70, 20, 8, 255}},
+    {"Pre/up_txt_heal", 0.46f, {150, 240, 150, 255}, {16, 60, 30, 255}},
 };
 
 std::unique_ptr<Node> buildNumber(const NumberLook& look) {

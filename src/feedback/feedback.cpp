@@ -1,9 +1,11 @@
 #include "feedback/feedback.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "feedback/efx.h"
 #include "feedback/up_txt.h"
+#include "platform/core/hit_stop.h"
 #include "platform/core/node.h"
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
@@ -18,6 +20,16 @@ using engine::Vec3;
 
 namespace {
 constexpr float kNumberDepth = -30;  // in front of every actor (their depth is y - 5)
+
+// Hit-stops, in seconds of the drawn picture: about 3, 4 and 7 frames at 60 a second.
+constexpr double kCriticalStop = 0.05, kKillStop = 0.07, kBossKillStop = 0.12;
+
+// A number's size against its value: a blow ten times heavier reads about a quarter larger,
+// from a little under the template's size for a 1 up to 1.8 times it.
+float sizeForDamage(int value) {
+    const float grow = 0.92f + 0.25f * std::log10(static_cast<float>(std::max(value, 1)));
+    return std::clamp(grow, 0.92f, 1.8f);
+}
 
 // Clones a template with no rotation at `pos`, kept as its local position under `parent`.
 Node* place(const std::string& path, Node& parent, Vec3 pos) {
@@ -64,10 +76,24 @@ void Feedback::addNum(int t_num, Vec3 pos, int num_type) {
     UpTxt* txt = number(options_, path, n_.sp_layer, {pos.x, pos.y + 1, kNumberDepth});
     if (!txt) return;
     txt->txt.drawOffset = fanOffset(pos);
-    if (num_type == 2)
+    if (num_type == 2) {
         txt->initTextEx("殺");
-    else
-        txt->initText(t_num, num_type == 1);
+        engine::HitStop::request(kCriticalStop);
+        return;
+    }
+    // The size of a node the replays check is its scale; the text's own size is drawing only.
+    txt->txt.fontSize *= sizeForDamage(t_num);
+    txt->initText(t_num, num_type == 1);
+    if (num_type == 1) engine::HitStop::request(kCriticalStop);
+}
+
+void Feedback::addHeal(Node& target, int amount) {
+    if (UpTxt* txt = number(options_, "Pre/up_txt_heal", target, {0, 1.1f, -1}))
+        txt->initTextEx(std::to_string(amount), '+');
+}
+
+void Feedback::killStop(bool is_boss) {
+    engine::HitStop::request(is_boss ? kBossKillStop : kKillStop);
 }
 
 engine::Vec2 Feedback::fanOffset(Vec3 at) {

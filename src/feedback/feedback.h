@@ -24,6 +24,11 @@ public:
 
     void addNum(int t_num, engine::Vec3 pos, int num_type);
     void addNum2(engine::Node& target, int t_num, engine::Vec3 pos, bool is_zhong_ji);
+    // A green "+n" rising from `target` (the hero): a child of it, so the actor layer's own
+    // list is untouched.
+    void addHeal(engine::Node& target, int amount);
+    // Holds the drawn picture a few frames as a fighter falls (longer for a master's fall).
+    static void killStop(bool is_boss);
     void addEfx(const std::string& t_str, engine::Vec3 pos, int index);
     void addEfx2(engine::Node& target, const std::string& t_str, engine::Vec3 pos, int index);
 

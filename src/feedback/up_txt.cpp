@@ -30,8 +30,8 @@ void UpTxt::initText(int value, bool is_zhong_ji) {
     riseAndExpire();
 }
 
-void UpTxt::initTextEx(const std::string& value) {
-    txt.text = "-" + value;
+void UpTxt::initTextEx(const std::string& value, char sign) {
+    txt.text = sign + value;
     riseAndExpire();
 }
 

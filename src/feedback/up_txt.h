@@ -9,7 +9,7 @@ class WorldText;
 
 namespace qb {
 
-// A floating number: shows "-" and the value, jumps up a little and goes 0.3 s later.
+// A floating number: shows "-" (or "+") and the value, jumps up a little and goes 0.3 s later.
 class UpTxt : public engine::Component {
 public:
     explicit UpTxt(engine::WorldText& text) : txt(text) {}
@@ -18,7 +18,8 @@ public:
 
     void start() override;
     void initText(int value, bool is_zhong_ji);
-    void initTextEx(const std::string& value);
+    // `value` after `sign` ("-" for a blow, "+" for a heal).
+    void initTextEx(const std::string& value, char sign = '-');
     void act_over();
 
 private:

@@ -169,7 +169,10 @@ void Role::beAttack(float atk_angle) {
 }
 
 void Role::addRoleHp() {
-    if (Game* game = Game::share()) game->parts().health.roleAddHp(1);
+    if (Game* game = Game::share()) {
+        game->parts().health.roleAddHp(1);
+        game->parts().feedback.addHeal(node(), 1);
+    }
     show(efx_add_hp, true);
     efx_add_hp.play("add_hp", 1);
 }

@@ -1,11 +1,17 @@
+#include "feedback/feedback.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/state_digest.h"
 #include "enemies/enemy.h"
 #include "hero/actor_fixture.h"
+#include "platform/core/hit_stop.h"
 #include "platform/core/node.h"
 #include "platform/ui/label.h"
 
@@ -52,6 +58,59 @@ TEST_F(FeedbackTest, EachKindShowsItsTemplateAndTextAboveTheHit) {
         number->destroy();
         step();
     }
+}
+
+TEST_F(FeedbackTest, AHeavierBlowIsDrawnLargerWhileItsNodeKeepsTheTemplatesScale) {
+    float smaller = 0;
+    for (int value : {1, 12, 480, 9600}) {
+        SCOPED_TRACE(value);
+        game().parts().feedback.addNum(value, {0, 0, 0}, 0);
+        Node* number = only("up_txt");
+        ASSERT_NE(number, nullptr);
+        const float size = number->get<engine::WorldText>()->fontSize;
+        EXPECT_GT(size, smaller);
+        EXPECT_EQ(number->scale, (Vec3{1, 1, 1})) << "the scale is what the replays check";
+        smaller = size;
+        number->destroy();
+        step();
+    }
+}
+
+TEST_F(FeedbackTest, CriticalsAndKillsHoldThePictureAndPlainBlowsDoNot) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a plain blow", [this] { game().parts().feedback.addNum(9, {}, 0); }, false},
+        {"a burn", [this] { game().parts().feedback.addNum(2, {}, 3); }, false},
+        {"a critical", [this] { game().parts().feedback.addNum(9, {}, 1); }, true},
+        {"an instant kill", [this] { game().parts().feedback.addNum(0, {}, 2); }, true},
+        {"a fall", [] { Feedback::killStop(false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::HitStop::reset();
+        c.act();
+        EXPECT_EQ(engine::HitStop::holding(), c.holds);
+    }
+    Feedback::killStop(false);
+    const double fall = 1 - engine::HitStop::absorb(1);
+    Feedback::killStop(true);
+    EXPECT_GT(1 - engine::HitStop::absorb(1), fall) << "a master's fall holds longer";
+}
+
+TEST_F(FeedbackTest, AHealRisesGreenFromTheHeroAndLeavesTheStateDigestAlone) {
+    const std::uint64_t before = battleStateDigest(session);
+    game().parts().feedback.addHeal(game().sp_role(), 1);
+    EXPECT_EQ(battleStateDigest(session), before) << "the hero's own child, not a new actor";
+    Node* heal = game().sp_role().child("up_txt_heal");
+    ASSERT_NE(heal, nullptr);
+    const auto& text = *heal->get<engine::WorldText>();
+    EXPECT_EQ(text.text, "+1");
+    EXPECT_GT(text.color.g, text.color.r);
+    EXPECT_GT(text.color.g, text.color.b);
 }
 
 TEST_F(FeedbackTest, UnknownKindsShowNothing) {

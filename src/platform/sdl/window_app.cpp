@@ -12,6 +12,7 @@
 
 #include "platform/ads/ad_service.h"
 #include "platform/audio/audio_out.h"
+#include "platform/core/hit_stop.h"
 #include "platform/core/log.h"
 #include "platform/core/loop.h"
 #include "platform/core/scene.h"
@@ -201,7 +202,7 @@ void WindowApp::frame(double seconds) {
     syncScreen();
     steer_.setPad(pads_.leftStick(), pads_.chargeHeld() && !padPressedMenu_);
     steer_.apply();
-    loop_.frame(seconds);
+    loop_.frame(HitStop::absorb(seconds));
     Ads::provider().pump();
     if (Scene* scene = SceneManager::current()) scene->prepareDraw();
     drawAndPresent(loop_.interpolation());
