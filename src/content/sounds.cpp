@@ -77,6 +77,9 @@ void hat(Samples& out, float at, float gain) {
     engine::synth::mix(out, engine::synth::noise(0.04f, kRate, 120, 5), at, kRate, gain);
 }
 
+// The fight's music sits a little under the title's so that the blows carry over it.
+constexpr float kBattleMusicPeak = 0.56f;
+
 engine::AudioClip battleMusic() {
     constexpr float kBeat = 60.0f / 132.0f;
     constexpr int kBeats = 16;
@@ -101,7 +104,7 @@ engine::AudioClip battleMusic() {
         hat(s, (b + 0.5f) * kBeat, 0.18f);
     }
     foldLoop(s, samplesFor(kBeat * kBeats));
-    return engine::synth::toClip(s, kRate, 0.7f);
+    return engine::synth::toClip(s, kRate, kBattleMusicPeak);
 }
 
 engine::AudioClip get() {

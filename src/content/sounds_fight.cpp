@@ -101,7 +101,7 @@ engine::AudioClip chargeFull() {
     synth::mix(s, bell(midiHz(93) * 2.76f, 0.4f, 12), 0, kRate, 0.2f);
     synth::mix(s, bell(midiHz(93) * 5.4f, 0.2f, 20), 0, kRate, 0.08f);
     addNotes(s, {{0, 81, 0.5f, 0.7f}}, 1, 0.997f, 500);
-    return synth::toClip(s, kRate, 0.32f);
+    return synth::toClip(s, kRate, 0.6f);
 }
 
 engine::AudioClip waveRelease() {
@@ -110,7 +110,7 @@ engine::AudioClip waveRelease() {
     synth::mix(s, thump(150, 45, 0.45f), 0, kRate, 1);
     synth::mix(s, rush(0.5f, 0.06f, 1500, 21), 0, kRate, 2.2f);
     addSweep(s, {900, 260, 0.35f, 0.05f, 0.28f}, 0.02f, 0.3f);
-    return synth::toClip(s, kRate, 0.24f);
+    return synth::toClip(s, kRate, 0.47f);
 }
 
 engine::AudioClip enemyHit() {
@@ -120,7 +120,7 @@ engine::AudioClip enemyHit() {
     synth::mix(s, thump(380, 140, 0.1f), 0, kRate, 1);
     auto click = synth::noise(0.02f, kRate, 180, 23);
     synth::mix(s, click, 0, kRate, 0.6f);
-    return synth::toClip(s, kRate, 0.13f);
+    return synth::toClip(s, kRate, 0.34f);
 }
 
 engine::AudioClip kill() {
@@ -130,7 +130,7 @@ engine::AudioClip kill() {
     synth::mix(s, thump(200, 50, 0.3f), 0, kRate, 1);
     addNotes(s, {{0, 69, 0.55f, 0.35f}, {1, 62, 0.6f, 0.45f}}, 0.07f, 0.995f, 600);
     synth::mix(s, rush(0.3f, 0.03f, 500, 25), 0, kRate, 1.5f);
-    return synth::toClip(s, kRate, 0.2f);
+    return synth::toClip(s, kRate, 0.42f);
 }
 
 engine::AudioClip heartLost() {
@@ -139,7 +139,7 @@ engine::AudioClip heartLost() {
     synth::mix(s, thump(120, 50, 0.16f), 0, kRate, 1);
     synth::mix(s, thump(110, 45, 0.2f), 0.17f, kRate, 0.8f);
     addSweep(s, {midiHz(65), midiHz(62), 0.45f, 0.02f, 0.35f}, 0.02f, 0.35f);
-    return synth::toClip(s, kRate, 0.24f);
+    return synth::toClip(s, kRate, 0.36f);
 }
 
 engine::AudioClip bossCast() {
@@ -151,7 +151,7 @@ engine::AudioClip bossCast() {
         synth::mix(s, drone, 0, kRate, gain);
     }
     addSweep(s, {300, 700, 0.6f, 0.25f, 0.3f}, 0.1f, 0.18f);
-    return synth::toClip(s, kRate, 0.2f);
+    return synth::toClip(s, kRate, 0.4f);
 }
 
 engine::AudioClip levelClear() {

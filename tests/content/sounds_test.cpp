@@ -75,6 +75,7 @@ struct Level {
 constexpr Level kMusic{-6, 3};
 constexpr Level kEffect{-12, 3};
 constexpr Level kUnderMusic{-20, -6};  // the charge: heard, never over the music
+constexpr Level kBlow{4, 6};           // what a fight answers a move with: clearly over the music
 
 struct Case {
     const char* name;
@@ -83,11 +84,11 @@ struct Case {
 };
 const Case kClips[] = {
     {sn::kMusicTitle, 4, 15, kMusic},       {sn::kMusicBattle, 4, 15, kMusic},
-    {sn::kHit, 0.2f, 0.8f, kEffect},        {sn::kDead, 0.2f, 0.8f, kEffect},
+    {sn::kHit, 0.2f, 0.8f, kBlow},          {sn::kDead, 0.2f, 0.8f, kBlow},
     {sn::kClear, 0.4f, 2.0f, kEffect},      {sn::kJq, 0.5f, 0.7f, kUnderMusic},
-    {sn::kJqHold, 0.5f, 2.0f, kUnderMusic}, {sn::kJqFull, 0.3f, 1.0f, kEffect},
-    {sn::kGong, 0.3f, 0.8f, kEffect},       {sn::kEnemyHit, 0.05f, 0.2f, kEffect},
-    {sn::kBossCast, 0.4f, 1.2f, kEffect},   {sn::kGet, 0.5f, 2.0f, kEffect},
+    {sn::kJqHold, 0.5f, 2.0f, kUnderMusic}, {sn::kJqFull, 0.3f, 1.0f, kBlow},
+    {sn::kGong, 0.3f, 0.8f, kBlow},         {sn::kEnemyHit, 0.05f, 0.2f, kBlow},
+    {sn::kBossCast, 0.4f, 1.2f, kBlow},     {sn::kGet, 0.5f, 2.0f, kEffect},
     {sn::kClick, 0.05f, 0.3f, kEffect},
 };
 
