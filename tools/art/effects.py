@@ -198,6 +198,7 @@ def dead_efx():
         pts = [(x0 + 0.05 * math.sin(2 * math.pi * (t + phase)), 0.12 + 0.3 * t)
                for t in (k / 6 for k in range(7))]
         wisps.append(s.part("cloud", 3, line(pts, 0.024, hexc("#c8c0d4", 0.65))))
+    flash, shock, streaks = _kill_burst(s)
     d = 0.5
     bones = {b: [{"t": 0, "x": x * 0.3, "y": y * 0.3, "sx": 0.4, "sy": 0.4},
                  {"t": 0.2, "x": x, "y": y, "sx": 1.0, "sy": 1.0},
@@ -205,8 +206,35 @@ def dead_efx():
              for b, x, y, _ in puffs}
     parts = {p: [(0, 0.6), (0.1, 1.0), (0.3, 0.8), (d, 0.0)] for _, _, _, p in puffs}
     parts.update({w: [(0, 0.0), (0.15, 1.0), (d, 0.0)] for w in wisps})
+    # The burst is over in the first third, before the cloud has spread.
+    bones["flash"] = [{"t": 0, "sx": 0.5, "sy": 0.5}, {"t": 0.06, "sx": 1.2, "sy": 1.2},
+                      {"t": 0.18, "sx": 0.7, "sy": 0.7}]
+    bones["shock"] = [{"t": 0, "sx": 0.3, "sy": 0.3}, {"t": 0.22, "sx": 1.5, "sy": 1.5}]
+    bones["streaks"] = [{"t": 0, "sx": 0.35, "sy": 0.35, "rotation": 0},
+                        {"t": 0.1, "sx": 1.0, "sy": 1.0, "rotation": 6},
+                        {"t": 0.2, "sx": 1.3, "sy": 1.3, "rotation": 9}]
+    parts[flash] = [(0, 1.0), (0.06, 1.0), (0.18, 0.0), (d, 0.0)]
+    parts[shock] = [(0, 0.9), (0.12, 0.7), (0.22, 0.0), (d, 0.0)]
+    parts.update({p: [(0, 1.0), (0.1, 1.0), (0.2, 0.0), (d, 0.0)] for p in streaks})
     s.anim("dead_efx", d, 1, bones, parts)
     return s
+
+
+def _kill_burst(s):
+    """A fighter's fall lands: a white-gold flash, a shock ring and streaks flying out of the
+    body (the cloud's centre), drawn over the cloud."""
+    for name in ("flash", "shock", "streaks"):
+        s.bone(name, "cloud")
+    flash = s.part("flash", 5, circle((0, 0), 0.34, hexc("#fffbe8", 1.0), hexc("#ffc53a", 0.0)))
+    shock = s.part("shock", 4, ring((0, 0), 0.42, 0.05, hexc("#ffe9a0", 0.95), hexc("#ff9a2a", 0.6)))
+    streaks = []
+    for i in range(12):
+        a = math.radians(30 * i + (10 if i % 2 else 0))
+        r0, r1 = 0.16, 0.5 if i % 2 else 0.68
+        streaks.append(s.part("streaks", 6, line([(r0 * math.cos(a), r0 * math.sin(a)),
+                                                   (r1 * math.cos(a), r1 * math.sin(a))],
+                                                  0.045 if i % 2 else 0.06, hexc("#ffe27a", 1.0))))
+    return flash, shock, streaks
 
 
 def fire():
