@@ -34,6 +34,9 @@ public:
     double seconds() const;
 
 private:
+    // The figures count up as the panel opens; their texts are exact at once.
+    void countUp(int levels, int nei, int books);
+
     Nodes n_;
     int kills_ = 0;
     int steps_ = 0;

@@ -32,6 +32,8 @@ expect Main.total_nei == 7
 expect node:txt_books.text == +0
 expect node:txt_time.text == 0:04
 expect node:txt_best.text == 0
+# The figures count up as the card opens; the picture is taken once they have landed.
+wait 1.0
 screenshot run_results.png
 # The camp answers beneath it.
 tap btnMain0
