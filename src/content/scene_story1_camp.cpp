@@ -128,6 +128,10 @@ Node& buildTrainingRow(Node& panel, Game& game, int i, float y) {
     kit::image(n, "icon", {-245, 0}, {54, 54}, row.icon);
     kit::label(n, "caption", {-205, 13}, row.caption, 28, palette::paper, TextAlign::Left);
     kit::label(n, "detail", {-205, -19}, row.detail, 17, palette::paperDark, TextAlign::Left);
+    // What a purchase just changed, shown in the detail's place for a moment.
+    kit::label(n, "gain", {-205, -19}, "", 19, palette::goldLight, TextAlign::Left)
+        .node()
+        .setActive(false);
     kit::label(n, "lv", {52, 0}, "Lv.", 20, palette::paperDark, TextAlign::Right);
     outlined(kit::label(n, "txt", {56, 0}, "1", 30, palette::goldLight, TextAlign::Left)).fitChars =
         4;

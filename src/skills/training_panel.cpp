@@ -9,6 +9,7 @@
 #include "platform/ui/label.h"
 #include "session/profile_store.h"
 #include "skills/training.h"
+#include "skills/training_show.h"
 
 namespace qb {
 
@@ -46,9 +47,13 @@ void TrainingPanel::btnSkill(int index) {
     }
     p.total_nei = static_cast<int>(p.total_nei - cost);
     profile::store(profile::kTotalNei, p.total_nei);
+    getRoleGong();
+    const int attackBefore = p.role_gong_atk;
     p.role_skill_lv[slot] = level + 1;
     profile::storeRoleSkillLv(profile_, index);
     refrushSkill();
+    training::showGain(n_.rows[slot], index,
+                       training::gainText(index, level, attackBefore, p.role_gong_atk));
 }
 
 void TrainingPanel::refrushSkill() {

@@ -586,6 +586,11 @@ expect Main.total_nei == 288
 expect Main.role_skill_lv[0] == 1
 expect node:btn_s0/txt.text == 2
 expect node:btn_s0/txt_need.text == 20
+# For a moment the rows say what was bought: the wave's icon swells, the figures pop.
+expect node:btn_s1/gain.text == 攻擊力 2 → 3
+expect node:btn_s0/gain.text == 範圍 100% → 102%
+step 4
+screenshot progression_bought.png
 # A level of the charge speed: its row reads Lv.2 now.
 tap btn_s2
 expect Main.total_nei == 278

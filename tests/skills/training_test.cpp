@@ -129,5 +129,47 @@ TEST_F(TrainingRows, TrainingTheAttackRaisesItAtOnce) {
     EXPECT_EQ(session.profile.role_gong_atk, before + 1);
 }
 
+TEST_F(TrainingRows, APurchaseSaysForAMomentWhatItChangedThenTheRowReadsAsBefore) {
+    struct GainCase {
+        int value, level;
+        const char* gain;
+    };
+    const GainCase cases[] = {
+        {0, 0, "範圍 100% → 102%"},
+        {0, 47, "範圍 194% → 196%"},
+        {1, 3, "攻擊力 5 → 6"},
+        {2, 9, "蓄氣更快 Lv.11"},
+    };
+    for (const GainCase& c : cases) {
+        SCOPED_TRACE(c.gain);
+        session.profile.role_skill_lv = {0, 0, 0};
+        session.profile.role_skill_lv[static_cast<std::size_t>(c.value)] = c.level;
+        session.profile.total_nei = 1000;
+        game->parts().training.refrushSkill();
+        engine::UiInput::tap(*row(c.value).get<engine::Button>());
+        EXPECT_EQ(text(c.value, "gain"), c.gain);
+        EXPECT_TRUE(row(c.value).child("gain")->activeSelf());
+        EXPECT_FALSE(row(c.value).child("detail")->activeSelf());
+        frames(3);
+        EXPECT_GT(row(c.value).child("txt")->scale.x, 1.0f) << "the level figure pops";
+        frames(87);
+        EXPECT_FALSE(row(c.value).child("gain")->activeSelf());
+        EXPECT_TRUE(row(c.value).child("detail")->activeSelf());
+        EXPECT_FLOAT_EQ(row(c.value).child("txt")->scale.x, 1.0f);
+    }
+}
+
+TEST_F(TrainingRows, AWaveTrainingSwellsItsIconAndOthersLeaveTheirsStill) {
+    for (int value : {0, 1, 2}) {
+        SCOPED_TRACE(value);
+        session.profile.total_nei = 1000;
+        engine::UiInput::tap(*row(value).get<engine::Button>());
+        frames(3);
+        EXPECT_EQ(row(value).child("icon")->scale.x > 1.0f, value == 0);
+        frames(30);
+        EXPECT_FLOAT_EQ(row(value).child("icon")->scale.x, 1.0f);
+    }
+}
+
 }  // namespace
 }  // namespace qb::test
