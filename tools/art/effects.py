@@ -109,16 +109,19 @@ def wudi():
     return s
 
 
-def wave(name, reach, duration, core, core2, edge, edge2):
+def wave(name, reach, duration, core, core2, edge, edge2, rim):
     """An energy wave: a ring at `reach` (the reach of its trigger area, which strikes from the
-    first step on) that fades, an echo running out past it, a bright core and rays."""
+    first step on) that fades, an echo running out past it, a bright core and rays. A thin dark
+    `rim` on the ring's outer edge keeps where it strikes readable on the pale ground at any
+    drawn size."""
     s = Skeleton(name)
     s.bone("ring")
     s.bone("echo")
     s.bone("core")
     s.bone("rays")
     ring_parts = [s.part("ring", 1, circle((0, 0), reach, hexc(edge, 0.0), hexc(edge, 0.35))),
-                  s.part("ring", 2, ring((0, 0), reach, reach * 0.14, hexc(edge2, 0.95), hexc(edge, 0.95)))]
+                  s.part("ring", 2, ring((0, 0), reach, reach * 0.14, hexc(edge2, 0.95), hexc(edge, 0.95))),
+                  s.part("ring", 2, ring((0, 0), reach * 1.075, reach * 0.03, hexc(rim, 0.9)))]
     echo = s.part("echo", 0, ring((0, 0), reach, reach * 0.05, hexc(edge2, 0.7)))
     core_part = s.part("core", 3, circle((0, 0), reach * 0.45, hexc(core, 1.0), hexc(core2, 0.0)))
     rays = []
@@ -312,6 +315,6 @@ def flame_petal():
 
 def all_effects():
     return [nei(), add_hp(), wudi(),
-            wave("gong", 0.65, 0.4, "#ffffff", "#80e0ff", "#60c8ff", "#e8fbff"),
-            wave("gong_e", 1.8, 0.5, "#ffd0c0", "#a01010", "#8a1010", "#ff5a40"),
+            wave("gong", 0.65, 0.4, "#ffffff", "#80e0ff", "#60c8ff", "#e8fbff", "#1f6fb8"),
+            wave("gong_e", 1.8, 0.5, "#ffd0c0", "#a01010", "#8a1010", "#ff5a40", "#4a0808"),
             hit_efx(), dead_efx(), fire(), dart(), homing_orb(), flame_petal()]
