@@ -4,18 +4,17 @@
 
 namespace engine {
 
-namespace {
-// Past this a hold reads as a stall, not a blow landing.
-constexpr double kLongestHold = 0.15;
-}  // namespace
-
 void HitStop::request(double seconds) {
+    if (left_ <= 0 && rest_ > 0) return;
     left_ = std::max(left_, std::min(seconds, kLongestHold));
 }
 
 double HitStop::absorb(double realSeconds) {
     const double taken = std::min(left_, realSeconds);
+    const bool ends = taken > 0 && taken >= left_;
     left_ -= taken;
+    if (ends) rest_ = kRest;
+    rest_ = std::max(0.0, rest_ - (realSeconds - taken));
     return realSeconds - taken;
 }
 

@@ -8,15 +8,22 @@ namespace engine {
 // would have, only a few frames later. Headless drivers never ask it, so they step as before.
 class HitStop {
 public:
-    // The hold lasts at least `seconds` of wall time from now (a longer one on is kept).
+    // Past this a hold reads as a stall, not a blow landing.
+    static constexpr double kLongestHold = 0.15;
+    // After a hold this much wall time runs free, so a stream of kills does not stutter.
+    static constexpr double kRest = 0.25;
+
+    // The hold lasts at least `seconds` of wall time from now (a longer one on is kept); asked
+    // during the rest after a hold, nothing.
     static void request(double seconds);
     // Of `realSeconds` of wall time just passed, the part left once the hold took its share.
     static double absorb(double realSeconds);
     static bool holding() { return left_ > 0; }
-    static void reset() { left_ = 0; }
+    static void reset() { left_ = rest_ = 0; }
 
 private:
     static inline double left_ = 0;
+    static inline double rest_ = 0;
 };
 
 }  // namespace engine

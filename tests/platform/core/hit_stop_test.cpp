@@ -32,7 +32,7 @@ struct HitStopTest : ::testing::Test {
     int frame(double seconds) { return loop.frame(HitStop::absorb(seconds)); }
 };
 
-TEST(HitStopShare, TheHoldTakesWallTimeUntilItIsSpent) {
+TEST(HitStopShare, TheHoldTakesWallTimeUntilItIsSpentThenRests) {
     struct Case {
         const char* what;
         double asked, second;  // the requests, the second one after the first frame
@@ -44,7 +44,9 @@ TEST(HitStopShare, TheHoldTakesWallTimeUntilItIsSpent) {
         {"a hold shorter than a frame", 0.01, 0, 0.02, 0.01, 0.02},
         {"a hold of one and a half frames", 0.03, 0, 0.02, 0, 0.01},
         {"a shorter request keeps the longer hold", 0.04, 0.01, 0.02, 0, 0},
-        {"a longer request stretches it", 0.01, 0.04, 0.02, 0.01, 0},
+        {"a longer request while held stretches it", 0.03, 0.04, 0.02, 0, 0},
+        {"a blow just after a hold is not held", 0.01, 0.04, 0.02, 0.01, 0.02},
+        {"a blow after the rest is held", 0.01, 0.04, 0.3, 0.29, 0.26},
         {"a stall is cut short", 5, 0, 0.1, 0, 0.05},
     };
     for (const Case& c : cases) {
