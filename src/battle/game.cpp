@@ -255,10 +255,12 @@ void Game::videoRelive() {
     parts().health.roleAddHp(session.profile.role_max_hp);
     run.relive_count += 1;
     sp_role().setActive(true);
+    n_->hero.initRole();  // up from the fall, else it would fall again at once
 }
 
 void Game::btnRelive_close() {
-    run.in_relive_state = false;  // else the next run would start frozen
+    if (!run.in_relive_state) return;  // the offer was already answered
+    run.in_relive_state = false;       // else the next run would start frozen
     makeEnd();
 }
 
@@ -280,8 +282,9 @@ void Game::report(const HeroHit& hit) {
     parts().shake.kick(0.08f);
 }
 
+// The first fall of a visit offers the revival; makeRelive ends the run once it is used.
 void Game::report(const HeroFell& /*fall*/) {
-    makeEnd();
+    makeRelive();
 }
 
 void Game::addGong() {

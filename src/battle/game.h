@@ -127,7 +127,10 @@ public:
     void makeEnd();
     void makeRelive();
     void videoRelive();
-    // The revive panel's other button: the run ends after all.
+    // The revive panel's video button: asks for the video that pays a revival; false when none
+    // could be shown, and the panel stays.
+    bool btnRelive_video();
+    // The revive panel's other button, and its countdown run out: the run ends after all.
     void btnRelive_close();
 
     // --- the level-up skill choice ---

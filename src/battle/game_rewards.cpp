@@ -25,6 +25,13 @@ void Game::gameChou() {
     ShowRewardBasedVideo();
 }
 
+bool Game::btnRelive_video() {
+    visit.video_index = PendingReward::relive();
+    if (!parts().ads.ShowRewardBasedVideo(n_->other2_layer)) return false;
+    n_->as_bg.stop();
+    return true;
+}
+
 void Game::ShowRewardBasedVideo() {
     if (parts().ads.ShowRewardBasedVideo(n_->other2_layer)) n_->as_bg.stop();
 }
@@ -49,6 +56,9 @@ void Game::HandleRewardBasedVideoRewarded() {
         case RewardKind::Currency:
             parts().buy.ui_buy_message(0);  // whichever offer was pressed
             break;
+        case RewardKind::Relive:
+            if (run.in_relive_state) videoRelive();
+            break;
         case RewardKind::None:
             break;
     }
@@ -59,6 +69,8 @@ void Game::HandleRewardBasedVideoClosed() {
     const RewardKind kind = visit.video_index.kind();
     if (visit.video_success1 && kind == RewardKind::BothSkills) getAllSkill();
     if (visit.video_success1 && kind == RewardKind::Chou) n_->chou_layer.makeChou();
+    // A revival video left before its end: the panel is gone, so the run ends.
+    if (kind == RewardKind::Relive && run.in_relive_state) btnRelive_close();
     if (session.profile.is_sound == 1) n_->as_bg.play();
 }
 

@@ -44,14 +44,17 @@ void RunRecord::step() {
 
 void RunRecord::show(int levels, int nei, int books) {
     levels = std::max(levels, 0);
-    const int best = std::max(engine::Prefs::store().getInt(profile::kBestLevel, 0), levels);
-    if (best == levels && levels > 0) profile::store(profile::kBestLevel, best);
+    const int before = engine::Prefs::store().getInt(profile::kBestLevel, 0);
+    // Only beating the best is a record; a tie is not.
+    const bool record = levels > before;
+    const int best = record ? levels : before;
+    if (record) profile::store(profile::kBestLevel, best);
     n_.txt_levels.text = std::to_string(levels);
     n_.txt_kills.text = std::to_string(kills_);
     n_.txt_nei.text = plus(std::max(nei, 0));
     n_.txt_books.text = plus(std::max(books, 0));
     n_.txt_time.text = minutesAndSeconds(steps_);
-    n_.txt_best.text = std::to_string(best) + (best == levels && levels > 0 ? "  新紀錄！" : "");
+    n_.txt_best.text = std::to_string(best) + (record ? "  新紀錄！" : "");
     n_.ui_result.setActive(true);
     countUp(levels, nei, books);
 }

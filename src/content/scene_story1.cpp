@@ -54,9 +54,10 @@ Canvas buildCanvas(engine::Node& root, Game& game, const engine::Camera& camera)
     ChouLayer& chou = buildChou(node, game.session);
     const RunRecord::Nodes result = buildResult(node, game);
     engine::Node& pause = buildPause(node, game);
+    // The fall's veil dims all but the revive offer and the tips drawn over it.
+    engine::Image& fallVeil = buildFallVeil(node);
     engine::Node& other_layer = node.addChild("other_layer");
     engine::Node& other2_layer = node.addChild("other2_layer");
-    engine::Image& fallVeil = buildFallVeil(node);
     kit::fadeIn(node);
     return {.canvas = canvas,
             .hitFlash = hitFlash,

@@ -119,43 +119,122 @@ TEST_F(Hearts, WithNoVideoLoadedTheOfferSaysSoAndPaysNothing) {
     EXPECT_TRUE(shown("ui_add_hp"));
 }
 
-struct Revival : Hearts {
+// A run whose hero falls, with the scripted provider's video ready to be watched unless a test
+// says otherwise before begin().
+struct Revival : Story1Fixture {
+    engine::ScriptedAdProvider* ads = nullptr;
     void SetUp() override {
-        Hearts::SetUp();
+        Story1Fixture::SetUp();
+        ads = &scriptedAds();
+    }
+    void begin() {
         session.profile.first_game = 1;
+        load();
         frames(1);
         game->actOver_main();
         game->parts().levels.btnTalkClose();
-        session.profile.role_hp = 0;
+        pump();  // the video loads
     }
+    // The provider's events: a load, or a shown video watched and closed.
+    static void pump() { engine::Ads::provider().pump(); }
     engine::Node* panel() const { return find("other_layer").child("relive_layer"); }
+    void tap(const std::string& button) const {
+        engine::UiInput::tap(*panel()->findDeep(button)->get<engine::Button>());
+    }
+    std::string countdown() const {
+        return panel()->findDeep("txt_countdown")->get<engine::Label>()->text;
+    }
+    // Takes the hero's hearts and plays on until the offer shows or the run ends.
+    void fall() {
+        session.profile.role_hp = 0;
+        for (int i = 0; i < 100 && !session.run.frozen(); ++i) frames(1);
+        frames(1);  // the panel's first step
+    }
 };
 
-TEST_F(Revival, OneRevivalAVisitThenTheRunEnds) {
-    game->makeRelive();
+TEST_F(Revival, TheFirstFallOffersARevivalAndTheSecondEndsTheRun) {
+    begin();
+    fall();
+    ASSERT_NE(panel(), nullptr) << "the first fall opens the offer";
     EXPECT_TRUE(session.run.in_relive_state);
+    EXPECT_TRUE(game->visit.in_game_state) << "the run is not over yet";
     EXPECT_FALSE(game->joysk().node().activeSelf());
-    ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(engine::Time::timeScale, 1) << "the time scale is left alone";
+    EXPECT_EQ(countdown(), "5");
 
-    engine::UiInput::tap(*panel()->findDeep("videoRelive")->get<engine::Button>());
+    tap("videoRelive");
+    pump();  // the video is watched and closes
+    frames(1);
+    EXPECT_EQ(ads->videoShows(), 1);
+    EXPECT_EQ(game->visit.video_index, PendingReward::relive());
     EXPECT_FALSE(session.run.in_relive_state);
-    EXPECT_TRUE(game->joysk().node().activeSelf());
     EXPECT_EQ(session.profile.role_hp, session.profile.role_max_hp);
     EXPECT_EQ(session.run.relive_count, 1);
-    frames(1);
-    EXPECT_EQ(panel(), nullptr) << "the panel closes";
+    EXPECT_TRUE(game->joysk().node().activeSelf());
+    EXPECT_EQ(panel(), nullptr);
+    frames(100);
+    EXPECT_TRUE(game->visit.in_game_state) << "the risen hero does not fall again by itself";
 
-    game->makeRelive();
+    fall();
     EXPECT_TRUE(session.run.in_dead_state) << "the second fall ends the run";
     EXPECT_FALSE(game->visit.in_game_state);
     EXPECT_EQ(panel(), nullptr);
 }
 
+TEST_F(Revival, TheCountdownShowsWholeSecondsAndEndsTheRunUntouched) {
+    begin();
+    fall();
+    struct Case {
+        int steps;  // since the panel's first step
+        const char* shown;
+    };
+    int taken = 1;
+    for (const Case& c : {Case{1, "5"}, Case{50, "4"}, Case{51, "4"}, Case{100, "3"},
+                          Case{200, "1"}, Case{249, "1"}}) {
+        frames(c.steps - taken);
+        taken = c.steps;
+        ASSERT_NE(panel(), nullptr) << c.steps;
+        EXPECT_EQ(countdown(), c.shown) << c.steps;
+    }
+    EXPECT_FALSE(session.run.in_dead_state);
+    frames(1);
+    EXPECT_TRUE(session.run.in_dead_state) << "five seconds untouched end the run";
+    EXPECT_FALSE(session.run.in_relive_state);
+    EXPECT_FALSE(game->visit.in_game_state);
+    frames(1);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(session.run.relive_count, 0);
+}
+
+TEST_F(Revival, AVideoNotWatchedEndsTheRunAndOneNotLoadedKeepsTheOffer) {
+    ads->setVideoReady(false);
+    begin();
+    fall();
+    tap("videoRelive");
+    pump();
+    frames(1);
+    EXPECT_EQ(ads->videoShows(), 0);
+    ASSERT_NE(panel(), nullptr) << "no video to show: the offer stays, and its countdown runs";
+    EXPECT_TRUE(session.run.in_relive_state);
+    EXPECT_TRUE(shown("ts_layer")) << "the tip says the video failed";
+
+    ads->setVideoReady(true);
+    game->parts().ads.RequestRewardBasedVideo();
+    pump();
+    ads->setNextVideoWatched(false);
+    tap("videoRelive");
+    pump();
+    frames(1);
+    EXPECT_EQ(ads->videoShows(), 1);
+    EXPECT_TRUE(session.run.in_dead_state) << "a video left before its end pays nothing";
+    EXPECT_EQ(session.run.relive_count, 0);
+    EXPECT_FALSE(game->visit.in_game_state);
+}
+
 TEST_F(Revival, GivingUpEndsTheRunAndTheNextOneIsNotFrozen) {
+    begin();
     game->visit.game_get_nei = 6;
-    game->makeRelive();
-    engine::UiInput::tap(*panel()->findDeep("btnRelive_close")->get<engine::Button>());
+    fall();
+    tap("btnRelive_close");
     EXPECT_FALSE(session.run.in_relive_state);
     EXPECT_TRUE(session.run.in_dead_state);
     EXPECT_EQ(stored("total_nei"), 6);

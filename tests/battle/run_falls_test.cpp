@@ -3,6 +3,7 @@
 
 #include "enemies/enemy.h"
 #include "platform/anim/animation_player.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "story1_fixture.h"
 
@@ -32,9 +33,14 @@ struct RunFalls : Story1Fixture {
         }
         return -1;
     }
+    // The hero falls and the revival, when offered, is declined.
     int fallToCamp() {
         session.profile.role_hp = 0;
-        return framesUntil([&] { return !game->visit.in_game_state; }, 200);
+        const int fell = framesUntil([&] { return session.run.frozen(); }, 200);
+        if (engine::Node* offer =
+                engine::SceneManager::current()->root().findDeep("btnRelive_close"))
+            engine::UiInput::tap(*offer->get<engine::Button>());
+        return fell;
     }
     Enemy* anEnemy() const {
         for (auto& child : game->sp_layer().children())
@@ -67,7 +73,9 @@ TEST_F(RunFalls, TwoFallsInARowBankEachRunsEarningsOnce) {
 }
 
 TEST_F(RunFalls, AnEnemyKilledAsTheHeroFallsPaysNothing) {
-    // The frames from emptied hearts to the final fall, the same in every run.
+    // The frames from emptied hearts to the final fall, the same in every run; the visit's
+    // revival is spent, so every fall ends its run.
+    session.run.relive_count = 1;
     startRun();
     session.profile.role_hp = 0;
     const int fall = framesUntil([this] { return session.run.in_dead_state; }, 200);
@@ -102,6 +110,7 @@ TEST_F(RunFalls, AnEnemyKilledAsTheHeroFallsPaysNothing) {
 }
 
 TEST_F(RunFalls, TheFallIsDrawnFallingAndDimmedWithoutTouchingWhatTheRunPlays) {
+    session.run.relive_count = 1;  // the visit's revival spent: the fall ends the run
     startRun();
     auto& figure = *game->sp_role().get<engine::AnimationPlayer>();
     auto& veil = *find("fall_veil").get<engine::Image>();

@@ -137,6 +137,10 @@ screenshot camp_walk_12_fight.png
 set Game.game_get_nei 42
 set Main.role_hp 0
 wait 1.2
+# The first fall of the visit offers a revival; this run declines it.
+expect node:relive_layer.active == true
+tap btnRelive_close
+wait 0.7
 expect Game.in_game_state == false
 expect node:main_layer.active == true
 expect node:main_play.active == true

@@ -40,6 +40,9 @@ tap btnTalkClose
 step 10
 set Main.role_hp 0
 wait 1.2
+# The first fall of the visit offers a revival; this run declines it.
+expect node:relive_layer.active == true
+tap btnRelive_close
 expect node:main_layer.active == true
 wait 1.5
 screenshot camp_walk_wide_08_camp_again.png

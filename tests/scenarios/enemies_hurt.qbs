@@ -46,6 +46,9 @@ screenshot enemies_hurt_hearts_empty.png
 
 # The fall: the run ends and the camp slides back with the hearts refilled.
 step 26
+# The first fall offers a revival, declined here.
+expect Game.in_relive_state == true
+tap btnRelive_close
 expect Game.in_game_state == false
 expect Game.in_dead_state == true
 expect node:main_layer.active == true

@@ -5,11 +5,11 @@
 # fourth run fights through nine levels, taking a skill card at every offer, and beats
 # the boss of level 10 with charged waves.
 # Written by tools/scenarios/make_progression: the waves between events, the kills and
-# earnings of each run and the cards each offer deals are recorded outcomes of seed 14
+# earnings of each run and the cards each offer deals are recorded outcomes of seed 16
 # with these inputs, not rules. The pay per kill and per boss, the bank, the prices,
 # the stored levels, the offers after every second cleared level and the boss's level
 # are rules.
-seed 14
+seed 16
 screen 1080 1920
 prefs clear
 prefs set first_info 1
@@ -24,7 +24,7 @@ expect Scene.name == Story1
 expect Main.total_nei == 0
 
 # --- run 1 ---
-# The hero falls on Lv.5 after 38 charged waves, with 114 修為 earned: a recorded
+# The hero falls on Lv.6 after 42 charged waves, with 150 修為 earned: a recorded
 # outcome of the seed, not a rule.
 tap btnStart
 wait 0.6
@@ -79,6 +79,76 @@ joystick press
 step 61
 joystick release
 step 23
+
+# Lv.3 opens with the level-up choice. It deals 真氣護體 and 真气破: a recorded outcome of the
+# seed, not a rule. The player takes the attack bonus.
+expect node:ui_get_skill.active == true
+expect Time.timeScale == 0
+expect Game.game_level == 2
+expect node:btn_sel0.sprite == g_skill4
+expect node:btn_sel1.sprite == g_skill8
+wait 0.5
+tap btn_sel1
+expect Game.level_gong == 1
+expect node:ui_get_skill.active == false
+expect Time.timeScale == 1
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+# Lv.4 from here on.
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
 joystick press
 step 61
 joystick release
@@ -88,18 +158,167 @@ step 61
 joystick release
 step 23
 
-# Lv.3 opens with the level-up choice. It deals 九陽破 and 九陽入體·小: a recorded outcome of the
-# seed, not a rule. The player takes double damage to bosses.
+# Lv.5 opens with the level-up choice. It deals 真氣環繞1 and 燃燒: a recorded outcome of the
+# seed, not a rule. The player takes burning.
+expect node:ui_get_skill.active == true
+expect Time.timeScale == 0
+expect Game.game_level == 4
+expect node:btn_sel0.sprite == g_skill1
+expect node:btn_sel1.sprite == g_skill5
+wait 0.5
+tap btn_sel1
+expect Game.level_burn == 1
+expect node:ui_get_skill.active == false
+expect Time.timeScale == 1
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+# Lv.6 from here on.
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+
+# The last of the 5 hearts lost, the hero falls. The run ends and the camp slides
+# back with its earnings banked: the bank grows by exactly what the run earned.
+tap btnRelive_close
+expect Game.in_game_state == false
+expect Game.game_get_nei == 150
+wait 1.5
+expect node:main_layer.active == true
+expect Main.total_nei == 150
+expect node:total_nei.text == 150
+
+# --- run 2 ---
+# The hero falls on Lv.6 after 47 charged waves, with 156 修為 earned: a recorded
+# outcome of the seed, not a rule.
+tap btnStart
+wait 0.6
+expect Game.in_game_state == true
+expect node:ui_talk.active == true
+tap btnTalkClose
+expect Time.timeScale == 1
+# The hero stays where it stands and throws waves: the stick pressed and
+# held until the gauge is full, let go, and the attack waited out.
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+# Lv.2 from here on.
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+
+# Lv.3 opens with the level-up choice. It deals 九陽入體·小 and 傳火: a recorded outcome of the
+# seed, not a rule. The player takes critical hits.
 expect node:ui_get_skill.active == true
 expect Time.timeScale == 0
 expect Game.game_level == 2
-expect node:btn_sel0.sprite == g_skill7
-expect node:btn_sel1.sprite == g_skill2
+expect node:btn_sel0.sprite == g_skill2
+expect node:btn_sel1.sprite == g_skill3
 wait 0.5
 tap btn_sel0
-expect Game.level_boss_double == 1
+expect Game.level_baoji == 1
 expect node:ui_get_skill.active == false
 expect Time.timeScale == 1
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
 joystick press
 step 61
 joystick release
@@ -178,13 +397,150 @@ step 61
 joystick release
 step 23
 
-# Lv.5 opens with the level-up choice. It deals 燃燒 and 傳火: a recorded outcome of the
-# seed, not a rule. The player takes burning.
+# Lv.5 opens with the level-up choice. It deals 燃燒 and 真气破: a recorded outcome of the
+# seed, not a rule. The player takes the attack bonus.
 expect node:ui_get_skill.active == true
 expect Time.timeScale == 0
 expect Game.game_level == 4
 expect node:btn_sel0.sprite == g_skill5
-expect node:btn_sel1.sprite == g_skill3
+expect node:btn_sel1.sprite == g_skill8
+wait 0.5
+tap btn_sel1
+expect Game.level_gong == 1
+expect node:ui_get_skill.active == false
+expect Time.timeScale == 1
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+# Lv.6 from here on.
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+
+# The last of the 5 hearts lost, the hero falls. The run ends and the camp slides
+# back with its earnings banked: the bank grows by exactly what the run earned.
+tap btnRelive_close
+expect Game.in_game_state == false
+expect Game.game_get_nei == 156
+wait 1.5
+expect node:main_layer.active == true
+expect Main.total_nei == 306
+expect node:total_nei.text == 306
+
+# --- run 3 ---
+# The hero falls on Lv.5 after 39 charged waves, with 132 修為 earned: a recorded
+# outcome of the seed, not a rule.
+tap btnStart
+wait 0.6
+expect Game.in_game_state == true
+expect node:ui_talk.active == true
+tap btnTalkClose
+expect Time.timeScale == 1
+# The hero stays where it stands and throws waves: the stick pressed and
+# held until the gauge is full, let go, and the attack waited out.
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+# Lv.2 from here on.
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+joystick press
+step 61
+joystick release
+step 23
+
+# Lv.3 opens with the level-up choice. It deals 燃燒 and 真氣殺: a recorded outcome of the
+# seed, not a rule. The player takes burning.
+expect node:ui_get_skill.active == true
+expect Time.timeScale == 0
+expect Game.game_level == 2
+expect node:btn_sel0.sprite == g_skill5
+expect node:btn_sel1.sprite == g_skill6
 wait 0.5
 tap btn_sel0
 expect Game.level_burn == 1
@@ -214,121 +570,6 @@ joystick press
 step 61
 joystick release
 step 23
-
-# The last of the 5 hearts lost, the hero falls. The run ends and the camp slides
-# back with its earnings banked: the bank grows by exactly what the run earned.
-expect Game.in_game_state == false
-expect Game.game_get_nei == 114
-wait 1.5
-expect node:main_layer.active == true
-expect Main.total_nei == 114
-expect node:total_nei.text == 114
-
-# --- run 2 ---
-# The hero falls on Lv.4 after 27 charged waves, with 82 修為 earned: a recorded
-# outcome of the seed, not a rule.
-tap btnStart
-wait 0.6
-expect Game.in_game_state == true
-expect node:ui_talk.active == true
-tap btnTalkClose
-expect Time.timeScale == 1
-# The hero stays where it stands and throws waves: the stick pressed and
-# held until the gauge is full, let go, and the attack waited out.
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-# Lv.2 from here on.
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-
-# Lv.3 opens with the level-up choice. It deals 真氣外溢1 and 傳火: a recorded outcome of the
-# seed, not a rule. The player takes fire bullets.
-expect node:ui_get_skill.active == true
-expect Time.timeScale == 0
-expect Game.game_level == 2
-expect node:btn_sel0.sprite == g_skill0
-expect node:btn_sel1.sprite == g_skill3
-wait 0.5
-tap btn_sel0
-expect Game.level_fire_bullet == 1
-expect node:ui_get_skill.active == false
-expect Time.timeScale == 1
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
 joystick press
 step 61
 joystick release
@@ -358,52 +599,10 @@ joystick press
 step 61
 joystick release
 step 23
-
-# The last of the 5 hearts lost, the hero falls. The run ends and the camp slides
-# back with its earnings banked: the bank grows by exactly what the run earned.
-expect Game.in_game_state == false
-expect Game.game_get_nei == 82
-wait 1.5
-expect node:main_layer.active == true
-expect Main.total_nei == 196
-expect node:total_nei.text == 196
-
-# --- run 3 ---
-# The hero falls on Lv.5 after 36 charged waves, with 112 修為 earned: a recorded
-# outcome of the seed, not a rule.
-tap btnStart
-wait 0.6
-expect Game.in_game_state == true
-expect node:ui_talk.active == true
-tap btnTalkClose
-expect Time.timeScale == 1
-# The hero stays where it stands and throws waves: the stick pressed and
-# held until the gauge is full, let go, and the attack waited out.
 joystick press
 step 61
 joystick release
 step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-# Lv.2 from here on.
 joystick press
 step 61
 joystick release
@@ -429,12 +628,12 @@ step 61
 joystick release
 step 23
 
-# Lv.3 opens with the level-up choice. It deals 真氣環繞1 and 九陽入體·小: a recorded outcome of the
+# Lv.5 opens with the level-up choice. It deals 真氣護體 and 九陽入體·小: a recorded outcome of the
 # seed, not a rule. The player takes critical hits.
 expect node:ui_get_skill.active == true
 expect Time.timeScale == 0
-expect Game.game_level == 2
-expect node:btn_sel0.sprite == g_skill1
+expect Game.game_level == 4
+expect node:btn_sel0.sprite == g_skill4
 expect node:btn_sel1.sprite == g_skill2
 wait 0.5
 tap btn_sel1
@@ -477,89 +676,16 @@ joystick press
 step 61
 joystick release
 step 23
-# Lv.4 from here on.
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-
-# Lv.5 opens with the level-up choice. It deals 燃燒 and 真氣殺: a recorded outcome of the
-# seed, not a rule. The player takes burning.
-expect node:ui_get_skill.active == true
-expect Time.timeScale == 0
-expect Game.game_level == 4
-expect node:btn_sel0.sprite == g_skill5
-expect node:btn_sel1.sprite == g_skill6
-wait 0.5
-tap btn_sel0
-expect Game.level_burn == 1
-expect node:ui_get_skill.active == false
-expect Time.timeScale == 1
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
-joystick press
-step 61
-joystick release
-step 23
 
 # The last of the 5 hearts lost, the hero falls. The run ends and the camp slides
 # back with its earnings banked: the bank grows by exactly what the run earned.
+tap btnRelive_close
 expect Game.in_game_state == false
-expect Game.game_get_nei == 112
+expect Game.game_get_nei == 132
 wait 1.5
 expect node:main_layer.active == true
-expect Main.total_nei == 308
-expect node:total_nei.text == 308
+expect Main.total_nei == 438
+expect node:total_nei.text == 438
 
 # --- the training ---
 # Each row shows the level a tap buys and its price (10 more for every level); a tap
@@ -576,13 +702,13 @@ expect node:btn_s2/txt.text == 1
 expect node:btn_s2/txt_need.text == 10
 # A level of the attack: its row reads Lv.2 now.
 tap btn_s1
-expect Main.total_nei == 298
+expect Main.total_nei == 428
 expect Main.role_skill_lv[1] == 1
 expect node:btn_s1/txt.text == 2
 expect node:btn_s1/txt_need.text == 20
 # A level of the wave's size: its row reads Lv.2 now.
 tap btn_s0
-expect Main.total_nei == 288
+expect Main.total_nei == 418
 expect Main.role_skill_lv[0] == 1
 expect node:btn_s0/txt.text == 2
 expect node:btn_s0/txt_need.text == 20
@@ -593,72 +719,84 @@ step 4
 screenshot progression_bought.png
 # A level of the charge speed: its row reads Lv.2 now.
 tap btn_s2
-expect Main.total_nei == 278
+expect Main.total_nei == 408
 expect Main.role_skill_lv[2] == 1
 expect node:btn_s2/txt.text == 2
 expect node:btn_s2/txt_need.text == 20
 # A level of the attack: its row reads Lv.3 now.
 tap btn_s1
-expect Main.total_nei == 258
+expect Main.total_nei == 388
 expect Main.role_skill_lv[1] == 2
 expect node:btn_s1/txt.text == 3
 expect node:btn_s1/txt_need.text == 30
 # A level of the attack: its row reads Lv.4 now.
 tap btn_s1
-expect Main.total_nei == 228
+expect Main.total_nei == 358
 expect Main.role_skill_lv[1] == 3
 expect node:btn_s1/txt.text == 4
 expect node:btn_s1/txt_need.text == 40
 # A level of the attack: its row reads Lv.5 now.
 tap btn_s1
-expect Main.total_nei == 188
+expect Main.total_nei == 318
 expect Main.role_skill_lv[1] == 4
 expect node:btn_s1/txt.text == 5
 expect node:btn_s1/txt_need.text == 50
 # A level of the wave's size: its row reads Lv.3 now.
 tap btn_s0
-expect Main.total_nei == 168
+expect Main.total_nei == 298
 expect Main.role_skill_lv[0] == 2
 expect node:btn_s0/txt.text == 3
 expect node:btn_s0/txt_need.text == 30
 # A level of the charge speed: its row reads Lv.3 now.
 tap btn_s2
-expect Main.total_nei == 148
+expect Main.total_nei == 278
 expect Main.role_skill_lv[2] == 2
 expect node:btn_s2/txt.text == 3
 expect node:btn_s2/txt_need.text == 30
 # A level of the attack: its row reads Lv.6 now.
 tap btn_s1
-expect Main.total_nei == 98
+expect Main.total_nei == 228
 expect Main.role_skill_lv[1] == 5
 expect node:btn_s1/txt.text == 6
 expect node:btn_s1/txt_need.text == 60
 # A level of the attack: its row reads Lv.7 now.
 tap btn_s1
-expect Main.total_nei == 38
+expect Main.total_nei == 168
 expect Main.role_skill_lv[1] == 6
 expect node:btn_s1/txt.text == 7
 expect node:btn_s1/txt_need.text == 70
+# A level of the attack: its row reads Lv.8 now.
+tap btn_s1
+expect Main.total_nei == 98
+expect Main.role_skill_lv[1] == 7
+expect node:btn_s1/txt.text == 8
+expect node:btn_s1/txt_need.text == 80
 # A level of the wave's size: its row reads Lv.4 now.
 tap btn_s0
-expect Main.total_nei == 8
+expect Main.total_nei == 68
 expect Main.role_skill_lv[0] == 3
 expect node:btn_s0/txt.text == 4
 expect node:btn_s0/txt_need.text == 40
+# A level of the charge speed: its row reads Lv.4 now.
+tap btn_s2
+expect Main.total_nei == 38
+expect Main.role_skill_lv[2] == 3
+expect node:btn_s2/txt.text == 4
+expect node:btn_s2/txt_need.text == 40
 # The purse over the rows is redrawn at the next step.
 step 1
-expect node:total_nei.text == 8
+expect node:total_nei.text == 38
 # The wave's blow is 2, and 1 more for every level of the attack.
-expect Main.role_gong_atk == 8
+expect Main.role_gong_atk == 9
 
-# 8 修為 left, short of every row: a tap on the attack row opens the not-enough
+# 38 修為 left, short of every row: a tap on the attack row opens the not-enough
 # panel and spends nothing.
 tap btn_s1
 expect node:ui_no_nei.active == true
-expect Main.total_nei == 8
-expect Main.role_skill_lv[1] == 6
-expect node:btn_s1/txt.text == 7
-expect node:btn_s1/txt_need.text == 70
+expect Main.total_nei == 38
+expect Main.role_skill_lv[1] == 7
+expect node:btn_s1/txt.text == 8
+expect node:btn_s1/txt_need.text == 80
 tap btnNoNei_close
 expect node:ui_no_nei.active == false
 step 30
@@ -674,20 +812,20 @@ expect Scene.name == Main
 tap btnStart
 step 2
 expect Scene.name == Story1
-expect Main.total_nei == 8
-expect node:total_nei.text == 8
+expect Main.total_nei == 38
+expect node:total_nei.text == 38
 expect Main.role_skill_lv[0] == 3
 expect node:btn_s0/txt.text == 4
 expect node:btn_s0/txt_need.text == 40
-expect Main.role_skill_lv[1] == 6
-expect node:btn_s1/txt.text == 7
-expect node:btn_s1/txt_need.text == 70
-expect Main.role_skill_lv[2] == 2
-expect node:btn_s2/txt.text == 3
-expect node:btn_s2/txt_need.text == 30
+expect Main.role_skill_lv[1] == 7
+expect node:btn_s1/txt.text == 8
+expect node:btn_s1/txt_need.text == 80
+expect Main.role_skill_lv[2] == 3
+expect node:btn_s2/txt.text == 4
+expect node:btn_s2/txt_need.text == 40
 
 # --- run 4: the trained hero, each charge shorter for the charge speed bought ---
-# 96 charged waves to the boss, 13 of them on the boss itself; 4 hearts left when it
+# 102 charged waves to the boss, 11 of them on the boss itself; 5 hearts left when it
 # falls: recorded outcomes of the seed, not rules.
 tap btnStart
 wait 0.6
@@ -697,443 +835,467 @@ tap btnTalkClose
 expect Time.timeScale == 1
 # It fights as before, and takes a card at every offer.
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
 joystick release
 step 23
 # Lv.2 from here on.
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 
-# Lv.3 opens with the level-up choice. It deals 真氣護體 and 真氣環繞1: a recorded outcome of the
-# seed, not a rule. The player takes the shield.
+# Lv.3 opens with the level-up choice. It deals 真氣環繞1 and 傳火: a recorded outcome of the
+# seed, not a rule. The player takes circling fire.
 expect node:ui_get_skill.active == true
 expect Time.timeScale == 0
 expect Game.game_level == 2
-expect node:btn_sel0.sprite == g_skill4
-expect node:btn_sel1.sprite == g_skill1
+expect node:btn_sel0.sprite == g_skill1
+expect node:btn_sel1.sprite == g_skill3
 wait 0.5
 tap btn_sel0
-expect Game.level_wudi == 1
+expect Game.level_fire_wall == 1
 expect node:ui_get_skill.active == false
 expect Time.timeScale == 1
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
 joystick release
 step 23
 # Lv.4 from here on.
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
 joystick release
 step 23
 
-# Lv.5 opens with the level-up choice. It deals 燃燒 and 真气破: a recorded outcome of the
-# seed, not a rule. The player takes the attack bonus.
+# Lv.5 opens with the level-up choice. It deals 真氣護體 and 九陽破: a recorded outcome of the
+# seed, not a rule. The player takes double damage to bosses.
 expect node:ui_get_skill.active == true
 expect Time.timeScale == 0
 expect Game.game_level == 4
-expect node:btn_sel0.sprite == g_skill5
-expect node:btn_sel1.sprite == g_skill8
+expect node:btn_sel0.sprite == g_skill4
+expect node:btn_sel1.sprite == g_skill7
 wait 0.5
 tap btn_sel1
-expect Game.level_gong == 1
+expect Game.level_boss_double == 1
 expect node:ui_get_skill.active == false
 expect Time.timeScale == 1
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
 joystick release
 step 23
 # Lv.6 from here on.
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 
-# Lv.7 opens with the level-up choice. It deals 傳火 and 真氣殺: a recorded outcome of the
-# seed, not a rule. The player takes instant kills.
+# Lv.7 opens with the level-up choice. It deals 真氣殺 and 真氣護體: a recorded outcome of the
+# seed, not a rule. The player takes the shield.
 expect node:ui_get_skill.active == true
 expect Time.timeScale == 0
 expect Game.game_level == 6
-expect node:btn_sel0.sprite == g_skill3
-expect node:btn_sel1.sprite == g_skill6
+expect node:btn_sel0.sprite == g_skill6
+expect node:btn_sel1.sprite == g_skill4
 wait 0.5
 tap btn_sel1
-expect Game.level_second_kill == 1
+expect Game.level_wudi == 1
 expect node:ui_get_skill.active == false
 expect Time.timeScale == 1
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
 joystick release
 step 23
 # Lv.8 from here on.
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
-joystick release
-step 23
-joystick press
-step 51
-joystick release
-step 23
-joystick press
-step 51
+step 48
 joystick release
 step 23
 
-# Lv.9 opens with the level-up choice. It deals 真气破 and 燃燒: a recorded outcome of the
-# seed, not a rule. The player takes the attack bonus.
+# Lv.9 opens with the level-up choice. It deals 九陽入體·小 and 燃燒: a recorded outcome of the
+# seed, not a rule. The player takes critical hits.
 expect node:ui_get_skill.active == true
 expect Time.timeScale == 0
 expect Game.game_level == 8
-expect node:btn_sel0.sprite == g_skill8
+expect node:btn_sel0.sprite == g_skill2
 expect node:btn_sel1.sprite == g_skill5
 wait 0.5
 tap btn_sel0
-expect Game.level_gong == 2
+expect Game.level_baoji == 1
 expect node:ui_get_skill.active == false
 expect Time.timeScale == 1
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
-joystick release
-step 23
-joystick press
-step 51
-joystick release
-step 23
-joystick press
-step 51
-joystick release
-step 23
-joystick press
-step 51
+step 48
 joystick release
 step 23
 
@@ -1151,59 +1313,51 @@ tap btnTalkClose
 expect Time.timeScale == 1
 # The boss comes to the hero, who holds still and throws charged waves.
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
-joystick press
-step 51
-joystick release
-step 23
-# Half the boss's bar gone after 9 waves (the seed's outcome).
+# Half the boss's bar gone after 8 waves (the seed's outcome).
 expect node:img_boss_hp.fill <= 0.5
 expect Game.game_level == 9
 screenshot progression_boss.png
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
-joystick release
-step 23
-joystick press
-step 51
+step 48
 joystick release
 step 23
 
@@ -1219,77 +1373,130 @@ expect Game.boss_index == 1
 expect node:ui_boss_hp.active == false
 expect node:txt_level0.text == Lv.11
 expect count:enemy == 10
-expect Main.role_hp == 4
+expect Main.role_hp == 5
 
-# Lv.11 opens with the level-up choice. It deals 傳火 and 九陽入體·小: a recorded outcome of the
+# Lv.11 opens with the level-up choice. It deals 九陽入體·大 and 真氣環繞2: a recorded outcome of the
 # seed, not a rule. The player takes critical hits.
 expect node:ui_get_skill.active == true
 expect Time.timeScale == 0
 expect Game.game_level == 10
-expect node:btn_sel0.sprite == g_skill3
-expect node:btn_sel1.sprite == g_skill2
+expect node:btn_sel0.sprite == g_skill2
+expect node:btn_sel1.sprite == g_skill1
 wait 0.5
-tap btn_sel1
-expect Game.level_baoji == 1
+tap btn_sel0
+expect Game.level_baoji == 2
 expect node:ui_get_skill.active == false
 expect Time.timeScale == 1
 
 # The run goes on until the hero falls.
-# It falls on Lv.11 after 12 more waves, 522 修為 earned in all (the seed's outcome).
+# It falls on Lv.11 after 25 more waves, 548 修為 earned in all (the seed's outcome).
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
 joystick release
 step 23
 joystick press
-step 51
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
+joystick release
+step 23
+joystick press
+step 48
 joystick release
 step 23
 
 # Banked: the run's 修為 and the boss's manual.
+tap btnRelive_close
 expect Game.in_game_state == false
-expect Game.game_get_nei == 522
+expect Game.game_get_nei == 548
 wait 1.5
 expect node:main_layer.active == true
-expect Main.total_nei == 530
-expect node:total_nei.text == 530
+expect Main.total_nei == 586
+expect node:total_nei.text == 586
 expect Main.total_book_num == 1

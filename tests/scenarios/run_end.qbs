@@ -17,6 +17,10 @@ set Game.game_get_nei 30
 set Game.game_get_book 2
 set Main.role_hp 0
 wait 1.0
+# The first fall of the visit offers a revival; this run declines it.
+expect node:relive_layer.active == true
+tap btnRelive_close
+wait 0.5
 expect Game.in_game_state == false
 expect Game.in_dead_state == true
 expect count:enemy == 0

@@ -23,6 +23,9 @@ step 24
 expect Game.game_get_exp == 1
 set Main.role_hp 0
 wait 1.0
+# The first fall of the visit offers a revival; this run declines it.
+expect node:relive_layer.active == true
+tap btnRelive_close
 expect Game.in_game_state == false
 expect node:ui_result.active == true
 expect node:txt_levels.text == 0

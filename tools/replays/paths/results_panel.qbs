@@ -1,5 +1,6 @@
-# A run with one heart played to the fall among the fighters: over the returned camp the results
-# card, which blocks nothing of the camp and goes with one tap.
+# A run with one heart played to the fall among the fighters; the revive offer is left untouched
+# until its countdown ends the run. Over the returned camp the results card, which blocks nothing
+# of the camp and goes with one tap.
 seed 2024
 prefs clear
 prefs set first_info 1
