@@ -12,6 +12,7 @@
 #include "feedback/fall_curtain.h"
 #include "feedback/feedback.h"
 #include "feedback/sound_cues.h"
+#include "feedback/tutorial_prompts.h"
 #include "rewards/currency_offer.h"
 #include "skills/skill_offer.h"
 #include "skills/training_panel.h"
@@ -49,6 +50,7 @@ struct BattleViews {
     FallCurtain::Nodes curtain;
     CurrencyOffer::Nodes buy;
     SoundCues::Nodes sounds;
+    TutorialPrompts::Nodes tutor;
     engine::SoundSource& as_get;  // the mastery draw's reveal
 };
 

@@ -186,6 +186,7 @@ void Game::actOver_main() {
 
 void Game::dealMakeShow() {
     modes_.move(BattleMode::Results);
+    parts().tutor.end();
     parts().record.show(visit.game_level, visit.game_get_nei, visit.game_get_book);
     parts().levels.hideBossBar();
     joysk().node().setActive(false);
@@ -226,6 +227,7 @@ void Game::btnResult_close() {
 void Game::btnTeach_close() {
     modes_.close(BattleMode::Teach);
     n_->ui_teach.setActive(false);
+    parts().tutor.begin();  // the lesson goes on live in the first level
     parts().levels.dealTalk_start();
 }
 
@@ -266,6 +268,7 @@ void Game::btnRelive_close() {
 
 void Game::report(const EnemyKilled& kill) {
     parts().record.kill();
+    parts().tutor.kill();
     if (kill.is_boss) parts().shake.kick(0.25f);
     Feedback::killStop(kill.is_boss);
     parts().feedback.addEfx("dead_efx", kill.at + engine::Vec3{0, 1, -0.1f}, 0);
@@ -289,6 +292,7 @@ void Game::report(const HeroFell& /*fall*/) {
 
 void Game::addGong() {
     parts().waves.addGong();
+    parts().tutor.waveThrown();
     parts().shake.kick(0.12f);
     parts().sounds.play(SoundCue::WaveOut);
 }

@@ -20,6 +20,10 @@ void Game::fixedUpdate() {
     if (!visit.in_game_state) return;
     parts().record.step();
     parts().charge.placePowerGauge();
+    parts().tutor.step({.level = visit.game_level,
+                        .charging = visit.role_in_jq,
+                        .full = run.press_power_num >= static_cast<float>(run.press_power_max_num),
+                        .frozen = run.frozen()});
     parts().health.stepHitFlash();
     if (run.frozen()) return;
     const bool wasCleared = run.in_clear_state == 1;

@@ -45,6 +45,7 @@ void Game::build(const BattleViews& v) {
                        [this] { ShowRewardBasedVideo(); }},
                       session.profile),
         SoundCues(v.sounds, session.profile),
+        TutorialPrompts(v.tutor),
     });
     v.game.chou_layer.camp = {&v.game.other2_layer, &v.as_get, [this] { gameChou(); }};
 }

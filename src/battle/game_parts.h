@@ -15,6 +15,7 @@
 #include "feedback/run_banners.h"
 #include "feedback/screen_shake.h"
 #include "feedback/sound_cues.h"
+#include "feedback/tutorial_prompts.h"
 #include "platform/ads/ad_service.h"
 #include "rewards/ad_rewards.h"
 #include "rewards/currency_offer.h"
@@ -49,6 +50,7 @@ struct Game::Parts {
     FallCurtain curtain;
     CurrencyOffer buy;
     SoundCues sounds;
+    TutorialPrompts tutor;
 };
 
 }  // namespace qb

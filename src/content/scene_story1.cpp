@@ -164,6 +164,7 @@ BattleViews views(const Arena& a, const Canvas& c, const Sounds& s) {
                 .ui_hud = c.tips,
                 .other2_layer = c.other2_layer},
         .sounds = s.cues,
+        .tutor = {.gauge = hud.img_power, .prompt = hud.tutor_prompt, .glow = hud.tutor_glow},
         .as_get = s.as_get,
     };
 }

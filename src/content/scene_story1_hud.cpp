@@ -102,12 +102,26 @@ Banner& buildBanner(Node& canvas) {
 
 // The gauge's parent stands at the canvas centre: the gauge's placement offsets assume it. The
 // bar shows in the top band of the gauge's box; its border is a child, drawn over the fill.
-engine::Image& buildGauge(Node& canvas) {
+struct Gauge {
+    engine::Image& img_power;
+    engine::Label& tutor_prompt;
+    engine::Image& tutor_glow;
+};
+
+// The first run's prompts stand with it: a glow over the bar and the words under the hero.
+Gauge buildGauge(Node& canvas) {
     Node& holder = kit::node(canvas, "power_holder", {0, 0});
     auto& gauge = kit::image(holder, "img_power", {0, 0}, {100, 110}, sprite::kGaugeBar);
     gauge.fill = 0;
     kit::image(gauge.node(), "frame", {0, 0}, {100, 110}, sprite::kGaugeFrame);
-    return gauge;
+    engine::Color glowing = palette::goldLight;
+    glowing.a = 110;
+    auto& glow = kit::image(gauge.node(), "tutor_glow", {0, 43}, {118, 26}, "", glowing);
+    glow.node().setActive(false);
+    auto& prompt = outlined(kit::label(holder, "tutor_prompt", {0, 0}, "", 44, palette::goldLight));
+    prompt.outlineColor = palette::ink;
+    prompt.node().setActive(false);
+    return {.img_power = gauge, .tutor_prompt = prompt, .tutor_glow = glow};
 }
 
 struct BossBar {
@@ -148,7 +162,7 @@ Hud buildHud(Node& canvas, Game& game, const engine::Camera& camera) {
 
     Banner& banner = buildBanner(canvas);
     CoinSparks& sparks = buildCoinSparks(canvas, purse.txt_get_nei, camera);
-    engine::Image& gauge = buildGauge(canvas);
+    const Gauge gauge = buildGauge(canvas);
     const BossBar boss = buildBossBar(canvas);
 
     Node& stick = kit::node(canvas, "joysk", {0, -330});
@@ -162,7 +176,9 @@ Hud buildHud(Node& canvas, Game& game, const engine::Camera& camera) {
             .txt_book = purse.txt_book,
             .level_banner = banner,
             .coin_sparks = sparks,
-            .img_power = gauge,
+            .img_power = gauge.img_power,
+            .tutor_prompt = gauge.tutor_prompt,
+            .tutor_glow = gauge.tutor_glow,
             .ui_boss_hp = boss.ui_boss_hp,
             .img_boss_hp = boss.fill,
             .joysk = joysk};

@@ -76,6 +76,8 @@ struct Hud {
     Banner& level_banner;
     CoinSparks& coin_sparks;
     engine::Image& img_power;
+    engine::Label& tutor_prompt;
+    engine::Image& tutor_glow;
     engine::Node& ui_boss_hp;
     engine::Image& img_boss_hp;
     engine::Joystick& joysk;
