@@ -50,7 +50,8 @@ struct RunEndAds : Story1Fixture {
             frames(1);
         }
         session.profile.role_hp = 0;
-        for (int i = 0; i < 200 && game->visit.in_game_state; ++i) frames(1);
+        for (int i = 0; i < 200 && !session.run.frozen(); ++i) frames(1);
+        game->btnRelive_close();  // the revive offer declined, if the fall brought one
         EXPECT_FALSE(game->visit.in_game_state);
         const bool shown = ads->overlay() != nullptr;
         if (shown) {

@@ -199,6 +199,12 @@ expect Time.timeScale == 1
 
 # --- the fall: the results over the returned camp, then home ---
 set Main.role_hp 0
+wait 1.0
+# The revive offer the first fall opens: the arrows reach its buttons, and Escape declines it.
+expect node:relive_layer.active == true
+key right
+expect Focus.button == btnRelive_close
+key escape
 wait 2.5
 expect Game.in_game_state == false
 expect node:ui_result.active == true

@@ -92,6 +92,10 @@ expect Time.timeScale == 1
 
 # --- the fall and the results ---
 set Main.role_hp 0
+wait 1.0
+# The revive offer the first fall opens: the arrows reach its buttons, and B declines it.
+expect node:relive_layer.active == true
+key pad_b
 wait 2.5
 expect node:ui_result.active == true
 key pad_down
