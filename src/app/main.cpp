@@ -110,8 +110,14 @@ int runHeadless(const Options& o) {
 }
 
 int runWindowed(const Options& o) {
-    // The save first: a second instance is told so even where it could open no window.
+    // In the browser the page's frames play the game after main has returned: there the session
+    // lives as long as the page.
+#ifdef __EMSCRIPTEN__
+    static qb::Session session;
+#else
     qb::Session session;
+#endif
+    // The save first: a second instance is told so even where it could open no window.
     if (const std::string refused = setUp(session, o); !refused.empty()) {
         std::cerr << "qiburst: " << refused << "\n";
         engine::sdl::showErrorBox("真氣爆發",
