@@ -7,18 +7,18 @@
 #include "platform/core/scene.h"
 #include "platform/device/screen.h"
 #include "platform/ui/canvas.h"
+#include "pressed_buttons.h"
 
 using namespace engine;
 
 namespace {
 
 // A 640 x 1136 screen (one pixel per canvas unit) and a scene with two canvases.
-struct ButtonFixture : ::testing::Test {
+struct ButtonFixture : ::testing::Test, test::PressedButtons {
     int savedWidth = Screen::width, savedHeight = Screen::height;
     Scene scene{"buttons"};
     Node& back = scene.root().addChild("back");
     Node& front = scene.root().addChild("front");
-    std::string pressed;
 
     void SetUp() override {
         Screen::width = 640;
@@ -32,14 +32,6 @@ struct ButtonFixture : ::testing::Test {
         Screen::height = savedHeight;
     }
 
-    Button& addButton(Node& parent, const std::string& name, Vec2 pos, Vec2 size = {100, 50}) {
-        Node& n = parent.addChild(name);
-        n.position = {pos.x, pos.y, 0};
-        auto& b = n.add<Button>();
-        b.size = size;
-        b.onClick = [this, name] { pressed += name + ";"; };
-        return b;
-    }
     // Screen pixel of a canvas point.
     static Vec2 pixel(Vec2 canvasPoint) { return {320 + canvasPoint.x, 568 - canvasPoint.y}; }
     std::string nameAt(Vec2 canvasPoint) {

@@ -12,6 +12,7 @@
 #include "platform/input/pause_request.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "pressed_buttons.h"
 
 using namespace engine;
 
@@ -23,11 +24,10 @@ using Names = std::vector<std::string>;
 //   a  b
 //   c  d
 //    e
-struct UiFocusTest : ::testing::Test {
+struct UiFocusTest : ::testing::Test, test::PressedButtons {
     int savedWidth = Screen::width, savedHeight = Screen::height;
     Scene scene{"focus"};
     Node& canvas = scene.root().addChild("canvas");
-    std::string pressed;
     std::vector<PauseRequest::Ask> asks;
 
     void SetUp() override {
@@ -47,14 +47,6 @@ struct UiFocusTest : ::testing::Test {
         Screen::height = savedHeight;
     }
 
-    Button& addButton(Node& parent, const std::string& name, Vec2 pos, Vec2 size = {100, 50}) {
-        Node& n = parent.addChild(name);
-        n.position = {pos.x, pos.y, 0};
-        auto& b = n.add<Button>();
-        b.size = size;
-        b.onClick = [this, name] { pressed += name + ";"; };
-        return b;
-    }
     // A modal panel as the game builds one: a veil over the whole canvas, then its buttons.
     Node& addPanel(Node& parent, const Names& buttons) {
         Node& panel = parent.addChild("panel");
